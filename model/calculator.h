@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/field.h"
+#include "model/number_text.h"
+
+namespace tallimo {
+
+// Figures kept beside the fields, set by Recalculate and read by it and by
+// ShowPayments and ShowSavings. Never stored in a settings file.
+struct StateValues {
+    double HoursPerWeek = 0;
+    double HoursPerMonth = 0;
+    double HoursPerYear = 0;
+    double DaysPerMonth = 0;
+    double DaysPerYear = 0;
+    double WeeksPerYear = 0;
+    double NetWeeks = 0;
+    double PayPerHour = 0;
+    double PayPerDay = 0;
+    double PayPerWeek = 0;
+    double PayPerMonth = 0;
+    double PayPerYear = 0;
+    double FreeDaysPerYear = 0;
+    double SavePerWeek = 0;
+    double SavePerMonth = 0;
+    double SavePerYear = 0;
+};
+
+// Told of every change that the model makes, so that a window can mirror it.
+// Each call comes right after the new value is stored, before the field's
+// own change handler runs.
+class CalculatorObserver {
+public:
+    virtual ~CalculatorObserver() = default;
+    virtual void fieldTextChanged(Field field) = 0;
+    virtual void check1Changed() = 0;
+    virtual void captionChanged(Caption caption) = 0;
+};
+
+inline constexpr std::u16string_view kTitlePrefix = u"TLM1.3 - ";
+
+// The pay model: the field texts, the state values, the two flags and the
+// handlers that keep every figure consistent. Assigning a text to a field
+// runs that field's change handler before the assignment returns, so
+// handlers nest; Updating is the only guard against re-entry.
+class Calculator {
+public:
+    explicit Calculator(RegionalSymbols symbols = {});
+
+    Calculator(const Calculator&) = delete;
+    Calculator& operator=(const Calculator&) = delete;
+
+    void setObserver(CalculatorObserver* observer) { observer_ = observer; }
+
+    // The start-up sequence's model steps: the heading of Label13, then a
+    // recalculation and both columns written while Updating is held, then
+    // both flags cleared. The window sets the title afterwards (SetTitle).
+    void StartUp();
+
+    const std::u16string& text(Field field) const { return texts_[indexOf(field)]; }
+    // Stores a text and runs the field's change handler. A text equal to the
+    // current one changes nothing and runs nothing. User edits come here too.
+    void assign(Field field, std::u16string_view text);
+
+    int check1() const { return check1_; }
+    // 0 clear, 1 checked (any other value counts as checked). Changing the
+    // value runs the Click handler of Check1; the same value runs nothing.
+    void setCheck1(int value);
+
+    const std::u16string& caption(Caption which) const {
+        return captions_[static_cast<int>(which)];
+    }
+    void setCaption(Caption which, std::u16string_view text);
+    // The window caption becomes "TLM1.3 - " followed by text.
+    void SetTitle(std::u16string_view text);
+
+    const StateValues& state() const { return state_; }
+    const RegionalSymbols& symbols() const { return symbols_; }
+
+    // Flags: -1 set, 0 clear.
+    std::int16_t Updating = 0;    // held while several fields are rewritten
+    std::int16_t MarkPending = 0; // the next recalculation appends "*" to the title
+
+    // The procedures and handlers. Handlers receive the element's index.
+    void Recalculate();
+    void ShowPayments();
+    void ShowSavings();
+    void wInp_Change(int index);
+    void wPay_Change(int index);
+    void sMon_Change(int index);
+    void Text2_Change();
+    void Check1_Click();
+
+private:
+    double valueOf(Field field) const;
+    void runChangeHandler(Field field);
+
+    RegionalSymbols symbols_;
+    CalculatorObserver* observer_ = nullptr;
+    std::array<std::u16string, kFieldCount> texts_;
+    std::array<std::u16string, 3> captions_;
+    int check1_ = 0;
+    StateValues state_;
+};
+
+} // namespace tallimo
