@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "model/calculator.h"
 #include "settings/dialogs.h"
 
@@ -13,10 +16,19 @@ public:
     // files defaults to the real file system.
     SettingsCommands(Calculator& calculator, Dialogs& dialogs, FileStore* files = nullptr);
 
+    // Holds Updating from before the dialog until the end. A file is applied
+    // only when it has been read and checked completely; every failure after
+    // a path was chosen is shown, and Cancel is silent. Updating is 0 on
+    // every way out.
     void openSettings(); // Ctrl+O
+    // Replaces the chosen file all or nothing; a failure is shown with the
+    // system's reason and leaves the old file as it was.
     void saveSettings(); // Ctrl+S
 
 private:
+    void showLoadError(std::u16string_view text, std::u16string_view title);
+    void showFileInTitle(const std::u16string& path);
+
     Calculator& calculator_;
     Dialogs& dialogs_;
     FileStore& files_;

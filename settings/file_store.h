@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tallimo {
+
+// Settings files are small; anything larger is not one of ours and is
+// refused before it is read.
+inline constexpr std::size_t kSettingsFileLimit = 16 * 1024 * 1024;
+
+struct FileReadResult {
+    enum class Status {
+        Read,        // bytes holds the whole file
+        TooLarge,    // the file is larger than the limit; nothing was read
+        NotReadable, // the file could not be opened or read; reason says why
+    };
+    Status status = Status::NotReadable;
+    std::string bytes;
+    std::u16string reason;
+};
+
+struct FileWriteResult {
+    bool written = false;
+    std::u16string reason; // the system's reason when not written, e.g. "No space left on device"
+};
+
+// The files the settings commands work on. The system implementation works
+// on the real file system; tests put their own in its place to make a read or
+// a write fail at a chosen point.
+class FileStore {
+public:
+    virtual ~FileStore() = default;
+
+    // -1 when the path names an ordinary, visible file (see FileIO::FileExists).
+    virtual std::int16_t fileExists(const std::u16string& path) = 0;
+
+    // The whole file, when it is no larger than limit bytes.
+    virtual FileReadResult readFile(const std::u16string& path, std::size_t limit) = 0;
+
+    // Replaces the file at path with bytes, all or nothing: on failure the
+    // old file is left as it was. A link is followed, the permissions of a
+    // replaced file are kept, and a file without any write permission is
+    // refused.
+    virtual FileWriteResult writeFile(const std::u16string& path, std::string_view bytes) = 0;
+};
+
+} // namespace tallimo

@@ -1,0 +1,72 @@
+#include "settings/item_reader.h"
+
+#include <limits>
+
+namespace tallimo {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimmed(std::string_view item) {
+    while (!item.empty() && isBlank(item.front())) {
+        item.remove_prefix(1);
+    }
+    while (!item.empty() && isBlank(item.back())) {
+        item.remove_suffix(1);
+    }
+    return item;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A sign, then one or more decimal digits and nothing else.
+std::optional<std::int64_t> wholeNumberOf(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    std::int64_t magnitude = 0;
+    for (const char c : text) {
+        if (!isDigit(c)) {
+            return std::nullopt;
+        }
+        const int digit = c - '0';
+        magnitude = magnitude > (kLargest - digit) / 10 ? kLargest : magnitude * 10 + digit;
+    }
+    return negative ? -magnitude : magnitude;
+}
+
+} // namespace
+
+std::optional<std::string_view> ItemReader::next() {
+    if (position_ >= bytes_.size()) {
+        return std::nullopt;
+    }
+    const std::size_t start = position_;
+    const std::size_t stop = bytes_.find_first_of(",\n", start);
+    if (stop == std::string_view::npos) {
+        position_ = bytes_.size();
+        return trimmed(bytes_.substr(start));
+    }
+    position_ = stop + 1;
+    std::size_t end = stop;
+    if (bytes_[stop] == '\n' && end > start && bytes_[end - 1] == '\r') {
+        --end;
+    }
+    return trimmed(bytes_.substr(start, end - start));
+}
+
+std::optional<std::int64_t> ItemReader::nextWholeNumber() {
+    const std::optional<std::string_view> item = next();
+    if (!item) {
+        return std::nullopt;
+    }
+    return wholeNumberOf(*item);
+}
+
+} // namespace tallimo

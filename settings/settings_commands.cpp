@@ -1,0 +1,111 @@
+#include "settings/settings_commands.h"
+
+#include <optional>
+
+#include "settings/file_io.h"
+#include "settings/file_store.h"
+#include "settings/settings_format.h"
+#include "settings/system_file_store.h"
+
+namespace tallimo {
+namespace {
+
+constexpr std::u16string_view kNotFound = u"File can't be loaded. File not found.";
+constexpr std::u16string_view kNotReadable = u"File can't be loaded. File not readable.";
+constexpr std::u16string_view kFileErrorTitle = u"Error Loading File";
+constexpr std::u16string_view kWrongVersion = u"Can't load file, wrong File version.";
+constexpr std::u16string_view kDamaged = u"Can't load file, the file is damaged.";
+constexpr std::u16string_view kLoadErrorTitle = u"Tallimo - Loading Error";
+constexpr std::u16string_view kSaveFailed = u"Can't save file. ";
+constexpr std::u16string_view kSaveErrorTitle = u"Tallimo - Saving Error";
+
+FileStore& systemFiles() {
+    static SystemFileStore files;
+    return files;
+}
+
+// Clears Updating however the open command ends, an exception included.
+class UpdatingClearer {
+public:
+    explicit UpdatingClearer(Calculator& calculator) : calculator_(calculator) {}
+    UpdatingClearer(const UpdatingClearer&) = delete;
+    UpdatingClearer& operator=(const UpdatingClearer&) = delete;
+    ~UpdatingClearer() { calculator_.Updating = 0; }
+
+private:
+    Calculator& calculator_;
+};
+
+std::optional<std::u16string> chosen(std::optional<std::u16string> path) {
+    if (!path || path->empty()) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+} // namespace
+
+SettingsCommands::SettingsCommands(Calculator& calculator, Dialogs& dialogs, FileStore* files)
+    : calculator_(calculator), dialogs_(dialogs), files_(files ? *files : systemFiles()) {}
+
+void SettingsCommands::openSettings() {
+    calculator_.Updating = -1;
+    const UpdatingClearer clearer(calculator_);
+
+    const std::optional<std::u16string> path = chosen(dialogs_.askOpenPath());
+    if (!path) {
+        return;
+    }
+    if (files_.fileExists(*path) == 0) {
+        showLoadError(kNotFound, kFileErrorTitle);
+        return;
+    }
+    const FileReadResult file = files_.readFile(*path, kSettingsFileLimit);
+    if (file.status == FileReadResult::Status::NotReadable) {
+        showLoadError(kNotReadable, kFileErrorTitle);
+        return;
+    }
+    const ReadResult read = file.status == FileReadResult::Status::Read
+                                ? ReadSettings(file.bytes)
+                                : ReadResult{ReadOutcome::Damaged, {}};
+    switch (read.outcome) {
+    case ReadOutcome::WrongVersion:
+        showLoadError(kWrongVersion, kLoadErrorTitle);
+        return;
+    case ReadOutcome::Damaged:
+        showLoadError(kDamaged, kLoadErrorTitle);
+        return;
+    case ReadOutcome::Loaded:
+        ApplySettings(calculator_, read.record);
+        calculator_.Updating = 0;
+        showFileInTitle(*path);
+        return;
+    }
+}
+
+void SettingsCommands::saveSettings() {
+    const std::optional<std::u16string> path = chosen(dialogs_.askSavePath());
+    if (!path) {
+        return;
+    }
+    const FileWriteResult written = files_.writeFile(*path, WriteSettings(calculator_));
+    if (!written.written) {
+        dialogs_.showMessage(std::u16string(kSaveFailed) + written.reason, kSaveErrorTitle,
+                             kMessageStyleInformation);
+        return;
+    }
+    showFileInTitle(*path);
+}
+
+void SettingsCommands::showLoadError(std::u16string_view text, std::u16string_view title) {
+    dialogs_.showMessage(text, title, kMessageStyleInformation);
+}
+
+// After a load or a save the title names the file, and the next
+// recalculation marks it as changed.
+void SettingsCommands::showFileInTitle(const std::u16string& path) {
+    calculator_.SetTitle(FileIO::FileNameOf(path));
+    calculator_.MarkPending = -1;
+}
+
+} // namespace tallimo

@@ -1,0 +1,147 @@
+#include "settings/settings_format.h"
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
+#include "settings/item_reader.h"
+#include "settings/windows_1252.h"
+
+namespace tallimo {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// The longest number line: blank, 20 digits, blank, CR LF.
+constexpr std::size_t kLongestNumberLine = 24;
+// The longest line a character can take: blank, three digits, blank, CR LF.
+constexpr std::size_t kLongestCodeLine = 7;
+
+void appendTextLine(std::string& out, std::string_view text) {
+    out += text;
+    out += kLineEnd;
+}
+
+void appendNumberLine(std::string& out, std::uint64_t value) {
+    char line[kLongestNumberLine];
+    char* end = line;
+    *end++ = ' ';
+    end = std::to_chars(end, line + sizeof line, value).ptr;
+    *end++ = ' ';
+    *end++ = '\r';
+    *end++ = '\n';
+    out.append(line, end);
+}
+
+void appendFieldRecord(std::string& out, std::u16string_view text) {
+    appendNumberLine(out, text.size());
+    for (const char16_t c : text) {
+        appendNumberLine(out, Windows1252CodeOf(c));
+    }
+}
+
+template <typename TextOf>
+std::string encode(TextOf textOf, int check1) {
+    std::size_t characters = 0;
+    for (const Field field : kAllFields) {
+        characters += textOf(field).size();
+    }
+    std::string out;
+    out.reserve(kSettingsHeader.size() + kSettingsVersion.size() + 2 * kLineEnd.size() +
+                characters * kLongestCodeLine + (kFieldCount + 1) * kLongestNumberLine);
+    appendTextLine(out, kSettingsHeader);
+    appendTextLine(out, kSettingsVersion);
+    for (const Field field : kAllFields) {
+        appendFieldRecord(out, textOf(field));
+    }
+    // Check1 counts any value but 0 as checked; the file keeps it as 1 so that
+    // the reader, which takes only 0 and 1, can read it back.
+    appendNumberLine(out, check1 != 0 ? 1 : 0);
+    return out;
+}
+
+std::optional<std::u16string> readFieldText(ItemReader& reader) {
+    const std::optional<std::int64_t> count = reader.nextWholeNumber();
+    if (!count) {
+        return std::nullopt;
+    }
+    std::u16string text;
+    if (*count <= 0) {
+        return text;
+    }
+    // Every code takes at least one byte, so a count beyond what is left can
+    // only end early; refusing it here spares a huge allocation.
+    if (static_cast<std::uint64_t>(*count) > reader.remaining()) {
+        return std::nullopt;
+    }
+    text.reserve(static_cast<std::size_t>(*count));
+    for (std::int64_t i = 0; i < *count; ++i) {
+        const std::optional<std::int64_t> code = reader.nextWholeNumber();
+        if (!code || *code < 0 || *code > 255) {
+            return std::nullopt;
+        }
+        text += Windows1252CharOf(static_cast<std::uint8_t>(*code));
+    }
+    return text;
+}
+
+} // namespace
+
+SettingsRecord RecordOf(const Calculator& calculator) {
+    SettingsRecord record;
+    for (const Field field : kAllFields) {
+        record.texts[indexOf(field)] = calculator.text(field);
+    }
+    record.check1 = calculator.check1();
+    return record;
+}
+
+std::string EncodeSettings(const SettingsRecord& record) {
+    return encode([&](Field field) -> std::u16string_view { return record.texts[indexOf(field)]; },
+                  record.check1);
+}
+
+std::string WriteSettings(const Calculator& calculator) {
+    return encode([&](Field field) -> std::u16string_view { return calculator.text(field); },
+                  calculator.check1());
+}
+
+ReadResult ReadSettings(std::string_view bytes) {
+    ReadResult result;
+    ItemReader reader(bytes);
+    for (const std::string_view expected : {kSettingsHeader, kSettingsVersion}) {
+        const std::optional<std::string_view> line = reader.next();
+        if (!line) {
+            return result;
+        }
+        if (*line != expected) {
+            result.outcome = ReadOutcome::WrongVersion;
+            return result;
+        }
+    }
+    SettingsRecord record;
+    for (const Field field : kAllFields) {
+        std::optional<std::u16string> text = readFieldText(reader);
+        if (!text) {
+            return result;
+        }
+        record.texts[indexOf(field)] = std::move(*text);
+    }
+    const std::optional<std::int64_t> check1 = reader.nextWholeNumber();
+    if (!check1 || (*check1 != 0 && *check1 != 1)) {
+        return result;
+    }
+    record.check1 = static_cast<int>(*check1);
+    result.outcome = ReadOutcome::Loaded;
+    result.record = std::move(record);
+    return result;
+}
+
+void ApplySettings(Calculator& calculator, const SettingsRecord& record) {
+    for (const Field field : kAllFields) {
+        calculator.assign(field, record.texts[indexOf(field)]);
+    }
+    calculator.setCheck1(record.check1);
+}
+
+} // namespace tallimo

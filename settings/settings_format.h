@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "model/calculator.h"
+#include "model/field.h"
+
+namespace tallimo {
+
+// Everything a settings file holds: the nineteen field texts in record order
+// (the order of kAllFields) and the value of Check1.
+struct SettingsRecord {
+    std::array<std::u16string, kFieldCount> texts;
+    int check1 = 0;
+
+    bool operator==(const SettingsRecord&) const = default;
+};
+
+enum class ReadOutcome {
+    Loaded,       // the whole file was read; the record is complete
+    WrongVersion, // the first or second line is not ours
+    Damaged,      // the file ends early or holds something that is not a usable number
+};
+
+struct ReadResult {
+    ReadOutcome outcome = ReadOutcome::Damaged;
+    SettingsRecord record; // filled only when the outcome is Loaded
+};
+
+inline constexpr std::string_view kSettingsHeader = "TLM.settings";
+inline constexpr std::string_view kSettingsVersion = "Version:001003";
+
+// The record of the calculator's fields as they stand.
+SettingsRecord RecordOf(const Calculator& calculator);
+
+// The bytes of a settings file: the two header lines, a count line and one
+// code line per character for each field, then the Check1 line. Every line
+// ends with CR LF; a number line is a blank, the digits and a blank.
+std::string EncodeSettings(const SettingsRecord& record);
+std::string WriteSettings(const Calculator& calculator);
+
+// Reads the bytes of a settings file without touching any field. Besides
+// what EncodeSettings writes, it takes hand-edited files: an item ends at
+// CR LF, a lone LF or a comma, blanks and tabs around it are dropped, numbers
+// may carry a sign, and a count of 0 or less is the empty text. Anything
+// after the Check1 line is ignored. Linear in the size of the bytes.
+ReadResult ReadSettings(std::string_view bytes);
+
+// Puts a record into the calculator as a load does: the texts in record
+// order, then the value of Check1. Each assignment runs its field's change
+// handler before the next one is made.
+void ApplySettings(Calculator& calculator, const SettingsRecord& record);
+
+} // namespace tallimo

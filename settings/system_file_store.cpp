@@ -1,0 +1,106 @@
+#include "settings/system_file_store.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
+#include <algorithm>
+#include <system_error>
+
+#include "settings/file_io.h"
+
+namespace tallimo {
+namespace {
+
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+QString qtPath(const std::u16string& path) { return QString::fromStdU16String(path); }
+
+std::u16string reasonOf(const QFileDevice& file) { return file.errorString().toStdU16String(); }
+
+std::u16string reasonOf(std::errc error) {
+    return QString::fromStdString(std::make_error_code(error).message()).toStdU16String();
+}
+
+// Judged by the permission bits alone, so that the answer is the same for
+// every user, the administrator included.
+bool hasWritePermissionBit(const QFileInfo& file) {
+    return (file.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup |
+                                  QFileDevice::WriteOther)) != 0;
+}
+
+FileReadResult notReadable(std::u16string reason) {
+    return {FileReadResult::Status::NotReadable, {}, std::move(reason)};
+}
+
+} // namespace
+
+std::int16_t SystemFileStore::fileExists(const std::u16string& path) {
+    return FileIO::FileExists(path);
+}
+
+FileReadResult SystemFileStore::readFile(const std::u16string& path, std::size_t limit) {
+    QFile file(qtPath(path));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        return notReadable(reasonOf(file));
+    }
+    const FileReadResult tooLarge{FileReadResult::Status::TooLarge, {}, {}};
+    if (file.size() > 0 && static_cast<std::uint64_t>(file.size()) > limit) {
+        return tooLarge;
+    }
+    // The size is only a hint: the file may grow while it is read, so the
+    // limit is enforced on what actually arrives.
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(file.size()) + 1);
+    for (;;) {
+        const std::size_t have = bytes.size();
+        const std::size_t chunk = std::min(kReadChunk, limit - have) + 1;
+        bytes.resize(have + chunk);
+        const qint64 got = file.read(bytes.data() + have, static_cast<qint64>(chunk));
+        if (got < 0) {
+            return notReadable(reasonOf(file));
+        }
+        bytes.resize(have + static_cast<std::size_t>(got));
+        if (bytes.size() > limit) {
+            return tooLarge;
+        }
+        if (got == 0) {
+            break;
+        }
+    }
+    return {FileReadResult::Status::Read, std::move(bytes), {}};
+}
+
+FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::string_view bytes) {
+    const QFileInfo target(qtPath(path));
+    if (target.exists() && target.isFile() && !hasWritePermissionBit(target)) {
+        return {false, reasonOf(std::errc::permission_denied)};
+    }
+    QSaveFile file(qtPath(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        return {false, reasonOf(file)};
+    }
+    FileWriteResult written = writeContent(file, bytes);
+    if (!written.written) {
+        file.cancelWriting(); // the temporary file goes, the target stays
+        return written;
+    }
+    return commit(file);
+}
+
+FileWriteResult SystemFileStore::writeContent(QSaveFile& file, std::string_view bytes) {
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(bytes.data(), size) != size) {
+        return {false, reasonOf(file)};
+    }
+    return {true, {}};
+}
+
+FileWriteResult SystemFileStore::commit(QSaveFile& file) {
+    if (!file.commit()) {
+        return {false, reasonOf(file)};
+    }
+    return {true, {}};
+}
+
+} // namespace tallimo
