@@ -1,0 +1,287 @@
+#include "model/calculator.h"
+
+#include <utility>
+
+namespace tallimo {
+
+namespace {
+
+double R(double x) { return RoundTo(x, 2); }
+
+// The working-time divisors of the back-calculations are raised to 1 when
+// they are 1 or less.
+double atLeastOne(double x) { return x <= 1 ? 1 : x; }
+
+constexpr std::u16string_view kLineEnd = u"\r\n";
+
+} // namespace
+
+Calculator::Calculator(RegionalSymbols symbols) : symbols_(std::move(symbols)) {
+    for (Field f : kAllFields)
+        texts_[indexOf(f)] = kInitialTexts[indexOf(f)];
+    captions_[static_cast<int>(Caption::Label18)] = u"%";
+}
+
+void Calculator::StartUp() {
+    setCaption(Caption::Label13, u"AFTER\r\nSAVING");
+    Updating = -1;
+    Recalculate();
+    ShowPayments();
+    ShowSavings();
+    Updating = 0;
+    MarkPending = 0;
+}
+
+void Calculator::assign(Field field, std::u16string_view text) {
+    std::u16string& slot = texts_[indexOf(field)];
+    if (slot == text)
+        return;
+    slot.assign(text);
+    if (observer_)
+        observer_->fieldTextChanged(field);
+    runChangeHandler(field);
+}
+
+void Calculator::setCheck1(int value) {
+    const int normalized = value != 0 ? 1 : 0;
+    if (normalized == check1_)
+        return;
+    check1_ = normalized;
+    if (observer_)
+        observer_->check1Changed();
+    Check1_Click();
+}
+
+void Calculator::setCaption(Caption which, std::u16string_view text) {
+    std::u16string& slot = captions_[static_cast<int>(which)];
+    if (slot == text)
+        return;
+    slot.assign(text);
+    if (observer_)
+        observer_->captionChanged(which);
+}
+
+void Calculator::SetTitle(std::u16string_view text) {
+    std::u16string title(kTitlePrefix);
+    title += text;
+    setCaption(Caption::Window, title);
+}
+
+double Calculator::valueOf(Field field) const { return ValueOf(text(field)); }
+
+void Calculator::runChangeHandler(Field field) {
+    const int i = indexOf(field);
+    if (field <= Field::wInp3)
+        wInp_Change(i - indexOf(Field::wInp0));
+    else if (field <= Field::wPay4)
+        wPay_Change(i - indexOf(Field::wPay0));
+    else if (field >= Field::sMon0 && field <= Field::sMon2)
+        sMon_Change(i - indexOf(Field::sMon0));
+    else if (field == Field::Text2)
+        Text2_Change();
+}
+
+void Calculator::Recalculate() {
+    // Every input is read once; no field that is read is written during a run.
+    const double hoursPerDay = valueOf(Field::wInp0);
+    const double daysPerWeek = valueOf(Field::wInp1);
+    const double weeks = valueOf(Field::wInp2);
+    const double holidayDays = valueOf(Field::wInp3);
+    StateValues& s = state_;
+
+    // First pass: the working time net of the holiday, for the statistics.
+    double HolidayWeeks = 0;
+    double ClampedDaysPerWeek = daysPerWeek;
+    if (ClampedDaysPerWeek <= 1)
+        ClampedDaysPerWeek = 1;
+    if (holidayDays >= 1)
+        HolidayWeeks = holidayDays / ClampedDaysPerWeek;
+    s.HoursPerWeek = R(hoursPerDay * daysPerWeek);
+    s.WeeksPerYear = weeks - HolidayWeeks;
+    s.HoursPerYear = R(s.HoursPerWeek * s.WeeksPerYear);
+    s.DaysPerYear = R(daysPerWeek * s.WeeksPerYear);
+    s.HoursPerMonth = R((s.HoursPerWeek * s.WeeksPerYear) / 12);
+    s.DaysPerMonth = R(s.DaysPerYear / 12);
+    s.NetWeeks = weeks - HolidayWeeks;
+    s.FreeDaysPerYear = R((weeks * 7) - (s.NetWeeks * daysPerWeek));
+
+    // The statistics text: twelve lines and one empty line after the sixth.
+    std::u16string StatText;
+    StatText.reserve(420);
+    auto line = [&](std::u16string_view label, double value) {
+        StatText += label;
+        StatText += FormatPattern(value, kPatternZeros, symbols_);
+        StatText += u' ';
+        StatText += kLineEnd;
+    };
+    line(u"Working HOURS per week: ", s.HoursPerWeek);
+    line(u"Working HOURS per month: ", s.HoursPerMonth);
+    line(u"Working HOURS per year: ", s.HoursPerYear);
+    line(u"Working DAYS per month: ", s.DaysPerMonth);
+    line(u"Working DAYS per year: ", s.DaysPerYear);
+    line(u"Working WEEKS per year: ", s.WeeksPerYear);
+    StatText += kLineEnd;
+    line(u"Free HOURS per day: ", 24 - hoursPerDay);
+    line(u"Free HOURS per week: ", 364.0 / 52 * 24 - s.HoursPerWeek);
+    const double NetWorkDays = daysPerWeek * weeks - holidayDays;
+    double FreeDaysPerWeek = 0;
+    if (weeks >= 1)
+        FreeDaysPerWeek = 7 - NetWorkDays / weeks;
+    double WeeksDivisor = weeks;
+    if (WeeksDivisor <= 0)
+        WeeksDivisor = 1;
+    const double HolidaysPerMonth = holidayDays / (WeeksDivisor / (52.0 / 12));
+    line(u"Free DAYS per week: ", FreeDaysPerWeek);
+    line(u"Free DAYS per month: ", s.FreeDaysPerYear / 12);
+    line(u"Free DAYS per year: ", s.FreeDaysPerYear);
+    line(u"Holidays per month: ", HolidaysPerMonth);
+    assign(Field::TextWorkStat, StatText);
+
+    // Second pass: the gross working weeks, for pay and saving.
+    s.HoursPerWeek = R(hoursPerDay * daysPerWeek);
+    s.WeeksPerYear = weeks;
+    s.HoursPerYear = R(s.HoursPerWeek * s.WeeksPerYear);
+    s.DaysPerYear = R(daysPerWeek * s.WeeksPerYear);
+    s.HoursPerMonth = R((s.HoursPerWeek * s.WeeksPerYear) / 12);
+    s.DaysPerMonth = R(s.DaysPerYear / 12);
+
+    // Pay and saving.
+    s.PayPerHour = valueOf(Field::wPay0);
+    s.PayPerDay = R(s.PayPerHour * hoursPerDay);
+    s.PayPerWeek = R(daysPerWeek * s.PayPerDay);
+    s.PayPerYear = R(s.PayPerWeek * s.WeeksPerYear);
+    s.PayPerMonth = R(s.PayPerYear / 12);
+    s.SavePerWeek = R(valueOf(Field::sMon0));
+    s.SavePerMonth = R(s.SavePerWeek * (s.WeeksPerYear / 12));
+    s.SavePerYear = R(s.SavePerWeek * s.WeeksPerYear);
+    assign(Field::vPayS0, u" " + StrO(s.PayPerWeek - s.SavePerWeek));
+    assign(Field::vPayS1, u" " + StrO(s.PayPerMonth - s.SavePerMonth));
+    assign(Field::vPayS2, u" " + StrO(s.PayPerYear - s.SavePerYear));
+
+    // Annual salary and tax. With Off Tax the yearly saving of this run comes
+    // off the taxable pay; PayPerYear itself stays the full yearly pay.
+    const double TaxablePay = check1_ != 0 ? s.PayPerYear - s.SavePerYear : s.PayPerYear;
+    assign(Field::TextBT, FormatPattern(TaxablePay, kPatternGrouped, symbols_));
+    const double TaxRate = valueOf(Field::Text2);
+    const double TaxAmount = (TaxablePay / 100) * TaxRate;
+    assign(Field::TextAT, u" " + FormatPattern(TaxablePay - TaxAmount, kPatternGrouped, symbols_));
+    setCaption(Caption::Label18, u"(" + FormatPattern(TaxAmount, kPatternGrouped, symbols_) + u")");
+
+    // The first run after a load or save marks the title.
+    if (MarkPending == -1)
+        setCaption(Caption::Window, caption(Caption::Window) + u"*");
+    MarkPending = 0;
+}
+
+void Calculator::ShowPayments() {
+    assign(Field::wPay0, StrO(state_.PayPerHour));
+    assign(Field::wPay1, StrO(state_.PayPerDay));
+    assign(Field::wPay2, StrO(state_.PayPerWeek));
+    assign(Field::wPay3, StrO(state_.PayPerMonth));
+    assign(Field::wPay4, StrO(state_.PayPerYear));
+}
+
+void Calculator::ShowSavings() {
+    assign(Field::sMon0, StrO(state_.SavePerWeek));
+    assign(Field::sMon1, StrO(state_.SavePerMonth));
+    assign(Field::sMon2, StrO(state_.SavePerYear));
+}
+
+void Calculator::wInp_Change(int /*index*/) {
+    // Every working-time box does the same. This handler neither tests nor
+    // restores Updating: when it refreshes the columns it leaves the flag
+    // clear, which lets the later assignments of a settings load run in full.
+    Recalculate();
+    const double hoursPerDay = valueOf(Field::wInp0);
+    const double daysPerWeek = valueOf(Field::wInp1);
+    if (hoursPerDay >= 1 && daysPerWeek >= 1) {
+        Updating = -1;
+        ShowPayments();
+        ShowSavings();
+        Updating = 0;
+    }
+}
+
+void Calculator::wPay_Change(int index) {
+    if (Updating != 0)
+        return;
+    if (index < 0 || index > 4)
+        return;
+    Updating = -1;
+    if (index != 0) {
+        // Turn the edited figure back into an hourly rate.
+        const double hours = atLeastOne(valueOf(Field::wInp0));
+        double days = 1;
+        double weeks = 1;
+        if (index >= 2)
+            days = atLeastOne(valueOf(Field::wInp1));
+        if (index >= 3) {
+            weeks = valueOf(Field::wInp2);
+            if (weeks <= 1) {
+                // One week a year or less: a day a week as well.
+                weeks = 1;
+                days = 1;
+            }
+        }
+        const double figure = valueOf(wPay(index));
+        double rate = 0;
+        switch (index) {
+        case 1: rate = RoundTo(figure / hours, 2); break;
+        case 2: rate = RoundTo(figure / days / hours, 2); break;
+        case 3: rate = RoundTo(figure / (weeks / 12) / days / hours, 2); break;
+        default: rate = RoundTo(figure / 12 / (weeks * hours / 12) / days, 2); break;
+        }
+        assign(Field::wPay0, StrO(rate));
+    }
+    Recalculate();
+    ShowSavings();
+    const double pay[5] = {state_.PayPerHour, state_.PayPerDay, state_.PayPerWeek,
+                           state_.PayPerMonth, state_.PayPerYear};
+    // The edited box keeps the text the user typed.
+    for (int i = 1; i <= 4; ++i)
+        if (i != index)
+            assign(wPay(i), StrO(pay[i]));
+    Updating = 0;
+}
+
+void Calculator::sMon_Change(int index) {
+    if (Updating != 0)
+        return;
+    if (index < 0 || index > 2)
+        return;
+    Updating = -1;
+    if (index != 0) {
+        // Turn the edited figure back into a weekly saving.
+        const double weeks = atLeastOne(valueOf(Field::wInp2));
+        const double figure = valueOf(sMon(index));
+        double weekly = 0;
+        if (index == 1) {
+            weekly = RoundTo(figure / (weeks / 12), 2);
+        } else {
+            // The yearly saving counts in whole units.
+            const double yearly = RoundTo(figure, 0);
+            weekly = RoundTo(yearly / 12 / (weeks / 12), 2);
+        }
+        assign(Field::sMon0, StrO(weekly));
+    }
+    Recalculate();
+    ShowPayments();
+    const double save[3] = {state_.SavePerWeek, state_.SavePerMonth, state_.SavePerYear};
+    for (int i = 1; i <= 2; ++i)
+        if (i != index)
+            assign(sMon(i), StrO(save[i]));
+    Updating = 0;
+}
+
+void Calculator::Text2_Change() { Recalculate(); }
+
+void Calculator::Check1_Click() {
+    if (Updating != 0)
+        return;
+    Updating = -1;
+    Recalculate();
+    ShowSavings();
+    Updating = 0;
+}
+
+} // namespace tallimo

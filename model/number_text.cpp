@@ -1,0 +1,348 @@
+#include "model/number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace tallimo {
+
+namespace {
+
+constexpr std::u16string_view kOverflow = u"Overflow";
+
+// ---------------------------------------------------------------------------
+// Reading
+
+// Walks a text the way ValueOf sees it: blanks, tabs and line feeds are not
+// there at all.
+class NumberScanner {
+public:
+    explicit NumberScanner(std::u16string_view text) : text_(text) {}
+
+    // The next character that counts, or -1 at the end.
+    int peek() {
+        while (pos_ < text_.size() &&
+               (text_[pos_] == u' ' || text_[pos_] == u'\t' || text_[pos_] == u'\n'))
+            ++pos_;
+        return pos_ < text_.size() ? static_cast<int>(text_[pos_]) : -1;
+    }
+    void take() { ++pos_; }
+
+private:
+    std::u16string_view text_;
+    std::size_t pos_ = 0;
+};
+
+bool isDigit(int c) { return c >= '0' && c <= '9'; }
+
+// Beyond this many significant digits a double cannot tell the difference;
+// further non-zero digits are remembered as one sticky digit so that the
+// conversion still rounds the right way.
+constexpr std::size_t kMaxSignificantDigits = 780;
+constexpr long kExponentLimit = 1'000'000;
+
+// More decimals than a double can carry are never asked for; the bound keeps
+// the fixed-point text of the largest double within its buffer.
+constexpr int kMaxDecimals = 30;
+
+// ---------------------------------------------------------------------------
+// Writing
+
+// A finite, non-zero magnitude as 15 significant digits: digits[0] is the
+// first, the value is d.dddddddddddddd x 10^exponent.
+struct Decimal15 {
+    std::array<char, 15> digits{};
+    int exponent = 0;
+};
+
+Decimal15 toDecimal15(double magnitude) {
+    // "d.dddddddddddddde+XXX": to_chars rounds from the double's exact value.
+    char buf[40];
+    auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+    Decimal15 d;
+    d.digits[0] = buf[0];
+    std::copy(buf + 2, buf + 16, d.digits.begin() + 1);
+    const char* e = buf + 17; // after the 'e'
+    std::from_chars(e[0] == '+' ? e + 1 : e, res.ptr, d.exponent);
+    return d;
+}
+
+enum class Tie { ToEven, AwayFromZero };
+
+// Digits of a magnitude rounded to a number of decimal places: the value is
+// 0.digits x 10^pointPos, i.e. the first pointPos digits are the integer part.
+struct RoundedDigits {
+    std::string digits; // no leading zeros; empty for zero
+    int pointPos = 0;
+};
+
+// Rounds the magnitude to `decimals` places. The half-way decision is taken on
+// the 15-digit text; when that text does not reach the rounding place, the
+// double itself already holds fewer decimals than asked and is written out
+// exactly.
+RoundedDigits roundMagnitude(double magnitude, int decimals, Tie tie) {
+    RoundedDigits out;
+    if (magnitude == 0)
+        return out;
+    const Decimal15 d = toDecimal15(magnitude);
+    const int keep = d.exponent + 1 + decimals; // digits before the rounding place
+    if (keep >= 15) {
+        char buf[400];
+        auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, decimals);
+        const char* end = res.ptr;
+        const char* dot = std::find(static_cast<const char*>(buf), end, '.');
+        std::string all(static_cast<const char*>(buf), dot);
+        const int intDigits = static_cast<int>(all.size());
+        if (dot != end)
+            all.append(dot + 1, end);
+        const auto first = all.find_first_not_of('0');
+        if (first == std::string::npos)
+            return out;
+        out.digits = all.substr(first);
+        out.pointPos = intDigits - static_cast<int>(first);
+        return out;
+    }
+    if (keep < 0)
+        return out;
+
+    bool up = false;
+    const char roundDigit = d.digits[keep];
+    if (roundDigit > '5') {
+        up = true;
+    } else if (roundDigit == '5') {
+        const bool restZero = std::all_of(d.digits.begin() + keep + 1, d.digits.end(),
+                                          [](char c) { return c == '0'; });
+        if (!restZero || tie == Tie::AwayFromZero)
+            up = true;
+        else
+            up = keep > 0 && (d.digits[keep - 1] - '0') % 2 == 1;
+    }
+
+    out.digits.assign(d.digits.begin(), d.digits.begin() + keep);
+    out.pointPos = d.exponent + 1;
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && out.digits[i] == '9')
+            out.digits[i--] = '0';
+        if (i >= 0) {
+            ++out.digits[i];
+        } else {
+            out.digits.insert(out.digits.begin(), '1');
+            ++out.pointPos;
+        }
+    }
+    const auto last = out.digits.find_last_not_of('0');
+    if (last == std::string::npos)
+        out.digits.clear();
+    else
+        out.digits.resize(last + 1);
+    return out;
+}
+
+void appendAscii(std::u16string& out, std::string_view ascii) {
+    out.append(ascii.begin(), ascii.end());
+}
+
+} // namespace
+
+double ValueOf(std::u16string_view text) {
+    NumberScanner in(text);
+    bool negative = false;
+    if (int c = in.peek(); c == '+' || c == '-') {
+        negative = c == '-';
+        in.take();
+    }
+
+    std::string significant;    // digits from the first non-zero one
+    bool sticky = false;        // a non-zero digit was dropped past the limit
+    bool anyDigit = false;
+    bool seenPoint = false;
+    long pointShift = 0;        // decimal exponent of the digit string's end
+    for (int c = in.peek();; c = in.peek()) {
+        if (isDigit(c)) {
+            anyDigit = true;
+            if (significant.empty() && c == '0') {
+                if (seenPoint)
+                    --pointShift;
+            } else if (significant.size() < kMaxSignificantDigits) {
+                significant.push_back(static_cast<char>(c));
+                if (seenPoint)
+                    --pointShift;
+            } else {
+                sticky = sticky || c != '0';
+                if (!seenPoint)
+                    ++pointShift;
+            }
+        } else if (c == '.' && !seenPoint) {
+            seenPoint = true;
+        } else {
+            break;
+        }
+        in.take();
+    }
+    if (!anyDigit)
+        return 0;
+
+    long exponent = 0;
+    if (int c = in.peek(); c == 'e' || c == 'E') {
+        in.take();
+        bool expNegative = false;
+        if (int s = in.peek(); s == '+' || s == '-') {
+            expNegative = s == '-';
+            in.take();
+        }
+        // Without a digit after it, the letter is not part of the number.
+        while (isDigit(in.peek())) {
+            exponent = std::min(exponent * 10 + (in.peek() - '0'), kExponentLimit);
+            in.take();
+        }
+        if (expNegative)
+            exponent = -exponent;
+    }
+
+    if (significant.empty())
+        return 0;
+    // value = 0.significant x 10^magnitude
+    const long magnitude = static_cast<long>(significant.size()) + pointShift + exponent;
+    if (sticky)
+        significant.push_back('1');
+    if (magnitude > 400)
+        return negative ? -std::numeric_limits<double>::infinity()
+                        : std::numeric_limits<double>::infinity();
+    if (magnitude < -400)
+        return 0;
+
+    std::string literal;
+    literal.reserve(significant.size() + 16);
+    literal += "0.";
+    literal += significant;
+    literal += 'e';
+    char expBuf[16];
+    auto expEnd = std::to_chars(expBuf, expBuf + sizeof expBuf, magnitude).ptr;
+    literal.append(expBuf, expEnd);
+
+    double value = 0;
+    auto res = std::from_chars(literal.data(), literal.data() + literal.size(), value);
+    if (res.ec == std::errc::result_out_of_range)
+        value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -value : value;
+}
+
+std::u16string StrO(double value) {
+    if (!std::isfinite(value))
+        return std::u16string(kOverflow);
+    if (value == 0)
+        return u"0";
+
+    const Decimal15 d = toDecimal15(std::fabs(value));
+    int count = 15;
+    while (count > 1 && d.digits[count - 1] == '0')
+        --count;
+    const std::string_view digits(d.digits.data(), count);
+    const int e = d.exponent;
+
+    std::u16string out;
+    out.reserve(24);
+    if (value < 0)
+        out += u'-';
+    if (e >= 15 || e < -4) {
+        out += static_cast<char16_t>(digits[0]);
+        if (count > 1) {
+            out += u'.';
+            appendAscii(out, digits.substr(1));
+        }
+        out += u'E';
+        out += e < 0 ? u'-' : u'+';
+        const int absExp = e < 0 ? -e : e;
+        if (absExp < 10)
+            out += u'0';
+        char buf[8];
+        appendAscii(out, std::string_view(buf, std::to_chars(buf, buf + sizeof buf, absExp).ptr));
+    } else if (e >= 0) {
+        const int intDigits = e + 1;
+        if (count <= intDigits) {
+            appendAscii(out, digits);
+            out.append(static_cast<std::size_t>(intDigits - count), u'0');
+        } else {
+            appendAscii(out, digits.substr(0, intDigits));
+            out += u'.';
+            appendAscii(out, digits.substr(intDigits));
+        }
+    } else {
+        out += u'.';
+        out.append(static_cast<std::size_t>(-e - 1), u'0');
+        appendAscii(out, digits);
+    }
+    return out;
+}
+
+double RoundTo(double x, int n) {
+    if (!std::isfinite(x) || x == 0)
+        return x;
+    n = std::clamp(n, 0, kMaxDecimals);
+    const RoundedDigits r = roundMagnitude(std::fabs(x), n, Tie::ToEven);
+    if (r.digits.empty())
+        return 0;
+    std::string literal = "0." + r.digits + "e";
+    char buf[16];
+    literal.append(buf, std::to_chars(buf, buf + sizeof buf, r.pointPos).ptr);
+    double value = 0;
+    std::from_chars(literal.data(), literal.data() + literal.size(), value);
+    return x < 0 ? -value : value;
+}
+
+std::u16string FormatPattern(double x, std::u16string_view pattern,
+                             const RegionalSymbols& symbols) {
+    if (!std::isfinite(x))
+        return std::u16string(kOverflow);
+
+    const auto point = pattern.find(u'.');
+    const std::u16string_view intPattern = pattern.substr(0, point);
+    const std::u16string_view fracPattern =
+        point == std::u16string_view::npos ? std::u16string_view() : pattern.substr(point + 1);
+    const int minIntDigits = static_cast<int>(std::count(intPattern.begin(), intPattern.end(), u'0'));
+    const int decimals = std::min(static_cast<int>(fracPattern.size()), kMaxDecimals);
+    const auto lastComma = intPattern.rfind(u',');
+    const int groupSize = lastComma == std::u16string_view::npos
+                              ? 0
+                              : static_cast<int>(intPattern.size() - lastComma - 1);
+
+    const RoundedDigits r = roundMagnitude(std::fabs(x), decimals, Tie::AwayFromZero);
+    // Integer and fraction digits from 0.digits x 10^pointPos.
+    std::string intDigits;
+    std::string fracDigits;
+    const int len = static_cast<int>(r.digits.size());
+    if (r.pointPos > 0) {
+        intDigits = r.digits.substr(0, std::min(len, r.pointPos));
+        intDigits.append(static_cast<std::size_t>(std::max(0, r.pointPos - len)), '0');
+        if (len > r.pointPos)
+            fracDigits = r.digits.substr(r.pointPos);
+    } else if (len > 0) {
+        fracDigits.assign(static_cast<std::size_t>(-r.pointPos), '0');
+        fracDigits += r.digits;
+    }
+    fracDigits.resize(static_cast<std::size_t>(decimals), '0');
+    if (static_cast<int>(intDigits.size()) < minIntDigits)
+        intDigits.insert(0, static_cast<std::size_t>(minIntDigits) - intDigits.size(), '0');
+
+    std::u16string out;
+    out.reserve(intDigits.size() * 2 + 8);
+    if (x < 0 && !r.digits.empty())
+        out += u'-';
+    const int intLen = static_cast<int>(intDigits.size());
+    for (int i = 0; i < intLen; ++i) {
+        if (groupSize > 0 && i > 0 && (intLen - i) % groupSize == 0)
+            out += symbols.grouping;
+        out += static_cast<char16_t>(intDigits[static_cast<std::size_t>(i)]);
+    }
+    if (decimals > 0) {
+        out += symbols.decimal;
+        appendAscii(out, fracDigits);
+    }
+    return out;
+}
+
+} // namespace tallimo

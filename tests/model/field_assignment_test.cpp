@@ -1,0 +1,142 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/calculator.h"
+#include "model_test_support.h"
+
+namespace tallimo {
+namespace {
+
+int count(const std::vector<Field>& fields, Field f) {
+    return static_cast<int>(std::count(fields.begin(), fields.end(), f));
+}
+
+TEST(FieldAssignmentTest, FieldsStartWithTheirInitialTexts) {
+    Calculator calc;
+    for (Field f : kAllFields)
+        EXPECT_EQ(calc.text(f), kInitialTexts[indexOf(f)]);
+    EXPECT_EQ(calc.check1(), 0);
+    EXPECT_EQ(calc.caption(Caption::Label18), u"%");
+    EXPECT_EQ(calc.Updating, 0);
+    EXPECT_EQ(calc.MarkPending, 0);
+    EXPECT_EQ(calc.state().PayPerYear, 0);
+}
+
+TEST(FieldAssignmentTest, StartUpReplacesEveryDerivedText) {
+    Calculator calc;
+    calc.StartUp();
+    const std::u16string_view expected[kFieldCount] = {
+        u"7", u"5", u"52", u"25", u"40", u"280", u"1400", u"6066.67", u"72800",
+        u" 1400", u" 6066.67", u" 72800", u"0", u"0", u"0",
+        {}, u"72,800.00", u"30", u" 50,960.00",
+    };
+    for (Field f : kAllFields) {
+        if (f == Field::TextWorkStat)
+            continue;
+        EXPECT_EQ(calc.text(f), expected[indexOf(f)]) << "field " << indexOf(f);
+    }
+    EXPECT_EQ(calc.text(Field::TextWorkStat).substr(0, 34), u"Working HOURS per week: 0035.00 \r\n");
+}
+
+TEST(FieldAssignmentTest, AssignmentTellsTheObserverBeforeTheHandlerRuns) {
+    Calculator calc;
+    calc.StartUp();
+    RecordingObserver seen;
+    calc.setObserver(&seen);
+    calc.assign(Field::wPay2, u"1500");
+    ASSERT_FALSE(seen.fields.empty());
+    EXPECT_EQ(seen.fields.front(), Field::wPay2);
+    // The hourly rate is written before the recalculation rewrites the results.
+    const auto hourly = std::find(seen.fields.begin(), seen.fields.end(), Field::wPay0);
+    const auto afterSaving = std::find(seen.fields.begin(), seen.fields.end(), Field::vPayS0);
+    ASSERT_NE(hourly, seen.fields.end());
+    EXPECT_LT(hourly, afterSaving);
+    EXPECT_EQ(count(seen.fields, Field::wPay2), 1); // the edited box is not rewritten
+    // Only texts that changed are reported: the saving column did not change.
+    EXPECT_EQ(count(seen.fields, Field::sMon0), 0);
+    EXPECT_EQ(count(seen.fields, Field::TextWorkStat), 0);
+    calc.setObserver(nullptr);
+}
+
+TEST(FieldAssignmentTest, EqualTextRunsNoHandler) {
+    Calculator calc;
+    calc.StartUp();
+    calc.MarkPending = -1; // a handler run would recalculate and mark the title
+    RecordingObserver seen;
+    calc.setObserver(&seen);
+    for (Field f : kAllFields)
+        calc.assign(f, std::u16string(calc.text(f)));
+    calc.setCheck1(0);
+    EXPECT_TRUE(seen.fields.empty());
+    EXPECT_TRUE(seen.captions.empty());
+    EXPECT_EQ(seen.checkChanges, 0);
+    EXPECT_EQ(calc.MarkPending, -1);
+    calc.setObserver(nullptr);
+}
+
+TEST(FieldAssignmentTest, EveryKeyRunsTheHandler) {
+    Calculator calc;
+    calc.StartUp();
+    calc.MarkPending = -1;
+    calc.SetTitle(u"x");
+    RecordingObserver seen;
+    calc.setObserver(&seen);
+    calc.assign(Field::wInp0, u"1");
+    calc.assign(Field::wInp0, u"12");
+    // Each run rewrites the statistics text, which differs for 1 and 12 hours.
+    EXPECT_EQ(count(seen.fields, Field::TextWorkStat), 2);
+    EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - x*");
+    calc.setObserver(nullptr);
+}
+
+TEST(FieldAssignmentTest, WhileUpdatingTheWorkingTimeStillRecalculates) {
+    Calculator calc;
+    calc.StartUp();
+    calc.Updating = -1;
+    calc.assign(Field::wPay0, u"50");
+    EXPECT_EQ(calc.text(Field::wPay1), u"280");
+    EXPECT_EQ(calc.text(Field::vPayS0), u" 1400");
+    calc.assign(Field::wInp0, u"8"); // recalculates from the new hourly pay too
+    EXPECT_EQ(calc.text(Field::vPayS0), u" 2000");
+    EXPECT_EQ(calc.text(Field::wPay1), u"400");
+}
+
+TEST(FieldAssignmentTest, TaxBoxRecalculatesEvenWhileUpdating) {
+    Calculator calc;
+    calc.StartUp();
+    calc.Updating = -1;
+    calc.assign(Field::Text2, u"40");
+    EXPECT_EQ(calc.caption(Caption::Label18), u"(29,120.00)");
+    EXPECT_EQ(calc.text(Field::TextAT), u" 43,680.00");
+    EXPECT_EQ(calc.Updating, -1);
+}
+
+TEST(FieldAssignmentTest, CheckingOffTaxRunsTheClickHandlerOnce) {
+    Calculator calc;
+    calc.StartUp();
+    calc.assign(Field::sMon0, u"20");
+    RecordingObserver seen;
+    calc.setObserver(&seen);
+    calc.setCheck1(1);
+    EXPECT_EQ(seen.checkChanges, 1);
+    EXPECT_EQ(count(seen.fields, Field::TextBT), 1);
+    EXPECT_EQ(calc.check1(), 1);
+    calc.setCheck1(1);
+    EXPECT_EQ(seen.checkChanges, 1);
+    EXPECT_EQ(count(seen.fields, Field::TextBT), 1);
+    calc.setObserver(nullptr);
+}
+
+TEST(FieldAssignmentTest, SetTitleKeepsTheTextAsGiven) {
+    Calculator calc;
+    calc.SetTitle(u"");
+    EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - ");
+    calc.SetTitle(u"pay \u20AC.tlm");
+    EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - pay \u20AC.tlm");
+}
+
+} // namespace
+} // namespace tallimo
