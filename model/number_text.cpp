@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <cstdint>
 #include <string>
 
 namespace tallimo {
@@ -79,6 +81,27 @@ struct RoundedDigits {
     int pointPos = 0;
 };
 
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The common case without any decimal text: the magnitude scaled by
+// 10^decimals, rounded to a whole number, when that scaled figure is small and
+// lies clearly away from a half. Near a half the 15-digit text decides, so
+// the caller takes the slow way. The margin covers both the error of the
+// scaling product and the distance between the double and its 15-digit text.
+std::optional<std::uint64_t> roundScaledQuickly(double magnitude, int decimals) {
+    if (decimals > 6)
+        return std::nullopt;
+    const double scaled = magnitude * kPowersOfTen[decimals];
+    if (!(scaled < 1e12))
+        return std::nullopt;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) <= 1e-14 * scaled + 1e-300)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+}
+
 // Rounds the magnitude to `decimals` places. The half-way decision is taken on
 // the 15-digit text; when that text does not reach the rounding place, the
 // double itself already holds fewer decimals than asked and is written out
@@ -87,6 +110,17 @@ RoundedDigits roundMagnitude(double magnitude, int decimals, Tie tie) {
     RoundedDigits out;
     if (magnitude == 0)
         return out;
+    if (const auto scaled = roundScaledQuickly(magnitude, decimals)) {
+        if (*scaled == 0)
+            return out;
+        char buf[24];
+        const char* end = std::to_chars(buf, buf + sizeof buf, *scaled).ptr;
+        out.digits.assign(static_cast<const char*>(buf), end);
+        out.pointPos = static_cast<int>(out.digits.size()) - decimals;
+        const auto last = out.digits.find_last_not_of('0');
+        out.digits.resize(last + 1);
+        return out;
+    }
     const Decimal15 d = toDecimal15(magnitude);
     const int keep = d.exponent + 1 + decimals; // digits before the rounding place
     if (keep >= 15) {
@@ -144,6 +178,33 @@ RoundedDigits roundMagnitude(double magnitude, int decimals, Tie tie) {
 
 void appendAscii(std::u16string& out, std::string_view ascii) {
     out.append(ascii.begin(), ascii.end());
+}
+
+// Most pay and saving figures are whole cents. When the double is the one
+// nearest to a figure of whole cents below 1e12, that figure is its 15-digit
+// text, and it can be written without the general conversion.
+std::optional<std::u16string> writeCentsQuickly(double value) {
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < 1e12))
+        return std::nullopt;
+    const double cents = std::nearbyint(magnitude * 100);
+    if (cents / 100 != magnitude)
+        return std::nullopt;
+    const auto whole = static_cast<std::uint64_t>(cents);
+    std::u16string out;
+    if (value < 0)
+        out += u'-';
+    if (whole >= 100) {
+        char buf[24];
+        appendAscii(out, std::string_view(buf, std::to_chars(buf, buf + sizeof buf, whole / 100).ptr));
+    }
+    if (const auto c = static_cast<int>(whole % 100); c != 0) {
+        out += u'.';
+        out += static_cast<char16_t>(u'0' + c / 10);
+        if (c % 10 != 0)
+            out += static_cast<char16_t>(u'0' + c % 10);
+    }
+    return out;
 }
 
 } // namespace
@@ -207,6 +268,20 @@ double ValueOf(std::u16string_view text) {
         return 0;
     // value = 0.significant x 10^magnitude
     const long magnitude = static_cast<long>(significant.size()) + pointShift + exponent;
+    if (!sticky && significant.size() <= 15) {
+        // Up to 15 digits are an exact whole number in a double, and so are
+        // the powers of ten up to 1e22: one division or product rounds
+        // correctly.
+        const long power = magnitude - static_cast<long>(significant.size());
+        if (power >= -22 && power <= 22) {
+            std::uint64_t whole = 0;
+            for (char c : significant)
+                whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+            const double m = static_cast<double>(whole);
+            const double value = power < 0 ? m / kPowersOfTen[-power] : m * kPowersOfTen[power];
+            return negative ? -value : value;
+        }
+    }
     if (sticky)
         significant.push_back('1');
     if (magnitude > 400)
@@ -236,6 +311,8 @@ std::u16string StrO(double value) {
         return std::u16string(kOverflow);
     if (value == 0)
         return u"0";
+    if (auto quick = writeCentsQuickly(value))
+        return *std::move(quick);
 
     const Decimal15 d = toDecimal15(std::fabs(value));
     int count = 15;
@@ -283,6 +360,12 @@ double RoundTo(double x, int n) {
     if (!std::isfinite(x) || x == 0)
         return x;
     n = std::clamp(n, 0, kMaxDecimals);
+    if (const auto scaled = roundScaledQuickly(std::fabs(x), n)) {
+        // A whole number below 1e12 divided by a power of ten is the double
+        // nearest to the decimal figure.
+        const double value = static_cast<double>(*scaled) / kPowersOfTen[n];
+        return x < 0 && value != 0 ? -value : value;
+    }
     const RoundedDigits r = roundMagnitude(std::fabs(x), n, Tie::ToEven);
     if (r.digits.empty())
         return 0;
@@ -294,23 +377,73 @@ double RoundTo(double x, int n) {
     return x < 0 ? -value : value;
 }
 
+namespace {
+
+// What a display pattern asks for.
+struct PatternShape {
+    int minIntDigits = 0; // the zeros before the point
+    int decimals = 0;     // the places after the point
+    int groupSize = 0;    // digits between grouping symbols, 0 for none
+};
+
+PatternShape shapeOf(std::u16string_view pattern) {
+    const auto point = pattern.find(u'.');
+    const std::u16string_view intPattern = pattern.substr(0, point);
+    PatternShape shape;
+    shape.minIntDigits = static_cast<int>(std::count(intPattern.begin(), intPattern.end(), u'0'));
+    if (point != std::u16string_view::npos)
+        shape.decimals = std::min(static_cast<int>(pattern.size() - point - 1), kMaxDecimals);
+    if (const auto comma = intPattern.rfind(u','); comma != std::u16string_view::npos)
+        shape.groupSize = static_cast<int>(intPattern.size() - comma - 1);
+    return shape;
+}
+
+// Writes a rounded magnitude's integer digits (none for zero) and exactly
+// shape.decimals fraction digits with the regional symbols.
+std::u16string writeFormatted(bool negative, std::string_view intDigits, std::string_view fracDigits,
+                              const PatternShape& shape, const RegionalSymbols& symbols) {
+    std::u16string out;
+    out.reserve(intDigits.size() * 2 + static_cast<std::size_t>(shape.decimals) + 8);
+    if (negative)
+        out += u'-';
+    const int padding = std::max(0, shape.minIntDigits - static_cast<int>(intDigits.size()));
+    const int intLen = padding + static_cast<int>(intDigits.size());
+    for (int i = 0; i < intLen; ++i) {
+        if (shape.groupSize > 0 && i > 0 && (intLen - i) % shape.groupSize == 0)
+            out += symbols.grouping;
+        out += i < padding ? u'0' : static_cast<char16_t>(intDigits[static_cast<std::size_t>(i - padding)]);
+    }
+    if (shape.decimals > 0) {
+        out += symbols.decimal;
+        appendAscii(out, fracDigits);
+        out.append(static_cast<std::size_t>(shape.decimals) - fracDigits.size(), u'0');
+    }
+    return out;
+}
+
+} // namespace
+
 std::u16string FormatPattern(double x, std::u16string_view pattern,
                              const RegionalSymbols& symbols) {
     if (!std::isfinite(x))
         return std::u16string(kOverflow);
+    const PatternShape shape = shapeOf(pattern);
+    const double magnitude = std::fabs(x);
 
-    const auto point = pattern.find(u'.');
-    const std::u16string_view intPattern = pattern.substr(0, point);
-    const std::u16string_view fracPattern =
-        point == std::u16string_view::npos ? std::u16string_view() : pattern.substr(point + 1);
-    const int minIntDigits = static_cast<int>(std::count(intPattern.begin(), intPattern.end(), u'0'));
-    const int decimals = std::min(static_cast<int>(fracPattern.size()), kMaxDecimals);
-    const auto lastComma = intPattern.rfind(u',');
-    const int groupSize = lastComma == std::u16string_view::npos
-                              ? 0
-                              : static_cast<int>(intPattern.size() - lastComma - 1);
+    if (const auto scaled = roundScaledQuickly(magnitude, shape.decimals)) {
+        const auto scale = static_cast<std::uint64_t>(kPowersOfTen[shape.decimals]);
+        const std::uint64_t whole = *scaled / scale;
+        char intBuf[24];
+        char fracBuf[8];
+        const char* intEnd = whole == 0 ? intBuf : std::to_chars(intBuf, intBuf + sizeof intBuf, whole).ptr;
+        // The fraction with its leading zeros: scale + fraction has them as digits.
+        std::to_chars(fracBuf, fracBuf + sizeof fracBuf, scale + *scaled % scale);
+        return writeFormatted(x < 0 && *scaled != 0, std::string_view(intBuf, intEnd - intBuf),
+                              std::string_view(fracBuf + 1, static_cast<std::size_t>(shape.decimals)),
+                              shape, symbols);
+    }
 
-    const RoundedDigits r = roundMagnitude(std::fabs(x), decimals, Tie::AwayFromZero);
+    const RoundedDigits r = roundMagnitude(magnitude, shape.decimals, Tie::AwayFromZero);
     // Integer and fraction digits from 0.digits x 10^pointPos.
     std::string intDigits;
     std::string fracDigits;
@@ -324,25 +457,7 @@ std::u16string FormatPattern(double x, std::u16string_view pattern,
         fracDigits.assign(static_cast<std::size_t>(-r.pointPos), '0');
         fracDigits += r.digits;
     }
-    fracDigits.resize(static_cast<std::size_t>(decimals), '0');
-    if (static_cast<int>(intDigits.size()) < minIntDigits)
-        intDigits.insert(0, static_cast<std::size_t>(minIntDigits) - intDigits.size(), '0');
-
-    std::u16string out;
-    out.reserve(intDigits.size() * 2 + 8);
-    if (x < 0 && !r.digits.empty())
-        out += u'-';
-    const int intLen = static_cast<int>(intDigits.size());
-    for (int i = 0; i < intLen; ++i) {
-        if (groupSize > 0 && i > 0 && (intLen - i) % groupSize == 0)
-            out += symbols.grouping;
-        out += static_cast<char16_t>(intDigits[static_cast<std::size_t>(i)]);
-    }
-    if (decimals > 0) {
-        out += symbols.decimal;
-        appendAscii(out, fracDigits);
-    }
-    return out;
+    return writeFormatted(x < 0 && !r.digits.empty(), intDigits, fracDigits, shape, symbols);
 }
 
 } // namespace tallimo

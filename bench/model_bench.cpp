@@ -1,0 +1,102 @@
+// Speed of the pay model: one keystroke's whole propagation, and reading
+// numbers from long texts. Run by hand: build/bench/model_bench
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "model/calculator.h"
+
+namespace {
+
+using tallimo::Calculator;
+using tallimo::Field;
+
+// A keystroke in the weekly pay box: back-calculation, recalculation and the
+// rewrite of both columns. Two texts alternate so that every assignment is a
+// change.
+void BM_KeystrokeWeeklyPay(benchmark::State& state) {
+    Calculator calc;
+    calc.StartUp();
+    const std::u16string texts[2] = {u"1500", u"150"};
+    int i = 0;
+    for (auto _ : state) {
+        calc.assign(Field::wPay2, texts[i]);
+        i ^= 1;
+    }
+    benchmark::DoNotOptimize(calc.text(Field::TextAT));
+}
+BENCHMARK(BM_KeystrokeWeeklyPay);
+
+// A keystroke in the hours-per-day box: recalculation and both columns.
+void BM_KeystrokeHoursPerDay(benchmark::State& state) {
+    Calculator calc;
+    calc.StartUp();
+    const std::u16string texts[2] = {u"8", u"7"};
+    int i = 0;
+    for (auto _ : state) {
+        calc.assign(Field::wInp0, texts[i]);
+        i ^= 1;
+    }
+    benchmark::DoNotOptimize(calc.text(Field::TextAT));
+}
+BENCHMARK(BM_KeystrokeHoursPerDay);
+
+void BM_Recalculate(benchmark::State& state) {
+    Calculator calc;
+    calc.StartUp();
+    for (auto _ : state)
+        calc.Recalculate();
+}
+BENCHMARK(BM_Recalculate);
+
+// ValueOf over texts of growing length: digits, blanks and a mix.
+void BM_ValueOfDigits(benchmark::State& state) {
+    const std::u16string text(static_cast<std::size_t>(state.range(0)), u'7');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tallimo::ValueOf(text));
+    state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ValueOfDigits)->RangeMultiplier(4)->Range(1 << 10, 1 << 20)->Complexity();
+
+void BM_ValueOfBlanksThenNumber(benchmark::State& state) {
+    std::u16string text(static_cast<std::size_t>(state.range(0)), u' ');
+    text += u"1500.25";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tallimo::ValueOf(text));
+    state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ValueOfBlanksThenNumber)->RangeMultiplier(4)->Range(1 << 10, 1 << 20)->Complexity();
+
+void BM_ValueOfFractionDigits(benchmark::State& state) {
+    std::u16string text = u"0.";
+    text.append(static_cast<std::size_t>(state.range(0)), u'3');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tallimo::ValueOf(text));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ValueOfFractionDigits)->RangeMultiplier(4)->Range(1 << 10, 1 << 20)->Complexity();
+
+void BM_StrO(benchmark::State& state) {
+    double v = 6066.666666666667;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tallimo::StrO(v));
+        v += 0.01;
+    }
+}
+BENCHMARK(BM_StrO);
+
+void BM_FormatPattern(benchmark::State& state) {
+    const tallimo::RegionalSymbols symbols;
+    double v = 137.0833333333333;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tallimo::FormatPattern(v, tallimo::kPatternGrouped, symbols));
+        v += 0.01;
+    }
+}
+BENCHMARK(BM_FormatPattern);
+
+} // namespace
+
+BENCHMARK_MAIN();
