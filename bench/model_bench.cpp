@@ -11,33 +11,30 @@ namespace {
 using tallimo::Calculator;
 using tallimo::Field;
 
-// A keystroke in the weekly pay box: back-calculation, recalculation and the
-// rewrite of both columns. Two texts alternate so that every assignment is a
-// change.
-void BM_KeystrokeWeeklyPay(benchmark::State& state) {
+// Keystrokes into one box: two texts alternate so that every assignment is a
+// change and runs the box's whole handler.
+void runKeystrokes(benchmark::State& state, Field field, std::u16string_view a,
+                   std::u16string_view b) {
     Calculator calc;
     calc.StartUp();
-    const std::u16string texts[2] = {u"1500", u"150"};
+    const std::u16string_view texts[2] = {a, b};
     int i = 0;
     for (auto _ : state) {
-        calc.assign(Field::wPay2, texts[i]);
+        calc.assign(field, texts[i]);
         i ^= 1;
     }
     benchmark::DoNotOptimize(calc.text(Field::TextAT));
 }
+
+// The weekly pay box: back-calculation, recalculation, both columns rewritten.
+void BM_KeystrokeWeeklyPay(benchmark::State& state) {
+    runKeystrokes(state, Field::wPay2, u"1500", u"150");
+}
 BENCHMARK(BM_KeystrokeWeeklyPay);
 
-// A keystroke in the hours-per-day box: recalculation and both columns.
+// The hours-per-day box: recalculation and both columns.
 void BM_KeystrokeHoursPerDay(benchmark::State& state) {
-    Calculator calc;
-    calc.StartUp();
-    const std::u16string texts[2] = {u"8", u"7"};
-    int i = 0;
-    for (auto _ : state) {
-        calc.assign(Field::wInp0, texts[i]);
-        i ^= 1;
-    }
-    benchmark::DoNotOptimize(calc.text(Field::TextAT));
+    runKeystrokes(state, Field::wInp0, u"8", u"7");
 }
 BENCHMARK(BM_KeystrokeHoursPerDay);
 
