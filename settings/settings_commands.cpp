@@ -77,7 +77,6 @@ void SettingsCommands::openSettings() {
         return;
     case ReadOutcome::Loaded:
         ApplySettings(calculator_, read.record);
-        calculator_.Updating = 0;
         showFileInTitle(*path);
         return;
     }

@@ -22,11 +22,19 @@ std::u16string reasonOf(std::errc error) {
     return QString::fromStdString(std::make_error_code(error).message()).toStdU16String();
 }
 
-// Judged by the permission bits alone, so that the answer is the same for
-// every user, the administrator included.
+// The file's mode bits for owner, group and others, without the flags that
+// say what the current user may do (which Qt would write back as owner bits).
+QFileDevice::Permissions permissionBitsOf(const QFileInfo& file) {
+    constexpr QFileDevice::Permissions kUserFlags = QFileDevice::ReadUser |
+                                                    QFileDevice::WriteUser | QFileDevice::ExeUser;
+    return file.permissions() & ~kUserFlags;
+}
+
+// Judged by the mode bits alone, so that the answer is the same for every
+// user, the administrator included.
 bool hasWritePermissionBit(const QFileInfo& file) {
-    return (file.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup |
-                                  QFileDevice::WriteOther)) != 0;
+    return (permissionBitsOf(file) &
+            (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther)) != 0;
 }
 
 FileReadResult notReadable(std::u16string reason) {
@@ -78,6 +86,11 @@ FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::stri
     }
     QSaveFile file(qtPath(path));
     if (!file.open(QIODevice::WriteOnly)) {
+        return {false, reasonOf(file)};
+    }
+    // The temporary file takes the old file's permissions before it replaces
+    // it; left to itself it would at least be readable by its owner.
+    if (target.isFile() && !file.setPermissions(permissionBitsOf(target))) {
         return {false, reasonOf(file)};
     }
     FileWriteResult written = writeContent(file, bytes);

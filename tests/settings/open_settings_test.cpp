@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "settings_commands_test_support.h"
+#include "settings_test_support.h"
+
+namespace tallimo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::u16string_view kLoadErrorTitle = u"Tallimo - Loading Error";
+constexpr std::u16string_view kFileErrorTitle = u"Error Loading File";
+constexpr std::u16string_view kDamaged = u"Can't load file, the file is damaged.";
+
+TEST_F(SettingsCommandsTest, CancelledOrEmptyOpenIsSilent) {
+    for (const std::optional<std::u16string>& answer :
+         {std::optional<std::u16string>(), std::optional<std::u16string>(u"")}) {
+        std::int16_t updatingWhileAsked = 0;
+        dialogs.whenAsked = [&] { updatingWhileAsked = calculator.Updating; };
+        const CalculatorSnapshot before = CalculatorSnapshot::of(calculator);
+        dialogs.openAnswer = answer;
+
+        commands.openSettings();
+
+        EXPECT_EQ(updatingWhileAsked, -1) << "Updating is held before the dialog";
+        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
+    }
+    EXPECT_EQ(dialogs.openAsked, 2);
+}
+
+struct OpenFailureCase {
+    const char* name;
+    std::function<void(TempFolder&, FaultyFileStore&)> prepare; // makes "pay.tlm"
+    std::u16string text;
+    std::u16string_view title;
+};
+
+class OpenSettingsFailure : public SettingsCommandsTest,
+                            public ::testing::WithParamInterface<OpenFailureCase> {};
+
+// Every failure after a path was chosen shows its message and leaves every
+// field, the title and both flags as they were (Updating clear).
+TEST_P(OpenSettingsFailure, ShowsTheMessageAndChangesNothing) {
+    GetParam().prepare(folder, store);
+    const CalculatorSnapshot before = CalculatorSnapshot::of(calculator);
+
+    openFile("pay.tlm");
+
+    const ScriptedDialogs::Message expected{GetParam().text, std::u16string(GetParam().title),
+                                            kMessageStyleInformation};
+    EXPECT_EQ(dialogs.messages, std::vector{expected});
+    EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
+}
+
+// A complete file that differs from the start-up state in many fields, so
+// that applying any part of it would show.
+std::string changedFile() {
+    SettingsRecord record = recordWith({}, 1);
+    for (const Field field : kAllFields) {
+        record.texts[indexOf(field)] = u"9";
+    }
+    return EncodeSettings(record);
+}
+
+std::function<void(TempFolder&, FaultyFileStore&)> fileHolding(std::string bytes) {
+    return [bytes](TempFolder& folder, FaultyFileStore&) { folder.write("pay.tlm", bytes); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OpenSettingsFailure,
+    ::testing::Values(
+        OpenFailureCase{"Missing", [](TempFolder&, FaultyFileStore&) {},
+                        u"File can't be loaded. File not found.", kFileErrorTitle},
+        OpenFailureCase{"Folder",
+                        [](TempFolder& folder, FaultyFileStore&) {
+                            fs::create_directory(folder.path("pay.tlm"));
+                        },
+                        u"File can't be loaded. File not found.", kFileErrorTitle},
+        OpenFailureCase{"NotReadable",
+                        [](TempFolder& folder, FaultyFileStore& store) {
+                            folder.write("pay.tlm", changedFile());
+                            store.readFails = true;
+                        },
+                        u"File can't be loaded. File not readable.", kFileErrorTitle},
+        OpenFailureCase{"OtherKindOfFile", fileHolding("Hello\r\n"),
+                        u"Can't load file, wrong File version.", kLoadErrorTitle},
+        OpenFailureCase{"OtherVersion", fileHolding("TLM.settings\r\nVersion:001002\r\n 0 \r\n"),
+                        u"Can't load file, wrong File version.", kLoadErrorTitle},
+        OpenFailureCase{"Empty", fileHolding(""), std::u16string(kDamaged), kLoadErrorTitle},
+        OpenFailureCase{"CutAfterFirstRecords", fileHolding(changedFile().substr(0, 80)),
+                        std::u16string(kDamaged), kLoadErrorTitle},
+        OpenFailureCase{"CutBeforeCheck1",
+                        fileHolding(changedFile().substr(0, changedFile().size() - 5)),
+                        std::u16string(kDamaged), kLoadErrorTitle},
+        OpenFailureCase{"Check1IsTwo",
+                        fileHolding(changedFile().substr(0, changedFile().size() - 5) + " 2 \r\n"),
+                        std::u16string(kDamaged), kLoadErrorTitle},
+        OpenFailureCase{"OverTheSizeLimit",
+                        [](TempFolder& folder, FaultyFileStore&) {
+                            folder.write("pay.tlm", changedFile());
+                            fs::resize_file(folder.path("pay.tlm"), kSettingsFileLimit + 1);
+                        },
+                        std::u16string(kDamaged), kLoadErrorTitle}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsCommandsTest, OpenAppliesTheFileAndNamesItInTheTitle) {
+    SettingsRecord record = RecordOf(calculator);
+    record.texts[indexOf(Field::wInp3)] = u"30";
+    record.texts[indexOf(Field::Text2)] = u"25";
+    record.texts[indexOf(Field::TextAT)] = u"from the file"; // no later handler rewrites it
+    folder.write("other.tlm", EncodeSettings(record));
+
+    openFile("other.tlm");
+
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(calculator.text(Field::wInp3), u"30");
+    EXPECT_EQ(calculator.text(Field::Text2), u"25");
+    EXPECT_EQ(calculator.text(Field::TextAT), u"from the file");
+    EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - other.tlm");
+    EXPECT_EQ(calculator.MarkPending, -1);
+    EXPECT_EQ(calculator.Updating, 0);
+}
+
+struct OffTaxCase {
+    const char* name;
+    std::u16string hoursPerDay;
+    std::u16string beforeTax; // TextBT after the load
+};
+
+class OpenSettingsOffTax : public SettingsCommandsTest,
+                           public ::testing::WithParamInterface<OffTaxCase> {};
+
+// Off Tax is set after every text. Its Click handler recalculates only when
+// a working-time text of the file has changed and so cleared Updating; when
+// the working time is as before, the flag is still held and the salary text
+// of the file stays.
+TEST_P(OpenSettingsOffTax, IsSetAfterTheTexts) {
+    SettingsRecord record = RecordOf(calculator);
+    record.texts[indexOf(Field::wInp0)] = GetParam().hoursPerDay;
+    record.texts[indexOf(Field::TextBT)] = u"from the file";
+    record.check1 = 1;
+    folder.write("offtax.tlm", EncodeSettings(record));
+
+    openFile("offtax.tlm");
+
+    EXPECT_EQ(calculator.check1(), 1);
+    EXPECT_EQ(calculator.text(Field::TextBT), GetParam().beforeTax);
+    EXPECT_EQ(calculator.Updating, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OpenSettingsOffTax,
+                         ::testing::Values(OffTaxCase{"SameHours", u"7", u"from the file"},
+                                           // The file's daily pay "280" then runs its
+                                           // back-calculation: 35 an hour, 8 hours a
+                                           // day, 5 days, 52 weeks.
+                                           OffTaxCase{"EightHours", u"8", u"72,800.00"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsCommandsTest, OpenUsesThePathAsGiven) {
+    folder.write("pay", EncodeSettings(recordWith({{Field::wInp0, u"6"}})));
+    folder.write("pay.tlm", EncodeSettings(recordWith({{Field::wInp0, u"9"}})));
+    openFile("pay");
+    EXPECT_EQ(calculator.text(Field::wInp0), u"6");
+    EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - pay");
+}
+
+struct BatchCase {
+    const char* name;
+    std::u16string hoursPerDay;
+    std::array<std::u16string, 5> pay; // wPay(0..4) after the load
+};
+
+class OpenSettingsBatch : public SettingsCommandsTest,
+                          public ::testing::WithParamInterface<BatchCase> {};
+
+// The load assigns the fields one after another while the command holds
+// Updating. An hours-per-day text of at least 1 makes the first working-time
+// assignment refresh both columns and clear the flag, so the daily pay of the
+// file then runs its full back-calculation; with fewer hours the flag stays
+// set and the pay texts are stored as they are.
+TEST_P(OpenSettingsBatch, HandlersRunBetweenTheAssignments) {
+    SettingsRecord record = RecordOf(calculator);
+    record.texts[indexOf(Field::wInp0)] = GetParam().hoursPerDay;
+    record.texts[indexOf(wPay(1))] = u"300";
+    record.texts[indexOf(wPay(2))] = u"1500";
+    record.texts[indexOf(wPay(3))] = u"6500";
+    record.texts[indexOf(wPay(4))] = u"78000";
+    folder.write("batch.tlm", EncodeSettings(record));
+
+    openFile("batch.tlm");
+
+    ASSERT_TRUE(dialogs.messages.empty());
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(calculator.text(wPay(i)), GetParam().pay[i]) << "wPay " << i;
+    }
+    EXPECT_EQ(calculator.Updating, 0);
+    EXPECT_EQ(calculator.MarkPending, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OpenSettingsBatch,
+    ::testing::Values(BatchCase{"EightHours", u"8", {u"37.5", u"300", u"1500", u"6500", u"78000"}},
+                      BatchCase{"HalfAnHour", u"0.5", {u"40", u"300", u"1500", u"6500", u"78000"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsCommandsTest, SavedSettingsOpenAgain) {
+    saveFile("pay.tlm");
+    const SettingsRecord saved = RecordOf(calculator);
+    calculator.assign(Field::wInp0, u"9");
+    calculator.assign(Field::Text2, u"45");
+    calculator.setCheck1(1);
+
+    openFile("pay.tlm");
+
+    for (const Field field : {Field::wInp0, Field::wInp1, Field::wInp2, Field::wInp3, Field::Text2}) {
+        EXPECT_EQ(calculator.text(field), saved.texts[indexOf(field)]) << indexOf(field);
+    }
+    EXPECT_EQ(calculator.check1(), 0);
+    EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - pay.tlm");
+}
+
+TEST_F(SettingsCommandsTest, TitleIsMarkedByTheNextEditAfterALoad) {
+    folder.write("pay.tlm", startUpFixture());
+    openFile("pay.tlm");
+    EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - pay.tlm");
+    calculator.assign(wPay(0), u"45");
+    EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - pay.tlm*");
+}
+
+} // namespace
+} // namespace tallimo

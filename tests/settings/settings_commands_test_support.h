@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "faulty_file_store.h"
+#include "model/calculator.h"
+#include "scripted_dialogs.h"
+#include "settings/settings_commands.h"
+#include "settings/settings_format.h"
+#include "temp_folder.h"
+
+namespace tallimo {
+
+// What the user can see of the calculator, plus its two flags.
+struct CalculatorSnapshot {
+    SettingsRecord record;
+    std::u16string title;
+    std::u16string label18;
+    std::int16_t updating = 0;
+    std::int16_t markPending = 0;
+
+    static CalculatorSnapshot of(const Calculator& calculator) {
+        return {RecordOf(calculator), calculator.caption(Caption::Window),
+                calculator.caption(Caption::Label18), calculator.Updating, calculator.MarkPending};
+    }
+    bool operator==(const CalculatorSnapshot&) const = default;
+};
+
+// A calculator after start-up with the maker's title, the commands working
+// on a temporary folder through a store whose faults a test can switch on.
+class SettingsCommandsTest : public ::testing::Test {
+protected:
+    SettingsCommandsTest() {
+        calculator.StartUp();
+        calculator.SetTitle(u"notice");
+    }
+
+    void openFile(std::string_view name) {
+        dialogs.openAnswer = folder.path16(name);
+        commands.openSettings();
+    }
+
+    void saveFile(std::string_view name) {
+        dialogs.saveAnswer = folder.path16(name);
+        commands.saveSettings();
+    }
+
+    Calculator calculator;
+    ScriptedDialogs dialogs;
+    FaultyFileStore store;
+    TempFolder folder;
+    SettingsCommands commands{calculator, dialogs, &store};
+};
+
+} // namespace tallimo

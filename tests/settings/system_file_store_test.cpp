@@ -1,0 +1,182 @@
+#include "settings/system_file_store.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "faulty_file_store.h"
+#include "temp_folder.h"
+
+namespace tallimo {
+namespace {
+
+namespace fs = std::filesystem;
+using Status = FileReadResult::Status;
+
+constexpr std::string_view kOld = "old settings\r\n";
+constexpr std::string_view kNew = "TLM.settings\r\nVersion:001003\r\n";
+
+class SystemFileStoreTest : public ::testing::Test {
+protected:
+    unsigned permissionsOf(std::string_view name) const {
+        return static_cast<unsigned>(fs::status(folder.path(name)).permissions() & fs::perms::mask);
+    }
+
+    TempFolder folder;
+    FaultyFileStore store; // no fault switched on: the system store itself
+};
+
+TEST_F(SystemFileStoreTest, ReadsTheWholeFileByteForByte) {
+    const std::string bytes("\0\r\n\xff\x80 end", 9);
+    folder.write("pay.tlm", bytes);
+    const FileReadResult read = store.readFile(folder.path16("pay.tlm"), 100);
+    EXPECT_EQ(read.status, Status::Read);
+    EXPECT_EQ(read.bytes, bytes);
+}
+
+TEST_F(SystemFileStoreTest, ReadsAFileLargerThanOneChunk) {
+    std::string bytes(200'000, 'x');
+    bytes.back() = 'y';
+    folder.write("big.tlm", bytes);
+    const FileReadResult read = store.readFile(folder.path16("big.tlm"), kSettingsFileLimit);
+    EXPECT_EQ(read.status, Status::Read);
+    EXPECT_EQ(read.bytes, bytes);
+}
+
+TEST_F(SystemFileStoreTest, SizeLimitIsInclusive) {
+    struct Case {
+        std::size_t size;
+        Status status;
+    };
+    for (const Case c : {Case{0, Status::Read}, Case{9, Status::Read}, Case{10, Status::Read},
+                         Case{11, Status::TooLarge}, Case{100'000, Status::TooLarge}}) {
+        folder.write("file", std::string(c.size, 'a'));
+        const FileReadResult read = store.readFile(folder.path16("file"), 10);
+        EXPECT_EQ(read.status, c.status) << c.size;
+        EXPECT_EQ(read.bytes.size(), c.status == Status::Read ? c.size : 0) << c.size;
+    }
+}
+
+TEST_F(SystemFileStoreTest, FileOverTheSettingsLimitIsRefusedUnread) {
+    folder.write("huge.tlm", "");
+    fs::resize_file(folder.path("huge.tlm"), kSettingsFileLimit + 1); // sparse, quick to make
+    const FileReadResult read = store.readFile(folder.path16("huge.tlm"), kSettingsFileLimit);
+    EXPECT_EQ(read.status, Status::TooLarge);
+    EXPECT_TRUE(read.bytes.empty());
+}
+
+TEST_F(SystemFileStoreTest, MissingFileOrFolderIsNotReadable) {
+    fs::create_directory(folder.path("folder"));
+    for (const char* name : {"missing.tlm", "folder", "missing/pay.tlm"}) {
+        const FileReadResult read = store.readFile(folder.path16(name), kSettingsFileLimit);
+        EXPECT_EQ(read.status, Status::NotReadable) << name;
+        EXPECT_FALSE(read.reason.empty()) << name;
+    }
+}
+
+TEST_F(SystemFileStoreTest, WritesANewFile) {
+    const FileWriteResult written = store.writeFile(folder.path16("pay.tlm"), kNew);
+    EXPECT_TRUE(written.written);
+    EXPECT_EQ(folder.read("pay.tlm"), kNew);
+    EXPECT_EQ(folder.entryCount(), 1); // no temporary file left beside it
+}
+
+TEST_F(SystemFileStoreTest, ReplacedFileKeepsItsPermissions) {
+    for (const fs::perms perms : {fs::perms::owner_read | fs::perms::owner_write,
+                                  fs::perms::owner_read | fs::perms::owner_write |
+                                      fs::perms::group_read | fs::perms::others_read,
+                                  fs::perms::owner_write | fs::perms::group_write}) {
+        folder.write("pay.tlm", kOld);
+        fs::permissions(folder.path("pay.tlm"), perms);
+        ASSERT_TRUE(store.writeFile(folder.path16("pay.tlm"), kNew).written);
+        EXPECT_EQ(folder.read("pay.tlm"), kNew);
+        EXPECT_EQ(permissionsOf("pay.tlm"), static_cast<unsigned>(perms));
+    }
+}
+
+TEST_F(SystemFileStoreTest, LinkIsFollowedAndStays) {
+    fs::create_directory(folder.path("real"));
+    folder.write("real/pay.tlm", kOld);
+    fs::create_symlink(folder.path("real/pay.tlm"), folder.path("link.tlm"));
+
+    ASSERT_TRUE(store.writeFile(folder.path16("link.tlm"), kNew).written);
+
+    EXPECT_TRUE(fs::is_symlink(folder.path("link.tlm")));
+    EXPECT_EQ(fs::read_symlink(folder.path("link.tlm")), folder.path("real/pay.tlm"));
+    EXPECT_EQ(folder.read("real/pay.tlm"), kNew);
+}
+
+TEST_F(SystemFileStoreTest, ReadOnlyTargetIsRefusedAndKept) {
+    // Judged by the permission bits, so it holds for the administrator too.
+    for (const fs::perms perms : {fs::perms::owner_read, fs::perms::owner_read | fs::perms::group_read |
+                                                             fs::perms::others_read,
+                                  fs::perms::none}) {
+        folder.write("pay.tlm", kOld);
+        fs::permissions(folder.path("pay.tlm"), perms);
+        const FileWriteResult written = store.writeFile(folder.path16("pay.tlm"), kNew);
+        EXPECT_FALSE(written.written);
+        EXPECT_EQ(written.reason, u"Permission denied");
+        EXPECT_EQ(folder.read("pay.tlm"), kOld);
+        EXPECT_EQ(permissionsOf("pay.tlm"), static_cast<unsigned>(perms));
+        fs::permissions(folder.path("pay.tlm"), fs::perms::owner_all);
+    }
+}
+
+TEST_F(SystemFileStoreTest, ReadOnlyTargetBehindALinkIsRefused) {
+    folder.write("pay.tlm", kOld);
+    fs::permissions(folder.path("pay.tlm"), fs::perms::owner_read);
+    fs::create_symlink(folder.path("pay.tlm"), folder.path("link.tlm"));
+    EXPECT_FALSE(store.writeFile(folder.path16("link.tlm"), kNew).written);
+    EXPECT_EQ(folder.read("pay.tlm"), kOld);
+}
+
+TEST_F(SystemFileStoreTest, TargetThatCannotBeCreatedIsReported) {
+    fs::create_directory(folder.path("folder"));
+    struct Case {
+        const char* name;
+        std::u16string reason; // empty: any reason will do
+    };
+    for (const Case& c : {Case{"missing/pay.tlm", u"No such file or directory"}, Case{"folder", u""}}) {
+        const FileWriteResult written = store.writeFile(folder.path16(c.name), kNew);
+        EXPECT_FALSE(written.written) << c.name;
+        EXPECT_FALSE(written.reason.empty()) << c.name;
+        if (!c.reason.empty()) {
+            EXPECT_EQ(written.reason, c.reason) << c.name;
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(folder.path("folder")));
+}
+
+TEST_F(SystemFileStoreTest, FailedWriteLeavesTheOldFileWhole) {
+    struct Case {
+        const char* name;
+        std::function<void()> fault;
+    };
+    const Case cases[] = {
+        {"DiskFullAtOnce", [&] { store.diskFullAfter = 0; }},
+        {"DiskFullMidway", [&] { store.diskFullAfter = kNew.size() / 2; }},
+        {"RenameFails", [&] { store.renameFails = true; }},
+    };
+    for (const Case& c : cases) {
+        store = FaultyFileStore{};
+        c.fault();
+        folder.write("pay.tlm", kOld);
+        const FileWriteResult written = store.writeFile(folder.path16("pay.tlm"), kNew);
+        EXPECT_FALSE(written.written) << c.name;
+        EXPECT_FALSE(written.reason.empty()) << c.name;
+        EXPECT_EQ(folder.read("pay.tlm"), kOld) << c.name;
+        EXPECT_EQ(folder.entryCount(), 1) << c.name << ": temporary file left behind";
+    }
+}
+
+TEST_F(SystemFileStoreTest, FolderThatDisappearsBeforeTheRenameFailsTheWrite) {
+    fs::create_directory(folder.path("sub"));
+    store.beforeRename = [&] { fs::remove_all(folder.path("sub")); };
+    const FileWriteResult written = store.writeFile(folder.path16("sub/pay.tlm"), kNew);
+    EXPECT_FALSE(written.written);
+    EXPECT_FALSE(written.reason.empty());
+    EXPECT_FALSE(fs::exists(folder.path("sub")));
+}
+
+} // namespace
+} // namespace tallimo
