@@ -48,8 +48,12 @@ std::optional<std::string_view> ItemReader::next() {
         return std::nullopt;
     }
     const std::size_t start = position_;
-    const std::size_t stop = bytes_.find_first_of(",\n", start);
-    if (stop == std::string_view::npos) {
+    // Items are a few bytes long, so a plain scan beats a general search.
+    std::size_t stop = start;
+    while (stop < bytes_.size() && bytes_[stop] != ',' && bytes_[stop] != '\n') {
+        ++stop;
+    }
+    if (stop == bytes_.size()) {
         position_ = bytes_.size();
         return trimmed(bytes_.substr(start));
     }
