@@ -1,0 +1,452 @@
+#include "ui/form_about.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QTimer>
+#include <QWindow>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ui/maker_notice.h"
+#include "ui/pictures.h"
+
+namespace tallimo {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+const QColor kPanel(202, 200, 171);
+const QColor kPanelText(108, 115, 84);
+const QRect kText1(8, 201, 135, 91);
+
+class AboutWindowTest : public testing::Test {
+protected:
+    // Tests close windows freely; only the one that checks when the program
+    // ends lets the last closed window end the event loop.
+    void SetUp() override { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void TearDown() override
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<FormAbout*>(widget) != nullptr) {
+                widget->close();
+            }
+        }
+        flushDeletions();
+    }
+
+    static FormAbout* openAbout()
+    {
+        FormAbout* about = FormAbout::showAbout();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(about));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(about));
+        return about;
+    }
+
+    static int openAboutWindows()
+    {
+        flushDeletions();
+        int count = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<FormAbout*>(widget) != nullptr && widget->isVisible()) {
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    static void flushDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Presses and releases through the window system, so that the press
+    // reaches whichever widget lies under the pointer.
+    static void press(FormAbout* about, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(about->windowHandle(), button, {}, at);
+    }
+    static void release(QWindow* window, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseRelease(window, button, {}, at);
+    }
+    static void moveTo(FormAbout* about, QPoint at) { QTest::mouseMove(about->windowHandle(), at); }
+
+    static QPoint screenCentre()
+    {
+        return QGuiApplication::primaryScreen()->availableGeometry().center();
+    }
+};
+
+TEST_F(AboutWindowTest, ShowingItTwiceLeavesOneWindow)
+{
+    FormAbout* first = openAbout();
+    press(first, {40, 40});
+    moveTo(first, {70, 55});
+    release(first->windowHandle(), {40, 40});
+    const QPoint dragged = first->pos();
+
+    FormAbout* second = FormAbout::showAbout();
+
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(FormAbout::instance(), first);
+    EXPECT_EQ(openAboutWindows(), 1);
+    // The open window is brought forward where it stands, not centred again.
+    EXPECT_EQ(second->pos(), dragged);
+}
+
+TEST_F(AboutWindowTest, OpensCentredEachTime)
+{
+    FormAbout* about = openAbout();
+    EXPECT_EQ(about->size(), QSize(200, 320));
+    EXPECT_EQ(about->minimumSize(), about->maximumSize());
+    EXPECT_EQ(about->geometry().center(), screenCentre());
+    press(about, {40, 40});
+    moveTo(about, {90, 20});
+    release(about->windowHandle(), {40, 40});
+    ASSERT_NE(about->geometry().center(), screenCentre());
+
+    press(about, {196, 3});  // the close mark
+    EXPECT_EQ(FormAbout::instance(), nullptr);
+    EXPECT_EQ(openAboutWindows(), 0);
+
+    FormAbout* again = openAbout();
+    EXPECT_EQ(again->geometry().center(), screenCentre());
+    EXPECT_EQ(openAboutWindows(), 1);
+}
+
+TEST_F(AboutWindowTest, IsABorderlessWindowOutsideTheTaskBar)
+{
+    const FormAbout* about = openAbout();
+    EXPECT_TRUE(about->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(about->windowType(), Qt::Tool);
+    EXPECT_EQ(about->frameGeometry(), about->geometry());
+    EXPECT_FALSE(about->windowIcon().isNull());
+    EXPECT_EQ(about->font().family(), QStringLiteral("Tahoma"));
+    EXPECT_DOUBLE_EQ(about->font().pointSizeF(), 8.25);
+    EXPECT_TRUE(about->font().bold());
+    EXPECT_EQ(about->text1()->geometry(), kText1);
+}
+
+struct ZonePress {
+    const char* what;
+    double xTwips;
+    double yTwips;
+    Qt::MouseButton button;
+    bool closes;
+};
+
+void PrintTo(const ZonePress& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class AboutCloseZoneTest : public AboutWindowTest, public testing::WithParamInterface<ZonePress> {};
+
+// Sent straight to the window, so that a press can fall between pixels and
+// hit a bound to the twip.
+TEST_P(AboutCloseZoneTest, LeftPressInTheCornerClosesOtherPressesRecord)
+{
+    const ZonePress& c = GetParam();
+    FormAbout* about = openAbout();
+    const QPointF at(c.xTwips / kTwipsPerPixel, c.yTwips / kTwipsPerPixel);
+
+    QMouseEvent pressEvent(QEvent::MouseButtonPress, at, about->mapToGlobal(at), c.button, c.button,
+                           Qt::NoModifier);
+    QApplication::sendEvent(about, &pressEvent);
+
+    if (c.closes) {
+        EXPECT_EQ(FormAbout::instance(), nullptr);
+        EXPECT_EQ(openAboutWindows(), 0);
+        return;
+    }
+    EXPECT_EQ(FormAbout::instance(), about);
+    EXPECT_EQ(openAboutWindows(), 1);
+    EXPECT_EQ(about->drag().anchorX(), c.xTwips);
+    EXPECT_EQ(about->drag().anchorY(), c.yTwips);
+    EXPECT_EQ(about->drag().aboutLeft(), about->x() * kTwipsPerPixel);
+    EXPECT_EQ(about->drag().aboutTop(), about->y() * kTwipsPerPixel);
+    QMouseEvent releaseEvent(QEvent::MouseButtonRelease, at, about->mapToGlobal(at), c.button,
+                             Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(about, &releaseEvent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, AboutCloseZoneTest,
+    testing::Values(ZonePress{"both_bounds", 2700, 200, Qt::LeftButton, true},
+                    ZonePress{"top_right_pixel", 2985, 0, Qt::LeftButton, true},
+                    ZonePress{"one_twip_left", 2699, 200, Qt::LeftButton, false},
+                    ZonePress{"one_twip_below", 2700, 201, Qt::LeftButton, false},
+                    ZonePress{"right_button", 2700, 200, Qt::RightButton, false},
+                    ZonePress{"middle_button", 2850, 75, Qt::MiddleButton, false}),
+    [](const testing::TestParamInfo<ZonePress>& info) { return std::string(info.param.what); });
+
+TEST_F(AboutWindowTest, DragMovesTheWindowByThePointersTravel)
+{
+    FormAbout* about = openAbout();
+    const QPoint start = about->pos();
+
+    press(about, {40, 40});
+    moveTo(about, {50, 40});  // 10 pixels (150 twips) right
+    EXPECT_EQ(about->pos(), start + QPoint(10, 0));
+    EXPECT_EQ(about->drag().aboutLeft(), about->x() * kTwipsPerPixel);
+
+    // Reported from the window's new place: the pointer is now 15 right
+    // and 7 down of where it was pressed.
+    moveTo(about, {45, 47});
+    EXPECT_EQ(about->pos(), start + QPoint(15, 7));
+    moveTo(about, {10, 0});
+    EXPECT_EQ(about->pos(), start + QPoint(-15, -33));
+    release(about->windowHandle(), {40, 40});
+
+    // Without a button held the pointer no longer drags it.
+    const QPoint dropped = about->pos();
+    moveTo(about, {100, 100});
+    EXPECT_EQ(about->pos(), dropped);
+}
+
+TEST_F(AboutWindowTest, DragWithOtherButtonsDoesNotMove)
+{
+    const std::vector<std::vector<Qt::MouseButton>> held{
+        {Qt::RightButton},
+        {Qt::MiddleButton},
+        {Qt::LeftButton, Qt::RightButton},
+        {Qt::RightButton, Qt::LeftButton},
+        {Qt::LeftButton, Qt::MiddleButton},
+    };
+    FormAbout* about = openAbout();
+    for (const auto& buttons : held) {
+        const QPoint start = about->pos();
+        for (const Qt::MouseButton button : buttons) {
+            press(about, {40, 40}, button);
+        }
+        moveTo(about, {70, 60});
+        EXPECT_EQ(about->pos(), start) << buttons.size() << " buttons, first " << buttons.front();
+        for (const Qt::MouseButton button : buttons) {
+            release(about->windowHandle(), {70, 60}, button);
+        }
+        ASSERT_EQ(FormAbout::instance(), about);
+    }
+}
+
+TEST_F(AboutWindowTest, PressesOnText1NeitherCloseNorMove)
+{
+    FormAbout* about = openAbout();
+    const QPoint start = about->pos();
+
+    press(about, {60, 240});
+    moveTo(about, {100, 280});
+    moveTo(about, {190, 5});
+    release(about->windowHandle(), {190, 5});
+    press(about, kText1.topRight());
+    release(about->windowHandle(), kText1.topRight());
+
+    EXPECT_EQ(FormAbout::instance(), about);
+    EXPECT_EQ(about->pos(), start);
+    // The window never saw a press: its drag state is as created.
+    EXPECT_EQ(about->drag().anchorX(), 0);
+    EXPECT_EQ(about->drag().anchorY(), 0);
+    EXPECT_EQ(about->drag().aboutLeft(), 0);
+    EXPECT_EQ(about->drag().aboutTop(), 0);
+}
+
+QStringList expectedLines()
+{
+    return {QStringLiteral("Tallimo v1.3"), QStringLiteral("- FREEWARE -"), QString(),
+            makerWebAddress(),              makerEmailAddress(),            makerNotice()};
+}
+
+void expectText1AsActivated(const QTextEdit* text1)
+{
+    EXPECT_EQ(text1->document()->blockCount(), 6);
+    EXPECT_EQ(text1->toPlainText(), expectedLines().join(QLatin1Char('\n')));
+    EXPECT_EQ(text1->palette().color(QPalette::Base), kPanel);
+    EXPECT_EQ(text1->palette().color(QPalette::Text), kPanelText);
+}
+
+TEST_F(AboutWindowTest, TextIsSixLinesJoinedByCrLf)
+{
+    const QString text = FormAbout::aboutText();
+    EXPECT_EQ(text.split(QStringLiteral("\r\n")), expectedLines());
+    EXPECT_FALSE(text.endsWith(QLatin1Char('\n')));
+    EXPECT_EQ(text.count(QLatin1Char('\r')), 5);
+    EXPECT_EQ(text.count(QLatin1Char('\n')), 5);
+}
+
+TEST_F(AboutWindowTest, EachActivationSetsTextAndColoursAgain)
+{
+    FormAbout* about = openAbout();
+    QTextEdit* text1 = about->text1();
+    expectText1AsActivated(text1);
+    EXPECT_EQ(QApplication::focusWidget(), text1);
+
+    text1->setPlainText(QStringLiteral("Text1"));
+    QPalette spoilt = text1->palette();
+    spoilt.setColor(QPalette::Base, Qt::black);
+    spoilt.setColor(QPalette::Text, Qt::white);
+    text1->setPalette(spoilt);
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    about->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+    expectText1AsActivated(text1);
+}
+
+TEST_F(AboutWindowTest, EveryLineStandsRight)
+{
+    const QTextEdit* text1 = openAbout()->text1();
+    std::vector<qreal> rightEdges;
+    qreal leftmost = text1->width();
+    qreal rightmost = 0.0;
+    for (QTextBlock block = text1->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.text().isEmpty()) {
+            continue;
+        }
+        const QTextLine line = block.layout()->lineAt(0);
+        ASSERT_TRUE(line.isValid());
+        leftmost = qMin(leftmost, line.naturalTextRect().left());
+        rightmost = qMax(rightmost, line.naturalTextRect().right());
+        rightEdges.push_back(line.naturalTextRect().right());
+    }
+    ASSERT_EQ(rightEdges.size(), 5U);
+    for (const qreal edge : rightEdges) {
+        EXPECT_NEAR(edge, rightmost, 0.5);
+    }
+    // Short lines leave room on the left, so they did not start there.
+    EXPECT_GT(text1->document()->firstBlock().layout()->lineAt(0).naturalTextRect().left(),
+              leftmost + 10.0);
+}
+
+TEST_F(AboutWindowTest, Text1CanBeSelectedButNeverEditedAndShowsNoCaret)
+{
+    FormAbout* about = openAbout();
+    QTextEdit* text1 = about->text1();
+    const QString shown = text1->toPlainText();
+
+    QTest::mouseClick(about->windowHandle(), Qt::LeftButton, {}, {120, 230});
+    EXPECT_TRUE(text1->hasFocus());
+    QTest::keyClicks(text1, QStringLiteral("abc"));
+    QTest::keyClick(text1, Qt::Key_Backspace);
+    QTest::keyClick(text1, Qt::Key_Delete);
+    QTest::keyClick(text1, Qt::Key_Return);
+    EXPECT_EQ(text1->toPlainText(), shown);
+
+    QTest::keyClick(text1, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(text1->textCursor().selectedText().size(), shown.size());
+
+    EXPECT_TRUE(text1->isReadOnly());
+    EXPECT_EQ(text1->cursorWidth(), 0);
+    EXPECT_EQ(text1->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(text1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// The picture under the window: the light x of the close mark on a dark
+// edge, and the panel under Text1 in Text1's own background colour.
+void expectCloseMarkAndPanel(const QImage& image)
+{
+    for (int y = 0; y <= 6; ++y) {
+        for (int x = 193; x <= 199; ++x) {
+            const int column = x - 194;
+            const int row = y - 1;
+            const bool onMark = column >= 0 && column < 5 && row >= 0 && row < 5 &&
+                                (column == row || column == 4 - row);
+            const int grey = qGray(image.pixel(x, y));
+            if (onMark) {
+                EXPECT_GT(grey, 170) << x << "," << y;
+            } else {
+                EXPECT_LT(grey, 70) << x << "," << y;
+            }
+        }
+    }
+    const QRect aroundText1 = kText1.adjusted(-1, -1, 1, 1);
+    int offPanel = 0;
+    for (int y = aroundText1.top(); y <= aroundText1.bottom(); ++y) {
+        for (int x = aroundText1.left(); x <= aroundText1.right(); ++x) {
+            offPanel += image.pixelColor(x, y) != kPanel ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(offPanel, 0);
+}
+
+TEST_F(AboutWindowTest, PicturesHaveTheirSizesAndMarks)
+{
+    const QImage background(aboutBackgroundPath());
+    ASSERT_EQ(background.size(), QSize(200, 320));
+    EXPECT_FALSE(background.hasAlphaChannel());
+    expectCloseMarkAndPanel(background);
+
+    const QImage banner(bannerPath());
+    EXPECT_EQ(banner.size(), QSize(255, 46));
+    EXPECT_FALSE(banner.hasAlphaChannel());
+
+    const QList<QSize> iconSizes = programIcon().availableSizes();
+    for (const int side : {16, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(iconSizes.contains(QSize(side, side))) << side;
+        EXPECT_EQ(programIcon().pixmap(side, side).size(), QSize(side, side)) << side;
+    }
+}
+
+TEST_F(AboutWindowTest, WindowShowsItsPictureEverywhere)
+{
+    FormAbout* about = openAbout();
+    about->text1()->setPlainText(QString());  // bare Text1 shows its background only
+    const QImage shown = about->grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(200, 320));
+    expectCloseMarkAndPanel(shown);
+    int red = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            red += shown.pixelColor(x, y) == QColor(255, 0, 0) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(red, 0);
+}
+
+// A Qt::Tool window does not keep a program alive by default; this one
+// must: the program ends only once the About window is closed too.
+TEST_F(AboutWindowTest, ProgramEndsWhenTheLastOfBothWindowsCloses)
+{
+    QWidget mainWindow;
+    mainWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+    FormAbout* about = openAbout();
+
+    bool runningAfterMainClosed = false;
+    QTimer closeMain;
+    closeMain.setSingleShot(true);
+    QObject::connect(&closeMain, &QTimer::timeout, [&] { mainWindow.close(); });
+    QTimer closeAbout;
+    closeAbout.setSingleShot(true);
+    QObject::connect(&closeAbout, &QTimer::timeout, [&] {
+        runningAfterMainClosed = true;
+        press(about, {196, 3});
+    });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+
+    QCoreApplication::sendPostedEvents();  // nothing stale may end the loop early
+    QApplication::setQuitOnLastWindowClosed(true);
+    closeMain.start(0);
+    closeAbout.start(100);
+    giveUp.start(5000);
+    const int result = QApplication::exec();
+
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(runningAfterMainClosed);
+    EXPECT_EQ(FormAbout::instance(), nullptr);
+}
+
+} // namespace
+} // namespace tallimo

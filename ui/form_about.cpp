@@ -1,0 +1,208 @@
+#include "ui/form_about.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStringList>
+#include <QTextEdit>
+#include <QTextOption>
+
+#include "ui/maker_notice.h"
+#include "ui/pictures.h"
+
+namespace tallimo {
+
+namespace {
+
+constexpr int kWidth = 200;
+constexpr int kHeight = 320;
+// Text1 stands at 120, 3025 twips, 2020 x 1360 twips.
+const QRect kText1Geometry(8, 201, 135, 91);
+
+const QColor kWindowColour(255, 0, 0);
+const QColor kText1Background(202, 200, 171);
+const QColor kText1Foreground(108, 115, 84);
+
+int buttonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return AboutDrag::kLeftButton;
+    case Qt::RightButton:
+        return AboutDrag::kRightButton;
+    case Qt::MiddleButton:
+        return AboutDrag::kMiddleButton;
+    default:
+        return 0;
+    }
+}
+
+int buttonsCode(Qt::MouseButtons buttons)
+{
+    int code = 0;
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        if (buttons.testFlag(button)) {
+            code += buttonCode(button);
+        }
+    }
+    return code;
+}
+
+float toTwips(qreal pixels)
+{
+    return static_cast<float>(pixels * AboutDrag::kTwipsPerPixel);
+}
+
+// Text1: read-only lines on the picture's panel. Its colours and text come
+// with each activation.
+QTextEdit* createText1(QWidget* window)
+{
+    auto* text1 = new QTextEdit(window);
+    text1->setObjectName(QStringLiteral("Text1"));
+    text1->setGeometry(kText1Geometry);
+    text1->setFrameShape(QFrame::NoFrame);
+    text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text1->setAcceptRichText(false);
+    text1->setReadOnly(true);
+    text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Selectable by keyboard means a text cursor; a zero width keeps it unseen.
+    text1->setCursorWidth(0);
+    text1->setFocusPolicy(Qt::StrongFocus);
+    text1->setPlainText(QStringLiteral("Text1"));
+    // Every line stands right, whatever text the activation puts in.
+    QTextOption option = text1->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignRight);
+    text1->document()->setDefaultTextOption(option);
+    return text1;
+}
+
+} // namespace
+
+QPointer<FormAbout> FormAbout::openWindow_;
+
+FormAbout* FormAbout::showAbout()
+{
+    if (openWindow_ == nullptr) {
+        openWindow_ = new FormAbout;
+        QRect frame(QPoint(0, 0), openWindow_->size());
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            frame.moveCenter(screen->availableGeometry().center());
+        }
+        openWindow_->move(frame.topLeft());
+    }
+    openWindow_->show();
+    openWindow_->raise();
+    openWindow_->activateWindow();
+    return openWindow_;
+}
+
+FormAbout* FormAbout::instance()
+{
+    return openWindow_;
+}
+
+QString FormAbout::aboutText()
+{
+    const QStringList lines{
+        QStringLiteral("Tallimo v1.3"), QStringLiteral("- FREEWARE -"), QString(),
+        makerWebAddress(),              makerEmailAddress(),            makerNotice(),
+    };
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+FormAbout::FormAbout()
+    : background_(aboutBackgroundPath())
+{
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Setting the Tool flag cleared this: without it the program would end
+    // when the main window closes while this window is still open.
+    setAttribute(Qt::WA_QuitOnClose);
+    setWindowTitle(QStringLiteral("Form3"));
+    setWindowIcon(programIcon());
+    setFixedSize(kWidth, kHeight);
+
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, kWindowColour);
+    setPalette(windowPalette);
+    setAutoFillBackground(true);
+
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    setFont(font);
+
+    text1_ = createText1(this);
+    text1_->setFocus();
+}
+
+FormAbout::~FormAbout()
+{
+    if (openWindow_ == this) {
+        openWindow_ = nullptr;
+    }
+}
+
+bool FormAbout::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        activate();
+    }
+    return QWidget::event(event);
+}
+
+void FormAbout::activate()
+{
+    QPalette textPalette = text1_->palette();
+    textPalette.setColor(QPalette::Base, kText1Background);
+    textPalette.setColor(QPalette::Text, kText1Foreground);
+    text1_->setPalette(textPalette);
+
+    text1_->setPlainText(aboutText());
+}
+
+void FormAbout::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background_);
+}
+
+void FormAbout::mousePressEvent(QMouseEvent* event)
+{
+    const int button = buttonCode(event->button());
+    if (button == 0) {
+        return;
+    }
+    const QPointF at = event->position();
+    const AboutDrag::PressOutcome outcome =
+        drag_.press(button, toTwips(at.x()), toTwips(at.y()), toTwips(x()), toTwips(y()));
+    if (outcome == AboutDrag::PressOutcome::Close) {
+        close();
+    }
+}
+
+void FormAbout::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF at = event->position();
+    const auto target = drag_.move(buttonsCode(event->buttons()), toTwips(at.x()), toTwips(at.y()));
+    if (!target) {
+        return;
+    }
+    move(AboutDrag::twipsToPixels(target->left), AboutDrag::twipsToPixels(target->top));
+    drag_.moved(toTwips(x()), toTwips(y()));
+}
+
+void FormAbout::closeEvent(QCloseEvent* event)
+{
+    // A closed window waits for its deletion; the next Show opens a new one.
+    if (openWindow_ == this) {
+        openWindow_ = nullptr;
+    }
+    QWidget::closeEvent(event);
+}
+
+} // namespace tallimo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "ui/about_drag.h"
+
+class QTextEdit;
+
+namespace tallimo {
+
+// The About window: a borderless 200 x 320 window over its background
+// picture, with the name, version and the maker's addresses in Text1. It is
+// moved by dragging its surface with the left button and closed by a left
+// press on the close mark in its top-right corner. At most one is open.
+class FormAbout : public QWidget {
+    Q_OBJECT
+
+public:
+    // Shows the About window: opens a new one, centred on the screen, when
+    // none is open, else brings the open one to the front.
+    static FormAbout* showAbout();
+
+    // The open About window, or null when none is open.
+    static FormAbout* instance();
+
+    // The text Text1 receives at each activation: six lines joined by CR LF,
+    // none after the last.
+    static QString aboutText();
+
+    ~FormAbout() override;
+
+    QTextEdit* text1() const { return text1_; }
+    const AboutDrag& drag() const { return drag_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    FormAbout();
+
+    // Colours and text of Text1, set again each time the window turns active.
+    void activate();
+
+    QTextEdit* text1_ = nullptr;
+    QPixmap background_;
+    AboutDrag drag_;
+
+    static QPointer<FormAbout> openWindow_;
+};
+
+} // namespace tallimo
