@@ -1,0 +1,73 @@
+// Takes the README's pictures of the two windows: starts the real main window
+// and About window, lets each draw itself and saves what it shows.
+//
+//     tallimo_screenshots <folder>     writes main-window.png and about-window.png
+//                                      (the build's target tallimo_screenshot_files
+//                                      writes into docs/)
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <QTextStream>
+#include <QWidget>
+
+#include <functional>
+
+#include "model/number_text.h"
+#include "tools/tool_support.h"
+#include "ui/app_font.h"
+#include "ui/form1.h"
+#include "ui/form_about.h"
+
+namespace {
+
+// Lets the event loop run until `ready` holds or two seconds have passed.
+bool waitUntil(const std::function<bool()>& ready)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!ready()) {
+        if (clock.elapsed() > 2000) {
+            return false;
+        }
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    QApplication::processEvents();
+    return true;
+}
+
+bool saveWindow(QWidget& window, const QString& folder, const QString& name)
+{
+    const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB888);
+    return tallimo::tools::savePng(shown, folder, name);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!tallimo::tools::startPictureTool(argc, "usage: tallimo_screenshots <folder>\n")) {
+        return 2;
+    }
+    QApplication app(argc, argv);
+    tallimo::AppFont::registerTahoma();
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+
+    // Fixed symbols, so that the pictures do not depend on who takes them.
+    tallimo::Form1 mainWindow(nullptr, tallimo::RegionalSymbols{u".", u","});
+    mainWindow.show();
+    waitUntil([&] { return mainWindow.isActiveWindow(); });
+    bool saved = saveWindow(mainWindow, folder, QStringLiteral("main-window.png"));
+
+    tallimo::FormAbout* about = tallimo::FormAbout::showAbout();
+    // Text1 receives its text when the window turns active.
+    if (!waitUntil([&] { return about->isActiveWindow(); })) {
+        QTextStream(stderr) << "the About window did not become active\n";
+        return 1;
+    }
+    saved = saveWindow(*about, folder, QStringLiteral("about-window.png")) && saved;
+    about->close();
+    return saved ? 0 : 1;
+}
