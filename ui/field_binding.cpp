@@ -1,0 +1,143 @@
+#include "ui/field_binding.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTextEdit>
+
+namespace tallimo {
+
+FieldBinding::FieldBinding(Calculator& calculator, const Form1Widgets& widgets, QWidget& window)
+    : calculator_(calculator), widgets_(widgets), window_(window) {
+    for (Field field : kAllFields) {
+        QLineEdit* box = widgets_.box(field);
+        if (box == nullptr) {
+            continue;
+        }
+        // textEdited comes for the user's changes only, never for setText.
+        connect(box, &QLineEdit::textEdited, this, [this, field](const QString& text) {
+            runUserChange([&] { calculator_.assign(field, text.toStdU16String()); });
+        });
+    }
+    // clicked comes for the user's clicks (mouse or space bar), never for setChecked.
+    connect(widgets_.Check1, &QCheckBox::clicked, this, [this](bool checked) {
+        runUserChange([&] { calculator_.setCheck1(checked ? 1 : 0); });
+    });
+    calculator_.setObserver(this);
+}
+
+FieldBinding::~FieldBinding() { calculator_.setObserver(nullptr); }
+
+void FieldBinding::showAll() {
+    pendingFields_.set();
+    pendingCaptions_.set();
+    pendingCheck1_ = true;
+    showPending();
+}
+
+void FieldBinding::fieldTextChanged(Field field) {
+    pendingFields_.set(static_cast<std::size_t>(indexOf(field)));
+    if (userChangeDepth_ == 0) {
+        showPending();
+    }
+}
+
+void FieldBinding::check1Changed() {
+    pendingCheck1_ = true;
+    if (userChangeDepth_ == 0) {
+        showPending();
+    }
+}
+
+void FieldBinding::captionChanged(Caption caption) {
+    pendingCaptions_.set(static_cast<std::size_t>(caption));
+    if (userChangeDepth_ == 0) {
+        showPending();
+    }
+}
+
+template <typename Change>
+void FieldBinding::runUserChange(Change change) {
+    // The handlers of one change may rewrite a field several times; the
+    // controls show only where each field ends up.
+    ++userChangeDepth_;
+    change();
+    --userChangeDepth_;
+    if (userChangeDepth_ == 0) {
+        showPending();
+    }
+}
+
+void FieldBinding::showPending() {
+    for (Field field : kAllFields) {
+        const auto bit = static_cast<std::size_t>(indexOf(field));
+        if (pendingFields_.test(bit)) {
+            pendingFields_.reset(bit);
+            showField(field);
+        }
+    }
+    for (Caption caption : {Caption::Label13, Caption::Label18, Caption::Window}) {
+        const auto bit = static_cast<std::size_t>(caption);
+        if (pendingCaptions_.test(bit)) {
+            pendingCaptions_.reset(bit);
+            showCaption(caption);
+        }
+    }
+    if (pendingCheck1_) {
+        pendingCheck1_ = false;
+        showCheck1();
+    }
+}
+
+void FieldBinding::showField(Field field) {
+    const std::u16string& text = calculator_.text(field);
+    if (field == Field::TextWorkStat) {
+        widgets_.TextWorkStat->setPlainText(displayText(text));
+        return;
+    }
+    QLineEdit* box = widgets_.box(field);
+    const QString shown = QString::fromStdU16String(text);
+    // The box the user edits already holds its text; rewriting it would move
+    // the cursor and drop the undo history.
+    if (box->text() != shown) {
+        box->setText(shown);
+        // Like a text box of the platform, show a new text from its start.
+        box->setCursorPosition(0);
+    }
+}
+
+void FieldBinding::showCaption(Caption caption) {
+    const std::u16string& text = calculator_.caption(caption);
+    switch (caption) {
+    case Caption::Label13:
+        widgets_.Label13->setText(displayText(text));
+        break;
+    case Caption::Label18:
+        widgets_.Label18->setText(displayText(text));
+        break;
+    case Caption::Window:
+        window_.setWindowTitle(windowTitleText(text));
+        break;
+    }
+}
+
+void FieldBinding::showCheck1() {
+    const QSignalBlocker blocker(widgets_.Check1);
+    widgets_.Check1->setChecked(calculator_.check1() != 0);
+}
+
+QString FieldBinding::displayText(const std::u16string& text) {
+    QString shown = QString::fromStdU16String(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+QString FieldBinding::windowTitleText(const std::u16string& caption) {
+    // Qt drops a lone "[*]" from a title and shows "[*][*]" as "[*]".
+    QString title = QString::fromStdU16String(caption);
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return title;
+}
+
+} // namespace tallimo

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <bitset>
+
+#include "model/calculator.h"
+#include "ui/form1_widgets.h"
+
+namespace tallimo {
+
+// Keeps the main window's controls and the calculator in step. A change the
+// user makes to a box (a key, a deletion, a paste, a cut, an undo) goes to the
+// calculator as one assignment, which runs the field's handler; a click on
+// Off Tax sets Check1. Whatever the calculator then changed is written back
+// into the controls, and only that, without running a handler again. The box
+// the user edits keeps its text, cursor, selection and undo history, since
+// the calculator keeps the text it was given.
+class FieldBinding final : public QObject, public CalculatorObserver {
+    Q_OBJECT
+
+public:
+    // window receives the window caption.
+    FieldBinding(Calculator& calculator, const Form1Widgets& widgets, QWidget& window);
+    ~FieldBinding() override;
+
+    FieldBinding(const FieldBinding&) = delete;
+    FieldBinding& operator=(const FieldBinding&) = delete;
+
+    // Writes every field, Check1 and the captions into the controls.
+    void showAll();
+
+    void fieldTextChanged(Field field) override;
+    void check1Changed() override;
+    void captionChanged(Caption caption) override;
+
+    // A caption or text as a control shows it: CR LF becomes a line break.
+    static QString displayText(const std::u16string& text);
+    // The window caption as Qt takes it, where "[*]" is a placeholder.
+    static QString windowTitleText(const std::u16string& caption);
+
+private:
+    // Runs one user change through the calculator, then shows its results.
+    template <typename Change>
+    void runUserChange(Change change);
+    void showPending();
+    void showField(Field field);
+    void showCaption(Caption caption);
+    void showCheck1();
+
+    Calculator& calculator_;
+    Form1Widgets widgets_;
+    QWidget& window_;
+    // What changed while a user change ran; shown once it has ended.
+    std::bitset<kFieldCount> pendingFields_;
+    std::bitset<3> pendingCaptions_;
+    bool pendingCheck1_ = false;
+    int userChangeDepth_ = 0;
+};
+
+} // namespace tallimo

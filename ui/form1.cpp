@@ -1,0 +1,101 @@
+#include "ui/form1.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+
+#include "ui/app_font.h"
+#include "ui/banner_picture.h"
+#include "ui/field_binding.h"
+#include "ui/form1_colours.h"
+#include "ui/form1_layout.h"
+#include "ui/form_about.h"
+#include "ui/maker_notice.h"
+#include "ui/pictures.h"
+#include "ui/qt_dialogs.h"
+
+namespace tallimo {
+namespace {
+
+std::unique_ptr<Dialogs> qtDialogsUnless(Dialogs* given, QWidget* parent) {
+    return given != nullptr ? nullptr : std::make_unique<QtDialogs>(parent);
+}
+
+} // namespace
+
+Form1::Form1(Dialogs* dialogs, RegionalSymbols symbols)
+    : ownDialogs_(qtDialogsUnless(dialogs, this)),
+      dialogs_(dialogs != nullptr ? *dialogs : *ownDialogs_),
+      calculator_(std::move(symbols)),
+      commands_(calculator_, dialogs_) {
+    // A fixed border with minimize and close buttons, no maximize button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(programIcon());
+    setFont(AppFont::windowFont());
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    widgets_ = Form1Layout::build(*client);
+    Form1Layout::setTabOrder(widgets_);
+    menu_ = Form1Menu::build(*menuBar());
+    // The client area's fixed size fixes the window's.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    binding_ = std::make_unique<FieldBinding>(calculator_, widgets_, *this);
+    binding_->showAll();
+
+    connect(menu_.FileOpen, &QAction::triggered, this, [this] { commands_.openSettings(); });
+    connect(menu_.FileSave, &QAction::triggered, this, [this] { commands_.saveSettings(); });
+    connect(menu_.Exit, &QAction::triggered, this, &QWidget::close);
+    connect(menu_.About, &QAction::triggered, this, &Form1::showAbout);
+    connect(widgets_.Picture1, &BannerPicture::clicked, this, &Form1::showAbout);
+
+    startUp();
+    widgets_.box(Field::wInp0)->setFocus(Qt::OtherFocusReason);
+    centreOnScreen();
+}
+
+Form1::~Form1() = default;
+
+RegionalSymbols Form1::systemSymbols() {
+    const QLocale locale = QLocale::system();
+    return {locale.decimalPoint().toStdU16String(), locale.groupSeparator().toStdU16String()};
+}
+
+void Form1::showAbout() { FormAbout::showAbout(); }
+
+void Form1::startUp() {
+    calculator_.StartUp();
+    calculator_.SetTitle(makerNotice().toStdU16String());
+    Form1Colours::apply(widgets_, QApplication::palette());
+}
+
+void Form1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Once the window system has framed the window, centre it again by its
+    // outer size.
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        centreOnScreen();
+    }
+}
+
+void Form1::centreOnScreen() {
+    adjustSize();
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+} // namespace tallimo

@@ -1,0 +1,71 @@
+#include "ui/form1_colours.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+
+#include "ui/banner_picture.h"
+#include "ui/etched_frame.h"
+
+namespace tallimo {
+namespace {
+
+// Fills the widget's whole rectangle with back (drawn or not by its style).
+// A button, the check box included, fills with the Button colour.
+void setBack(QWidget* widget, const QColor& back) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, back);
+    palette.setColor(widget->backgroundRole(), back);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setCaptionText(QWidget* widget, const QColor& text) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+}
+
+// A text box draws its inside in Base and its text in Text; without a border
+// the style may leave a rim, which the filled Window colour covers.
+void setBoxColours(QWidget* box, const QColor& back, const QColor* text) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, back);
+    palette.setColor(QPalette::Window, back);
+    if (text != nullptr) {
+        palette.setColor(QPalette::Text, *text);
+    }
+    box->setPalette(palette);
+    box->setAutoFillBackground(true);
+}
+
+} // namespace
+
+void Form1Colours::apply(const Form1Widgets& w, const QPalette& system) {
+    const QColor shadow = system.color(QPalette::Dark);
+    const QColor windowBack = system.color(QPalette::Base);
+
+    setBack(w.Frame1, kFrame1Back);
+    setBack(w.Picture1, kFrame1Back);
+    setBack(w.client, kFormBack);
+    for (EtchedFrame* frame : w.frames) {
+        setBack(frame, kGroupBack);
+        for (QLabel* label : frame->findChildren<QLabel*>()) {
+            setBack(label, kGroupBack);
+        }
+    }
+    setCaptionText(w.Label13, shadow);
+    setCaptionText(w.Label18, shadow);
+    setBack(w.Label21, kFrame1Back);
+    setCaptionText(w.Label21, kNoticeText);
+    setBack(w.Check1, kGroupBack);
+    setBoxColours(w.box(Field::TextBT), kGroupBack, nullptr);
+    setBoxColours(w.box(Field::TextAT), kAfterTaxBack, &kAfterTaxText);
+    for (int i = 0; i < 3; ++i) {
+        setBoxColours(w.box(vPayS(i)), shadow, &windowBack);
+    }
+    setBoxColours(w.TextWorkStat, shadow, &windowBack);
+}
+
+} // namespace tallimo

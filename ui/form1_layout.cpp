@@ -1,0 +1,245 @@
+#include "ui/form1_layout.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <limits>
+#include <vector>
+
+#include "ui/app_font.h"
+#include "ui/banner_picture.h"
+#include "ui/etched_frame.h"
+#include "ui/maker_notice.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
+
+namespace tallimo {
+namespace {
+
+constexpr double kNoticePoints = 6.75;
+constexpr double kSalaryPoints = 15.75;
+
+// The containers that hold controls: Frame1 covers the client area, the
+// four captioned groups lie in it.
+enum class In { Frame1, Frame2, Frame3, Frame4, Frame5 };
+
+struct FrameSpec {
+    const char* name;
+    const char* caption;
+    TwipRect at;
+};
+
+// Frame2 to Frame5, all in Frame1.
+constexpr FrameSpec kFrames[] = {
+    {"Frame2", "Working Times", {120, 240, 3000, 4815}},
+    {"Frame3", "Payment", {3240, 1200, 3705, 2295}},
+    {"Frame4", "Save", {3240, 3600, 3705, 1455}},
+    {"Frame5", "Annual Salary", {120, 5160, 6855, 1575}},
+};
+
+// Frame1 starts 80 twips above the client area so that its top border line
+// hides under the menu bar, and reaches down to the client area's bottom.
+constexpr TwipRect kFrame1 = {0, -80, 7095, 6840};
+constexpr TwipRect kPicture1 = {3240, 120, 3825, 680};
+constexpr TwipRect kLabel21 = {3360, 900, 3615, 255};
+constexpr TwipRect kCheck1 = {2640, 380, 975, 735};
+constexpr TwipRect kTextWorkStat = {120, 1920, 2750, 2600};
+
+struct LabelSpec {
+    const char* name;
+    In in;
+    const char* caption;
+    TwipRect at;
+    Qt::Alignment align;
+};
+
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
+
+// Label13 and Label18 receive their captions from the calculator.
+constexpr LabelSpec kLabels[] = {
+    {"Label1", In::Frame2, "Working HOURS per day", {120, 360, 2175, 255}, kRight},
+    {"Label3", In::Frame2, "Working DAYS per week", {120, 720, 2175, 255}, kRight},
+    {"Label2", In::Frame2, "Working WEEKS per year", {120, 1080, 2175, 255}, kRight},
+    {"Label9", In::Frame2, "DAYS of Holiday per year", {120, 1430, 2175, 255}, kRight},
+    {"Label6", In::Frame3, "Payment per HOUR", {120, 360, 1575, 255}, kRight},
+    {"Label4", In::Frame3, "Payment per DAY", {240, 720, 1455, 255}, kRight},
+    {"Label5", In::Frame3, "Payment per WEEK", {120, 1080, 1575, 255}, kRight},
+    {"Label7", In::Frame3, "Payment per MONTH", {120, 1440, 1575, 255}, kRight},
+    {"Label8", In::Frame3, "Payment per YEAR", {120, 1800, 1575, 255}, kRight},
+    {"Label13", In::Frame3, "", {2760, 600, 855, 375}, kLeft},
+    {"Label10", In::Frame4, "Save per WEEK", {120, 285, 1455, 255}, kRight},
+    {"Label11", In::Frame4, "Save per MONTH", {120, 645, 1455, 255}, kRight},
+    {"Label12", In::Frame4, "Save per YEAR", {120, 1005, 1455, 255}, kRight},
+    {"Label14", In::Frame5, "Before Tax", {120, 345, 1095, 255}, kRight},
+    {"Label15", In::Frame5, "Tax Amount", {120, 720, 1095, 255}, kRight},
+    {"Label16", In::Frame5, "%", {1740, 720, 255, 255}, kLeft},
+    {"Label18", In::Frame5, "%", {2025, 720, 3495, 255}, kLeft},
+    {"Label17", In::Frame5, "After Tax", {120, 1170, 1095, 255}, kRight},
+};
+
+enum class Look {
+    Input,  // editable, sunken border
+    Result, // read-only, no border
+    Salary, // read-only, no border, large bold figures
+};
+
+struct BoxSpec {
+    Field field;
+    In in;
+    TwipRect at;
+    Look look;
+};
+
+constexpr BoxSpec kBoxes[] = {
+    {Field::wInp0, In::Frame2, {2355, 310, 495, 285}, Look::Input},
+    {Field::wInp1, In::Frame2, {2355, 680, 495, 285}, Look::Input},
+    {Field::wInp2, In::Frame2, {2355, 1040, 495, 285}, Look::Input},
+    {Field::wInp3, In::Frame2, {2355, 1400, 495, 285}, Look::Input},
+    {Field::wPay0, In::Frame3, {1755, 315, 855, 285}, Look::Input},
+    {Field::wPay1, In::Frame3, {1755, 675, 855, 285}, Look::Input},
+    {Field::wPay2, In::Frame3, {1755, 1035, 855, 285}, Look::Input},
+    {Field::wPay3, In::Frame3, {1755, 1395, 855, 285}, Look::Input},
+    {Field::wPay4, In::Frame3, {1755, 1755, 855, 285}, Look::Input},
+    {Field::vPayS0, In::Frame3, {2640, 1065, 855, 240}, Look::Result},
+    {Field::vPayS1, In::Frame3, {2640, 1425, 855, 240}, Look::Result},
+    {Field::vPayS2, In::Frame3, {2640, 1770, 855, 240}, Look::Result},
+    {Field::sMon0, In::Frame4, {1635, 240, 855, 285}, Look::Input},
+    {Field::sMon1, In::Frame4, {1635, 600, 855, 285}, Look::Input},
+    {Field::sMon2, In::Frame4, {1635, 960, 855, 285}, Look::Input},
+    {Field::TextBT, In::Frame5, {1320, 240, 5415, 375}, Look::Salary},
+    {Field::Text2, In::Frame5, {1320, 695, 375, 285}, Look::Input},
+    {Field::TextAT, In::Frame5, {1320, 1080, 5415, 400}, Look::Salary},
+};
+
+// The names of the fields as the controls carry them.
+constexpr const char* kFieldNames[kFieldCount] = {
+    "wInp0",  "wInp1",  "wInp2",  "wInp3",        "wPay0",  "wPay1", "wPay2",
+    "wPay3",  "wPay4",  "vPayS0", "vPayS1",       "vPayS2", "sMon0", "sMon1",
+    "sMon2",  "TextWorkStat", "TextBT", "Text2", "TextAT",
+};
+
+template <typename W>
+W* place(QWidget* parent, const char* name, TwipRect at, const QFont& font) {
+    auto* widget = new W(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(toPixels(at));
+    widget->setFont(font);
+    return widget;
+}
+
+QLineEdit* makeBox(QWidget* parent, const BoxSpec& spec) {
+    const QFont font = spec.look == Look::Salary ? AppFont::tahoma(kSalaryPoints, true)
+                                                 : AppFont::windowFont();
+    auto* box = place<QLineEdit>(parent, kFieldNames[indexOf(spec.field)], spec.at, font);
+    // A field holds any text, however long; the default cap of 32767
+    // characters would cut a long text loaded from a settings file.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    if (spec.look != Look::Input) {
+        box->setReadOnly(true);
+        box->setFrame(false);
+    }
+    box->setText(QString::fromStdU16String(std::u16string(kInitialTexts[indexOf(spec.field)])));
+    return box;
+}
+
+QTextEdit* makeStatistics(QWidget* parent) {
+    auto* text = place<QTextEdit>(parent, kFieldNames[indexOf(Field::TextWorkStat)],
+                                  kTextWorkStat, AppFont::windowFont());
+    text->setReadOnly(true);
+    text->setAcceptRichText(false);
+    text->setUndoRedoEnabled(false);
+    text->setFrameShape(QFrame::NoFrame);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setLineWrapMode(QTextEdit::WidgetWidth);
+    text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    text->setTabChangesFocus(true);
+    // Without inner margins every line of the statistics fits the box's width.
+    QTextDocument* document = text->document();
+    document->setDocumentMargin(0);
+    // Each line ends in a blank that keeps the figures off the right edge;
+    // right alignment must count it rather than drop it.
+    QTextOption option = document->defaultTextOption();
+    option.setAlignment(Qt::AlignRight);
+    option.setFlags(option.flags() | QTextOption::IncludeTrailingSpaces);
+    document->setDefaultTextOption(option);
+    text->setPlainText(QString::fromStdU16String(
+        std::u16string(kInitialTexts[indexOf(Field::TextWorkStat)])));
+    return text;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, TwipRect at,
+                  Qt::Alignment align, const QFont& font) {
+    auto* label = place<QLabel>(parent, name, at, font);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(align);
+    label->setText(caption);
+    return label;
+}
+
+} // namespace
+
+Form1Widgets Form1Layout::build(QWidget& client) {
+    const QFont regular = AppFont::windowFont();
+    Form1Widgets w;
+    w.client = &client;
+    client.setFont(regular);
+    client.setFixedSize(kClientWidth, kClientHeight);
+
+    w.Frame1 = place<EtchedFrame>(&client, "Frame1", kFrame1, regular);
+    QWidget* containers[] = {w.Frame1, nullptr, nullptr, nullptr, nullptr};
+    for (std::size_t i = 0; i < w.frames.size(); ++i) {
+        const FrameSpec& spec = kFrames[i];
+        w.frames[i] = place<EtchedFrame>(w.Frame1, spec.name, spec.at, regular);
+        w.frames[i]->setTitle(QString::fromLatin1(spec.caption));
+        containers[i + 1] = w.frames[i];
+    }
+    auto container = [&](In in) { return containers[static_cast<int>(in)]; };
+
+    w.Picture1 = place<BannerPicture>(w.Frame1, "Picture1", kPicture1, regular);
+    w.Picture1->setPixmap(QPixmap(bannerPath()));
+    w.Label21 = makeLabel(w.Frame1, "Label21",
+                          makerNotice() + QStringLiteral(" \u00B7 ") + makerWebAddress(),
+                          kLabel21, Qt::AlignHCenter | Qt::AlignTop,
+                          AppFont::tahoma(kNoticePoints));
+
+    for (const LabelSpec& spec : kLabels) {
+        makeLabel(container(spec.in), spec.name, QString::fromLatin1(spec.caption), spec.at,
+                  spec.align, regular);
+    }
+    w.Label13 = w.Frame1->findChild<QLabel*>(QStringLiteral("Label13"));
+    w.Label18 = w.Frame1->findChild<QLabel*>(QStringLiteral("Label18"));
+
+    for (const BoxSpec& spec : kBoxes) {
+        w.boxes[indexOf(spec.field)] = makeBox(container(spec.in), spec);
+    }
+    w.TextWorkStat = makeStatistics(container(In::Frame2));
+
+    w.Check1 = place<QCheckBox>(container(In::Frame4), "Check1", kCheck1, regular);
+    w.Check1->setText(QStringLiteral("Off Tax"));
+    return w;
+}
+
+void Form1Layout::setTabOrder(const Form1Widgets& w) {
+    std::vector<QWidget*> order;
+    for (int i = 0; i < 4; ++i) order.push_back(w.box(wInp(i)));
+    for (int i = 0; i < 5; ++i) order.push_back(w.box(wPay(i)));
+    for (int i = 0; i < 3; ++i) order.push_back(w.box(sMon(i)));
+    order.push_back(w.Check1);
+    order.push_back(w.box(Field::Text2));
+    for (int i = 0; i < 3; ++i) order.push_back(w.box(vPayS(i)));
+    order.push_back(w.TextWorkStat);
+    order.push_back(w.Picture1);
+    order.push_back(w.box(Field::TextBT));
+    order.push_back(w.box(Field::TextAT));
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+} // namespace tallimo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/form1_widgets.h"
+
+class QWidget;
+
+namespace tallimo {
+
+// Builds the controls of the main window inside its client area: every frame,
+// label, box, the check box and the banner at its place and size, with its
+// caption or initial text, font and look. It connects nothing; colours are
+// Form1Colours' part.
+class Form1Layout {
+public:
+    // The client area below the menu bar, in pixels.
+    static constexpr int kClientWidth = 473;
+    static constexpr int kClientHeight = 451;
+
+    // client becomes the fixed-size client area holding every control.
+    static Form1Widgets build(QWidget& client);
+
+    // Chains the controls that take the focus in the window's Tab order.
+    static void setTabOrder(const Form1Widgets& widgets);
+};
+
+} // namespace tallimo
