@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "widget_test_support.h"
+
+// Runs with a German system locale (see CMakeLists.txt): the statistics and
+// salary figures take the user's symbols, the pay boxes keep ".".
+namespace tallimo::test {
+namespace {
+
+TEST(Form1Locale, FiguresUseTheSystemsDecimalAndGroupingSymbols) {
+    Form1 form;
+    EXPECT_EQ(form.widgets().box(Field::TextBT)->text(), "72.800,00");
+    EXPECT_EQ(form.widgets().box(Field::TextAT)->text(), " 50.960,00");
+    EXPECT_EQ(form.widgets().Label18->text(), "(21.840,00)");
+    EXPECT_TRUE(form.widgets().TextWorkStat->toPlainText().startsWith(
+        "Working HOURS per week: 0035,00 "));
+    EXPECT_EQ(form.widgets().box(Field::wPay3)->text(), "6066.67");
+}
+
+} // namespace
+} // namespace tallimo::test

@@ -1,0 +1,232 @@
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "ui/qt_dialogs.h"
+#include "widget_test_support.h"
+
+namespace tallimo::test {
+namespace {
+
+// Runs step on the next modal dialog that opens (other than skip), from
+// inside its event loop, as a user at the screen would act on it.
+void onNextModal(std::function<void(QWidget*)> step, QWidget* skip = nullptr) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, step = std::move(step), skip] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == skip || !modal->isVisible()) {
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(modal));
+        step(modal);
+    });
+    timer->start();
+}
+
+// Closes whatever dialog is still open after a while, so that a failing
+// step fails the test instead of leaving it waiting for a user.
+class DialogWatchdog {
+public:
+    DialogWatchdog() {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "dialog left open: " << dialog->windowTitle().toStdString();
+                dialog->reject();
+            }
+        });
+        timer_.start(10000);
+    }
+
+private:
+    QTimer timer_;
+};
+
+// A folder of the test's own, removed with its files at the end.
+class TemporaryFolder {
+public:
+    QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+    QString makeFile(const char* name) const {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return file.fileName();
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+template <typename T>
+T* dialogAs(QWidget* modal) {
+    auto* dialog = qobject_cast<T*>(modal);
+    EXPECT_NE(dialog, nullptr) << "a " << modal->metaObject()->className();
+    return dialog;
+}
+
+QLineEdit* fileNameBox(QWidget* dialog) {
+    auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    EXPECT_NE(box, nullptr);
+    return box;
+}
+
+// Types a name into the dialog's name box and presses its Open or Save button.
+void typeFileName(QWidget* dialog, const QString& path) {
+    QLineEdit* box = fileNameBox(dialog);
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(box, path);
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    ASSERT_NE(buttons, nullptr);
+    QPushButton* accept = buttons->button(QDialogButtonBox::Open);
+    if (accept == nullptr) {
+        accept = buttons->button(QDialogButtonBox::Save);
+    }
+    ASSERT_NE(accept, nullptr);
+    QTest::mouseClick(accept, Qt::LeftButton);
+}
+
+struct DialogCase {
+    const char* name;
+    bool save;
+    const char* title;
+};
+
+class QtFileDialogs : public ::testing::TestWithParam<DialogCase> {
+protected:
+    std::optional<std::u16string> ask() {
+        return GetParam().save ? dialogs.askSavePath() : dialogs.askOpenPath();
+    }
+    DialogWatchdog watchdog;
+    TemporaryFolder folder;
+    QtDialogs dialogs{nullptr};
+};
+
+TEST_P(QtFileDialogs, ShowTitleAndFiltersWithAnEmptyName) {
+    QString title;
+    QStringList filters;
+    QString selectedFilter;
+    QString startName = QStringLiteral("unset");
+    onNextModal([&](QWidget* modal) {
+        auto* dialog = dialogAs<QFileDialog>(modal);
+        if (dialog == nullptr) return;
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        selectedFilter = dialog->selectedNameFilter();
+        startName = fileNameBox(dialog)->text();
+        dialog->reject();
+    });
+    EXPECT_EQ(ask(), std::nullopt); // cancelled
+    EXPECT_EQ(title, GetParam().title);
+    EXPECT_EQ(filters, QStringList({"TLM settings (*.tlm)", "All Files (*)"}));
+    EXPECT_EQ(selectedFilter, "TLM settings (*.tlm)");
+    EXPECT_EQ(startName, "");
+}
+
+// A name typed without ".tlm" comes back as it is, with no suffix added, and
+// a file that does not exist is accepted: the open command tells the user
+// itself.
+TEST_P(QtFileDialogs, ReturnATypedNameOfAMissingFileUnchanged) {
+    onNextModal([&](QWidget* dialog) { typeFileName(dialog, folder.path("pay")); });
+    EXPECT_EQ(ask(), folder.path("pay").toStdU16String());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Both, QtFileDialogs,
+    ::testing::Values(DialogCase{"Open", false, "Load Tallimo Settings"},
+                      DialogCase{"Save", true, "Save Tallimo Settings"}),
+    [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+
+TEST(QtDialogsOpen, ChoosesAnExistingFileWithoutAsking) {
+    const DialogWatchdog watchdog;
+    QtDialogs dialogs(nullptr);
+    const TemporaryFolder folder;
+    const QString path = folder.makeFile("pay.tlm");
+    onNextModal([&](QWidget* dialog) { typeFileName(dialog, path); });
+    EXPECT_EQ(dialogs.askOpenPath(), path.toStdU16String());
+}
+
+// Saving onto an existing file asks first; "No" returns to the file dialog.
+TEST(QtDialogsSave, AsksBeforeReplacingAFile) {
+    const DialogWatchdog watchdog;
+    QtDialogs dialogs(nullptr);
+    const TemporaryFolder folder;
+    const QString path = folder.makeFile("pay.tlm");
+    int questions = 0;
+    onNextModal([&](QWidget* fileDialog) {
+        onNextModal(
+            [&, fileDialog](QWidget* question) {
+                auto* box = dialogAs<QMessageBox>(question);
+                if (box == nullptr) return;
+                ++questions;
+                // Still choosing after "No"; then the user cancels.
+                onNextModal([](QWidget* again) { dialogAs<QDialog>(again)->reject(); },
+                            question);
+                box->button(QMessageBox::No)->click();
+            },
+            fileDialog);
+        typeFileName(fileDialog, path);
+    });
+    EXPECT_EQ(dialogs.askSavePath(), std::nullopt);
+    EXPECT_EQ(questions, 1);
+}
+
+TEST(QtDialogsSave, ReplacesAFileWhenTheUserAgrees) {
+    const DialogWatchdog watchdog;
+    QtDialogs dialogs(nullptr);
+    const TemporaryFolder folder;
+    const QString path = folder.makeFile("pay.tlm");
+    onNextModal([&](QWidget* fileDialog) {
+        onNextModal(
+            [](QWidget* question) {
+                if (auto* box = dialogAs<QMessageBox>(question)) {
+                    box->button(QMessageBox::Yes)->click();
+                }
+            },
+            fileDialog);
+        typeFileName(fileDialog, path);
+    });
+    EXPECT_EQ(dialogs.askSavePath(), path.toStdU16String());
+}
+
+TEST(QtDialogsMessage, Style74IsAnInformationBoxWithOneOkButton) {
+    const DialogWatchdog watchdog;
+    QtDialogs dialogs(nullptr);
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QAbstractButton*> buttons;
+    QMessageBox::StandardButton okButton = QMessageBox::NoButton;
+    onNextModal([&](QWidget* modal) {
+        auto* box = dialogAs<QMessageBox>(modal);
+        if (box == nullptr) return;
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->buttons();
+        okButton = box->standardButton(buttons.value(0));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    dialogs.showMessage(u"File can't be loaded. File not found.", u"Error Loading File",
+                        kMessageStyleInformation);
+    EXPECT_EQ(title, "Error Loading File");
+    EXPECT_EQ(text, "File can't be loaded. File not found.");
+    EXPECT_EQ(icon, QMessageBox::Information);
+    EXPECT_EQ(buttons.size(), 1);
+    EXPECT_EQ(okButton, QMessageBox::Ok);
+}
+
+} // namespace
+} // namespace tallimo::test

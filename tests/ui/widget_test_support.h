@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextEdit>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "settings/dialogs.h"
+#include "ui/form1.h"
+
+// Failure messages show a QString as its text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace tallimo::test {
+
+// Answers the settings commands' questions from a script and records what
+// they asked and showed.
+class ScriptedDialogs final : public Dialogs {
+public:
+    std::optional<std::u16string> openAnswer;
+    std::optional<std::u16string> saveAnswer;
+    int openAsked = 0;
+    int saveAsked = 0;
+    std::vector<std::u16string> messages;
+
+    std::optional<std::u16string> askOpenPath() override {
+        ++openAsked;
+        return openAnswer;
+    }
+    std::optional<std::u16string> askSavePath() override {
+        ++saveAsked;
+        return saveAnswer;
+    }
+    void showMessage(std::u16string_view text, std::u16string_view, int) override {
+        messages.emplace_back(text);
+    }
+};
+
+// "." and "," as the regional symbols, whatever the test machine's locale.
+inline std::unique_ptr<Form1> makeForm1(Dialogs* dialogs = nullptr) {
+    return std::make_unique<Form1>(dialogs, RegionalSymbols{u".", u","});
+}
+
+// Shows the window and waits until it has the keyboard.
+inline void showActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// The text a named control shows: a box's text, a label's caption, the
+// statistics text with its lines joined by "\n".
+inline QString shownText(const QWidget& window, const char* name) {
+    auto* widget = window.findChild<QWidget*>(QString::fromLatin1(name));
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) return box->text();
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    if (auto* text = qobject_cast<QTextEdit*>(widget)) return text->toPlainText();
+    ADD_FAILURE() << "no control named " << name;
+    return {};
+}
+
+inline QString q(std::u16string_view text) {
+    return QString::fromStdU16String(std::u16string(text));
+}
+
+// Replaces the text of a box by typing, key by key, as a user would.
+inline void retype(QLineEdit* box, const QString& keys) {
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (keys.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Backspace);
+    } else {
+        QTest::keyClicks(box, keys);
+    }
+}
+
+} // namespace tallimo::test
