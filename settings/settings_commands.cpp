@@ -77,6 +77,10 @@ void SettingsCommands::openSettings() {
         return;
     case ReadOutcome::Loaded:
         ApplySettings(calculator_, read.record);
+        // The result texts of the file need not follow from its inputs (a
+        // file edited by hand, or Off Tax changed while the load still held
+        // Updating), so they are worked out afresh from what was loaded.
+        calculator_.Recalculate();
         showFileInTitle(*path);
         return;
     }

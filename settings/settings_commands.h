@@ -17,7 +17,8 @@ public:
     SettingsCommands(Calculator& calculator, Dialogs& dialogs, FileStore* files = nullptr);
 
     // Holds Updating from before the dialog until the end. A file is applied
-    // only when it has been read and checked completely; every failure after
+    // only when it has been read and checked completely, and the results
+    // shown are then recalculated from the loaded inputs; every failure after
     // a path was chosen is shown, and Cancel is silent. Updating is 0 on
     // every way out.
     void openSettings(); // Ctrl+O

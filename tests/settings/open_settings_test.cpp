@@ -111,7 +111,7 @@ TEST_F(SettingsCommandsTest, OpenAppliesTheFileAndNamesItInTheTitle) {
     SettingsRecord record = RecordOf(calculator);
     record.texts[indexOf(Field::wInp3)] = u"30";
     record.texts[indexOf(Field::Text2)] = u"25";
-    record.texts[indexOf(Field::TextAT)] = u"from the file"; // no later handler rewrites it
+    record.texts[indexOf(Field::TextAT)] = u"from the file"; // recalculated after the load
     folder.write("other.tlm", EncodeSettings(record));
 
     openFile("other.tlm");
@@ -119,7 +119,7 @@ TEST_F(SettingsCommandsTest, OpenAppliesTheFileAndNamesItInTheTitle) {
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(calculator.text(Field::wInp3), u"30");
     EXPECT_EQ(calculator.text(Field::Text2), u"25");
-    EXPECT_EQ(calculator.text(Field::TextAT), u"from the file");
+    EXPECT_EQ(calculator.text(Field::TextAT), u" 54,600.00"); // 72800 less 25 %
     EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - other.tlm");
     EXPECT_EQ(calculator.MarkPending, -1);
     EXPECT_EQ(calculator.Updating, 0);
@@ -136,8 +136,8 @@ class OpenSettingsOffTax : public SettingsCommandsTest,
 
 // Off Tax is set after every text. Its Click handler recalculates only when
 // a working-time text of the file has changed and so cleared Updating; when
-// the working time is as before, the flag is still held and the salary text
-// of the file stays.
+// the working time is as before, the flag is still held, and the salary text
+// comes from the recalculation that ends the load.
 TEST_P(OpenSettingsOffTax, IsSetAfterTheTexts) {
     SettingsRecord record = RecordOf(calculator);
     record.texts[indexOf(Field::wInp0)] = GetParam().hoursPerDay;
@@ -153,7 +153,7 @@ TEST_P(OpenSettingsOffTax, IsSetAfterTheTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OpenSettingsOffTax,
-                         ::testing::Values(OffTaxCase{"SameHours", u"7", u"from the file"},
+                         ::testing::Values(OffTaxCase{"SameHours", u"7", u"72,800.00"},
                                            // The file's daily pay "280" then runs its
                                            // back-calculation: 35 an hour, 8 hours a
                                            // day, 5 days, 52 weeks.

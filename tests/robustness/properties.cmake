@@ -1,0 +1,15 @@
+# The invariants, the edit sequence and the properties that both the
+# robustness tests and the fuzzers check.
+if(NOT TARGET tallimo_robustness_support)
+    set(dir ${CMAKE_CURRENT_LIST_DIR})
+    add_library(tallimo_robustness_support STATIC
+        ${dir}/answering_dialogs.h
+        ${dir}/calculator_invariants.cpp
+        ${dir}/calculator_invariants.h
+        ${dir}/memory_file_store.cpp
+        ${dir}/memory_file_store.h
+        ${dir}/printable.h
+    )
+    target_include_directories(tallimo_robustness_support PUBLIC ${dir})
+    target_link_libraries(tallimo_robustness_support PUBLIC tallimo_settings)
+endif()
