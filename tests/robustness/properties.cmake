@@ -6,6 +6,9 @@ if(NOT TARGET tallimo_robustness_support)
         ${dir}/answering_dialogs.h
         ${dir}/calculator_invariants.cpp
         ${dir}/calculator_invariants.h
+        ${dir}/edit_chooser.h
+        ${dir}/edit_sequence.cpp
+        ${dir}/edit_sequence.h
         ${dir}/memory_file_store.cpp
         ${dir}/memory_file_store.h
         ${dir}/printable.h
