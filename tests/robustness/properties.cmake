@@ -11,7 +11,11 @@ if(NOT TARGET tallimo_robustness_support)
         ${dir}/edit_sequence.h
         ${dir}/memory_file_store.cpp
         ${dir}/memory_file_store.h
+        ${dir}/number_text_property.cpp
+        ${dir}/number_text_property.h
         ${dir}/printable.h
+        ${dir}/settings_file_property.cpp
+        ${dir}/settings_file_property.h
     )
     target_include_directories(tallimo_robustness_support PUBLIC ${dir})
     target_link_libraries(tallimo_robustness_support PUBLIC tallimo_settings)
