@@ -37,7 +37,8 @@ public:
     // -1 when the path names an ordinary, visible file (see FileIO::FileExists).
     virtual std::int16_t fileExists(const std::u16string& path) = 0;
 
-    // The whole file, when it is no larger than limit bytes.
+    // The whole file, when it is no larger than limit bytes. Only an ordinary
+    // file is read: a folder, a fifo or a device is not readable.
     virtual FileReadResult readFile(const std::u16string& path, std::size_t limit) = 0;
 
     // Replaces the file at path with bytes, all or nothing: on failure the

@@ -4,7 +4,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "settings/file_io.h"
@@ -41,6 +46,26 @@ FileReadResult notReadable(std::u16string reason) {
     return {FileReadResult::Status::NotReadable, {}, std::move(reason)};
 }
 
+// Opens an ordinary file for reading, or gives -1 and the reason. Opening
+// does not wait (a fifo would wait for a writer), and a fifo, a device or a
+// folder is refused before anything is read: a device such as /dev/zero
+// never ends. The path may name any of them when it changed after the
+// command looked at it.
+int openOrdinaryFile(const std::u16string& path, std::u16string& reason) {
+    const int fd = ::open(QFile::encodeName(qtPath(path)).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        reason = reasonOf(static_cast<std::errc>(errno));
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        reason = S_ISDIR(info.st_mode) ? reasonOf(std::errc::is_a_directory) : u"Not an ordinary file";
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
 
 std::int16_t SystemFileStore::fileExists(const std::u16string& path) {
@@ -48,8 +73,14 @@ std::int16_t SystemFileStore::fileExists(const std::u16string& path) {
 }
 
 FileReadResult SystemFileStore::readFile(const std::u16string& path, std::size_t limit) {
-    QFile file(qtPath(path));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    std::u16string reason;
+    const int fd = openOrdinaryFile(path, reason);
+    if (fd < 0) {
+        return notReadable(std::move(reason));
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return notReadable(reasonOf(file));
     }
     const FileReadResult tooLarge{FileReadResult::Status::TooLarge, {}, {}};

@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "calculator_invariants.h"
+#include "settings_commands_test_support.h"
+
+namespace tallimo {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr std::u16string_view kNotFound = u"File can't be loaded. File not found.";
+constexpr std::u16string_view kNotReadable = u"File can't be loaded. File not readable.";
+constexpr std::u16string_view kDamaged = u"Can't load file, the file is damaged.";
+constexpr std::u16string_view kFileErrorTitle = u"Error Loading File";
+constexpr std::u16string_view kLoadErrorTitle = u"Tallimo - Loading Error";
+
+ScriptedDialogs::Message message(std::u16string_view text, std::u16string_view title) {
+    return {std::u16string(text), std::u16string(title), kMessageStyleInformation};
+}
+
+void makeFifo(const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }
+
+// Something that would read from a fifo forever, or wait on it for a writer
+// that never comes, is released after a while by opening the fifo for
+// writing; the test then knows that it hung.
+class FifoWatchdog {
+public:
+    explicit FifoWatchdog(fs::path fifo)
+        : thread_([this, fifo = std::move(fifo)] {
+              for (int i = 0; i < 100 && !done_; ++i) {
+                  std::this_thread::sleep_for(100ms);
+              }
+              if (!done_) {
+                  fired_ = true;
+                  const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+                  if (fd >= 0) {
+                      ::close(fd);
+                  }
+              }
+          }) {}
+    FifoWatchdog(const FifoWatchdog&) = delete;
+    FifoWatchdog& operator=(const FifoWatchdog&) = delete;
+    ~FifoWatchdog() { stop(); }
+
+    // True when the watched call returned by itself.
+    bool stop() {
+        done_ = true;
+        if (thread_.joinable()) {
+            thread_.join();
+        }
+        return !fired_;
+    }
+
+private:
+    std::atomic<bool> done_ = false;
+    std::atomic<bool> fired_ = false;
+    std::thread thread_;
+};
+
+struct RefusedPathCase {
+    const char* name;
+    std::function<std::u16string(TempFolder&)> prepare; // returns the path to open
+};
+
+void PrintTo(const RefusedPathCase& c, std::ostream* out) { *out << c.name; }
+
+class RefusedPath : public SettingsCommandsTest, public ::testing::WithParamInterface<RefusedPathCase> {};
+
+// A path that names no ordinary file is not found; nothing is read from it,
+// so a fifo or a device never holds the load up.
+TEST_P(RefusedPath, IsNotFoundAndChangesNothing) {
+    dialogs.openAnswer = GetParam().prepare(folder);
+    const CalculatorSnapshot before = CalculatorSnapshot::of(calculator);
+
+    commands.openSettings();
+
+    EXPECT_EQ(dialogs.messages, std::vector{message(kNotFound, kFileErrorTitle)});
+    EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedPath,
+    ::testing::Values(
+        RefusedPathCase{"Folder",
+                        [](TempFolder& folder) {
+                            fs::create_directory(folder.path("pay.tlm"));
+                            return folder.path16("pay.tlm");
+                        }},
+        RefusedPathCase{"Fifo",
+                        [](TempFolder& folder) {
+                            makeFifo(folder.path("pay.tlm"));
+                            return folder.path16("pay.tlm");
+                        }},
+        RefusedPathCase{"Device", [](TempFolder&) { return std::u16string(u"/dev/zero"); }},
+        RefusedPathCase{"LinkToADevice",
+                        [](TempFolder& folder) {
+                            fs::create_symlink("/dev/zero", folder.path("pay.tlm"));
+                            return folder.path16("pay.tlm");
+                        }},
+        RefusedPathCase{"MissingNameOutsideWindows1252",
+                        [](TempFolder& folder) {
+                            return folder.root().u16string() + u"/\u03A9\u03BC\u03AD\u03B3\u03B1 \U0001F600.tlm";
+                        }},
+        // Six hundred bytes on disk: longer than a file name may be.
+        RefusedPathCase{"NameTooLongForTheFileSystem",
+                        [](TempFolder& folder) {
+                            return folder.root().u16string() + u"/" + std::u16string(196, u'\u20AC') + u".tlm";
+                        }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SpecialFileCase {
+    const char* name;
+    std::function<fs::path(TempFolder&)> prepare; // returns the path to read
+};
+
+void PrintTo(const SpecialFileCase& c, std::ostream* out) { *out << c.name; }
+
+class SpecialFile : public ::testing::TestWithParam<SpecialFileCase> {
+protected:
+    TempFolder folder;
+    SystemFileStore store;
+};
+
+// The file layer itself refuses what is not an ordinary file, without
+// waiting for a writer or reading a device that never ends.
+TEST_P(SpecialFile, IsRefusedUnread) {
+    const fs::path path = GetParam().prepare(folder);
+    FifoWatchdog watchdog(fs::is_fifo(path) ? path : folder.path("no fifo"));
+
+    const FileReadResult read = store.readFile(path.u16string(), kSettingsFileLimit);
+
+    EXPECT_TRUE(watchdog.stop()) << "the read waited on the fifo until the test released it";
+    EXPECT_EQ(read.status, FileReadResult::Status::NotReadable);
+    EXPECT_TRUE(read.bytes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpecialFile,
+    ::testing::Values(SpecialFileCase{"Fifo",
+                                      [](TempFolder& folder) {
+                                          makeFifo(folder.path("pay.tlm"));
+                                          return folder.path("pay.tlm");
+                                      }},
+                      SpecialFileCase{"EndlessDevice", [](TempFolder&) { return fs::path("/dev/zero"); }},
+                      SpecialFileCase{"LinkToADevice",
+                                      [](TempFolder& folder) {
+                                          fs::create_symlink("/dev/urandom", folder.path("pay.tlm"));
+                                          return folder.path("pay.tlm");
+                                      }},
+                      SpecialFileCase{"Folder",
+                                      [](TempFolder& folder) {
+                                          fs::create_directory(folder.path("pay.tlm"));
+                                          return folder.path("pay.tlm");
+                                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The file system as it is, except that right after the command has found an
+// ordinary file, something else takes its place.
+class SwappedAfterTheCheck : public SystemFileStore {
+public:
+    std::function<void()> swap;
+
+    std::int16_t fileExists(const std::u16string& path) override {
+        const std::int16_t exists = SystemFileStore::fileExists(path);
+        swap();
+        return exists;
+    }
+};
+
+struct SwapCase {
+    const char* name;
+    std::function<void(const fs::path&)> swap; // replaces the file at the path
+};
+
+void PrintTo(const SwapCase& c, std::ostream* out) { *out << c.name; }
+
+class SwappedFile : public SettingsCommandsTest, public ::testing::WithParamInterface<SwapCase> {};
+
+TEST_P(SwappedFile, IsNotReadableAndChangesNothing) {
+    const fs::path path = folder.path("pay.tlm");
+    folder.write("pay.tlm", WriteSettings(calculator));
+    calculator.assign(Field::wInp0, u"6");
+    SwappedAfterTheCheck swapping;
+    swapping.swap = [&] {
+        fs::remove(path);
+        GetParam().swap(path);
+    };
+    SettingsCommands swappingCommands(calculator, dialogs, &swapping);
+    dialogs.openAnswer = path.u16string();
+    const CalculatorSnapshot before = CalculatorSnapshot::of(calculator);
+    FifoWatchdog watchdog(path);
+
+    swappingCommands.openSettings();
+
+    EXPECT_TRUE(watchdog.stop()) << "the load waited on the fifo until the test released it";
+    EXPECT_EQ(dialogs.messages, std::vector{message(kNotReadable, kFileErrorTitle)});
+    EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SwappedFile,
+    ::testing::Values(SwapCase{"ByAFifo", [](const fs::path& path) { makeFifo(path); }},
+                      SwapCase{"ByALinkToADevice",
+                               [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+                      SwapCase{"ByAFolder", [](const fs::path& path) { fs::create_directory(path); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class UnusualName : public SettingsCommandsTest, public ::testing::WithParamInterface<std::u16string> {};
+
+// Names that the file's 8-bit character set cannot hold, and long names, are
+// saved and opened as given and shown in the title whole.
+TEST_P(UnusualName, SavesAndOpensAgain) {
+    const std::u16string path = folder.root().u16string() + u"/" + GetParam();
+    calculator.assign(Field::wInp0, u"7.5");
+    calculator.assign(Field::Text2, u"22");
+    const KeptInputs saved = InputsOf(calculator);
+    dialogs.saveAnswer = path;
+    commands.saveSettings();
+    ASSERT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(fs::is_regular_file(fs::path(path)));
+
+    calculator.assign(Field::wInp0, u"6");
+    calculator.assign(Field::Text2, u"30");
+    dialogs.openAnswer = path;
+    commands.openSettings();
+
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(InputsOf(calculator), saved);
+    EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - " + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnusualName,
+                         ::testing::Values(u"\u03A9\u03BC\u03AD\u03B3\u03B1 \u65E5\u672C \U0001F600 \u0101.tlm",
+                                           std::u16string(196, u'n') + u".tlm",
+                                           std::u16string(80, u'\u00E9') + u".tlm"),
+                         [](const auto& info) { return "Name" + std::to_string(info.index); });
+
+TEST_F(SettingsCommandsTest, NameTooLongForTheFileSystemIsNotSaved) {
+    const std::u16string path = folder.root().u16string() + u"/" + std::u16string(196, u'\u20AC') + u".tlm";
+    const CalculatorSnapshot before = CalculatorSnapshot::of(calculator);
+    dialogs.saveAnswer = path;
+
+    commands.saveSettings();
+
+    EXPECT_EQ(dialogs.messages, std::vector{message(u"Can't save file. File name too long",
+                                                    u"Tallimo - Saving Error")});
+    EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
+    EXPECT_EQ(folder.entryCount(), 0);
+}
+
+// Loads of a file that another program keeps changing: each load takes the
+// whole of one version, or shows its message and changes nothing.
+class ChangingFile : public SettingsCommandsTest {
+protected:
+    static constexpr int kLoads = 60;
+
+    // A file of about a megabyte, so that reading it takes many steps.
+    static std::string largeFile(std::u16string_view hours, int check1) {
+        SettingsRecord record;
+        record.texts[indexOf(Field::wInp0)] = hours;
+        record.texts[indexOf(Field::wInp1)] = u"5";
+        record.texts[indexOf(Field::TextWorkStat)] = std::u16string(150'000, u'x');
+        record.texts[indexOf(Field::Text2)] = u"30";
+        record.check1 = check1;
+        return EncodeSettings(record);
+    }
+
+    // Loads again and again while the writer runs; before each load the user
+    // edits the hours so that a load that changed anything would show.
+    template <typename Check>
+    void loadWhile(const std::function<void(const std::atomic<bool>&)>& writer, Check check) {
+        std::atomic<bool> stop = false;
+        std::thread writing([&] { writer(stop); });
+        for (int i = 0; i < kLoads; ++i) {
+            calculator.assign(Field::wInp0, u"6");
+            dialogs.messages.clear();
+            const CalculatorSnapshot before = CalculatorSnapshot::of(calculator);
+            dialogs.openAnswer = folder.path16("pay.tlm");
+            commands.openSettings();
+            check(before);
+            ASSERT_FALSE(HasFailure()) << "load " << i;
+        }
+        stop = true;
+        writing.join();
+    }
+};
+
+TEST_F(ChangingFile, ReplacedOverAndOverGivesOneVersionWhole) {
+    const std::string versions[2] = {largeFile(u"7", 0), largeFile(u"8", 1)};
+    folder.write("pay.tlm", versions[0]);
+    KeptInputs expected[2];
+    for (int v = 0; v < 2; ++v) {
+        expected[v] = InputsOf(ReadSettings(versions[v]).record);
+    }
+    loadWhile(
+        [&](const std::atomic<bool>& stop) {
+            SystemFileStore otherProgram;
+            for (int v = 1; !stop; v = 1 - v) {
+                otherProgram.writeFile(folder.path16("pay.tlm"), versions[v]);
+            }
+        },
+        [&](const CalculatorSnapshot&) {
+            EXPECT_TRUE(dialogs.messages.empty());
+            const KeptInputs loaded = InputsOf(calculator);
+            EXPECT_TRUE(loaded == expected[0] || loaded == expected[1]) << Describe(loaded);
+        });
+}
+
+TEST_F(ChangingFile, RewrittenInPlaceGivesTheWholeFileOrTheDamagedMessage) {
+    const std::string bytes = largeFile(u"7", 1);
+    folder.write("pay.tlm", bytes);
+    const KeptInputs whole = InputsOf(ReadSettings(bytes).record);
+    loadWhile(
+        [&](const std::atomic<bool>& stop) {
+            // Cut to nothing, then written again piece by piece.
+            constexpr std::size_t kPiece = 16 * 1024;
+            while (!stop) {
+                const int fd = ::open(folder.path("pay.tlm").c_str(), O_WRONLY | O_TRUNC);
+                for (std::size_t at = 0; fd >= 0 && at < bytes.size() && !stop; at += kPiece) {
+                    const std::size_t piece = std::min(kPiece, bytes.size() - at);
+                    if (::write(fd, bytes.data() + at, piece) != static_cast<ssize_t>(piece)) {
+                        break;
+                    }
+                }
+                if (fd >= 0) {
+                    ::close(fd);
+                }
+            }
+        },
+        [&](const CalculatorSnapshot& before) {
+            if (dialogs.messages.empty()) {
+                EXPECT_EQ(InputsOf(calculator), whole);
+            } else {
+                EXPECT_EQ(dialogs.messages, std::vector{message(kDamaged, kLoadErrorTitle)});
+                EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
+            }
+        });
+}
+
+} // namespace
+} // namespace tallimo
