@@ -48,9 +48,6 @@ Form1::Form1(Dialogs* dialogs, RegionalSymbols symbols)
     // The client area's fixed size fixes the window's.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    binding_ = std::make_unique<FieldBinding>(calculator_, widgets_, *this);
-    binding_->showAll();
-
     connect(menu_.FileOpen, &QAction::triggered, this, [this] { commands_.openSettings(); });
     connect(menu_.FileSave, &QAction::triggered, this, [this] { commands_.saveSettings(); });
     connect(menu_.Exit, &QAction::triggered, this, &QWidget::close);
@@ -58,6 +55,11 @@ Form1::Form1(Dialogs* dialogs, RegionalSymbols symbols)
     connect(widgets_.Picture1, &BannerPicture::clicked, this, &Form1::showAbout);
 
     startUp();
+    // From here on the controls mirror the calculator, which the start-up
+    // sequence has filled.
+    binding_ = std::make_unique<FieldBinding>(calculator_, widgets_, *this);
+    binding_->showAll();
+    Form1Colours::apply(widgets_, QApplication::palette());
     widgets_.box(Field::wInp0)->setFocus(Qt::OtherFocusReason);
     centreOnScreen();
 }
@@ -74,7 +76,6 @@ void Form1::showAbout() { FormAbout::showAbout(); }
 void Form1::startUp() {
     calculator_.StartUp();
     calculator_.SetTitle(makerNotice().toStdU16String());
-    Form1Colours::apply(widgets_, QApplication::palette());
 }
 
 void Form1::showEvent(QShowEvent* event) {

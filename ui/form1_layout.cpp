@@ -123,19 +123,21 @@ constexpr const char* kFieldNames[kFieldCount] = {
     "sMon2",  "TextWorkStat", "TextBT", "Text2", "TextAT",
 };
 
+// Controls take the window's font from their container unless they name
+// their own.
 template <typename W>
-W* place(QWidget* parent, const char* name, TwipRect at, const QFont& font) {
+W* place(QWidget* parent, const char* name, TwipRect at) {
     auto* widget = new W(parent);
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(toPixels(at));
-    widget->setFont(font);
     return widget;
 }
 
 QLineEdit* makeBox(QWidget* parent, const BoxSpec& spec) {
-    const QFont font = spec.look == Look::Salary ? AppFont::tahoma(kSalaryPoints, true)
-                                                 : AppFont::windowFont();
-    auto* box = place<QLineEdit>(parent, kFieldNames[indexOf(spec.field)], spec.at, font);
+    auto* box = place<QLineEdit>(parent, kFieldNames[indexOf(spec.field)], spec.at);
+    if (spec.look == Look::Salary) {
+        box->setFont(AppFont::tahoma(kSalaryPoints, true));
+    }
     // A field holds any text, however long; the default cap of 32767
     // characters would cut a long text loaded from a settings file.
     box->setMaxLength(std::numeric_limits<int>::max());
@@ -143,13 +145,11 @@ QLineEdit* makeBox(QWidget* parent, const BoxSpec& spec) {
         box->setReadOnly(true);
         box->setFrame(false);
     }
-    box->setText(QString::fromStdU16String(std::u16string(kInitialTexts[indexOf(spec.field)])));
     return box;
 }
 
 QTextEdit* makeStatistics(QWidget* parent) {
-    auto* text = place<QTextEdit>(parent, kFieldNames[indexOf(Field::TextWorkStat)],
-                                  kTextWorkStat, AppFont::windowFont());
+    auto* text = place<QTextEdit>(parent, kFieldNames[indexOf(Field::TextWorkStat)], kTextWorkStat);
     text->setReadOnly(true);
     text->setAcceptRichText(false);
     text->setUndoRedoEnabled(false);
@@ -168,14 +168,12 @@ QTextEdit* makeStatistics(QWidget* parent) {
     option.setAlignment(Qt::AlignRight);
     option.setFlags(option.flags() | QTextOption::IncludeTrailingSpaces);
     document->setDefaultTextOption(option);
-    text->setPlainText(QString::fromStdU16String(
-        std::u16string(kInitialTexts[indexOf(Field::TextWorkStat)])));
     return text;
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, TwipRect at,
-                  Qt::Alignment align, const QFont& font) {
-    auto* label = place<QLabel>(parent, name, at, font);
+                  Qt::Alignment align) {
+    auto* label = place<QLabel>(parent, name, at);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(align);
     label->setText(caption);
@@ -185,32 +183,31 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, Twi
 } // namespace
 
 Form1Widgets Form1Layout::build(QWidget& client) {
-    const QFont regular = AppFont::windowFont();
     Form1Widgets w;
     w.client = &client;
-    client.setFont(regular);
+    client.setFont(AppFont::windowFont());
     client.setFixedSize(kClientWidth, kClientHeight);
 
-    w.Frame1 = place<EtchedFrame>(&client, "Frame1", kFrame1, regular);
+    w.Frame1 = place<EtchedFrame>(&client, "Frame1", kFrame1);
     QWidget* containers[] = {w.Frame1, nullptr, nullptr, nullptr, nullptr};
     for (std::size_t i = 0; i < w.frames.size(); ++i) {
         const FrameSpec& spec = kFrames[i];
-        w.frames[i] = place<EtchedFrame>(w.Frame1, spec.name, spec.at, regular);
+        w.frames[i] = place<EtchedFrame>(w.Frame1, spec.name, spec.at);
         w.frames[i]->setTitle(QString::fromLatin1(spec.caption));
         containers[i + 1] = w.frames[i];
     }
     auto container = [&](In in) { return containers[static_cast<int>(in)]; };
 
-    w.Picture1 = place<BannerPicture>(w.Frame1, "Picture1", kPicture1, regular);
+    w.Picture1 = place<BannerPicture>(w.Frame1, "Picture1", kPicture1);
     w.Picture1->setPixmap(QPixmap(bannerPath()));
     w.Label21 = makeLabel(w.Frame1, "Label21",
                           makerNotice() + QStringLiteral(" \u00B7 ") + makerWebAddress(),
-                          kLabel21, Qt::AlignHCenter | Qt::AlignTop,
-                          AppFont::tahoma(kNoticePoints));
+                          kLabel21, Qt::AlignHCenter | Qt::AlignTop);
+    w.Label21->setFont(AppFont::tahoma(kNoticePoints));
 
     for (const LabelSpec& spec : kLabels) {
         makeLabel(container(spec.in), spec.name, QString::fromLatin1(spec.caption), spec.at,
-                  spec.align, regular);
+                  spec.align);
     }
     w.Label13 = w.Frame1->findChild<QLabel*>(QStringLiteral("Label13"));
     w.Label18 = w.Frame1->findChild<QLabel*>(QStringLiteral("Label18"));
@@ -220,7 +217,7 @@ Form1Widgets Form1Layout::build(QWidget& client) {
     }
     w.TextWorkStat = makeStatistics(container(In::Frame2));
 
-    w.Check1 = place<QCheckBox>(container(In::Frame4), "Check1", kCheck1, regular);
+    w.Check1 = place<QCheckBox>(container(In::Frame4), "Check1", kCheck1);
     w.Check1->setText(QStringLiteral("Off Tax"));
     return w;
 }

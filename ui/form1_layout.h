@@ -8,8 +8,8 @@ namespace tallimo {
 
 // Builds the controls of the main window inside its client area: every frame,
 // label, box, the check box and the banner at its place and size, with its
-// caption or initial text, font and look. It connects nothing; colours are
-// Form1Colours' part.
+// caption, font and look. It connects nothing; the boxes receive their texts
+// from the calculator (FieldBinding) and their colours from Form1Colours.
 class Form1Layout {
 public:
     // The client area below the menu bar, in pixels.
