@@ -116,7 +116,10 @@ FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::stri
         return {false, reasonOf(std::errc::permission_denied)};
     }
     QSaveFile file(qtPath(path));
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that every write reaches the file at once and fails
+    // with the system's reason: a buffered write that failed only when the
+    // save was committed went unnoticed, and a cut-off file replaced the old.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return {false, reasonOf(file)};
     }
     // The temporary file takes the old file's permissions before it replaces
@@ -133,9 +136,14 @@ FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::stri
 }
 
 FileWriteResult SystemFileStore::writeContent(QSaveFile& file, std::string_view bytes) {
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        return {false, reasonOf(file)};
+    // A write may take only part of the bytes (the disk filling up); the
+    // next one then fails and says why.
+    while (!bytes.empty()) {
+        const qint64 written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        if (written <= 0) {
+            return {false, reasonOf(file)};
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return {true, {}};
 }

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+
+#include "settings_commands_test_support.h"
+
+namespace tallimo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::u16string_view kSaveErrorTitle = u"Tallimo - Saving Error";
+
+// Saves over a file of about a megabyte that an earlier save wrote, after
+// an edit, so that the old and the new file differ.
+class SaveOverOldFile : public SettingsCommandsTest {
+protected:
+    // blanks: how many blanks follow the tax rate, to make the file large.
+    void writeOldFile(const std::string& name, std::size_t blanks = 150'000) {
+        calculator.assign(Field::Text2, u"30" + std::u16string(blanks, u' '));
+        saveFile(name);
+        ASSERT_TRUE(dialogs.messages.empty());
+        old = folder.read(name);
+        calculator.assign(Field::wInp0, u"8");
+    }
+
+    // The save failed with this reason, showed it, and changed nothing.
+    void expectFailedWith(std::u16string_view reason, const CalculatorSnapshot& before) {
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].title, kSaveErrorTitle);
+        EXPECT_EQ(dialogs.messages[0].style, kMessageStyleInformation);
+        EXPECT_EQ(dialogs.messages[0].text, u"Can't save file. " + std::u16string(reason));
+        EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
+    }
+
+    // Compared whole, without printing a megabyte when it differs.
+    void expectOldFileAt(std::string_view name) const {
+        const std::string now = folder.read(name);
+        EXPECT_TRUE(now == old) << name << " holds " << now.size() << " bytes instead of the old "
+                                << old.size();
+    }
+
+    std::string old;
+};
+
+struct SaveFaultCase {
+    const char* name;
+    // Switches the fault on; gets the size of the file that the save writes.
+    std::function<void(FaultyFileStore&, std::size_t newSize)> fault;
+    std::u16string reason;
+};
+
+void PrintTo(const SaveFaultCase& c, std::ostream* out) { *out << c.name; }
+
+class SaveFault : public SaveOverOldFile, public ::testing::WithParamInterface<SaveFaultCase> {};
+
+// A save that fails at any step leaves the old file byte for byte and no
+// temporary file beside it, shows the reason, and keeps title and mark.
+TEST_P(SaveFault, KeepsTheOldFileWhole) {
+    writeOldFile("pay.tlm");
+    GetParam().fault(store, WriteSettings(calculator).size());
+    dialogs.messages.clear();
+    const CalculatorSnapshot before = CalculatorSnapshot::of(calculator);
+
+    saveFile("pay.tlm");
+
+    expectFailedWith(GetParam().reason, before);
+    expectOldFileAt("pay.tlm");
+    EXPECT_EQ(folder.entryCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveFault,
+    ::testing::Values(
+        SaveFaultCase{"DiskFullAtOnce", [](FaultyFileStore& s, std::size_t) { s.diskFullAfter = 0; },
+                      u"No space left on device"},
+        SaveFaultCase{"DiskFullAfterOneByte", [](FaultyFileStore& s, std::size_t) { s.diskFullAfter = 1; },
+                      u"No space left on device"},
+        SaveFaultCase{"DiskFullBeforeTheLastByte",
+                      [](FaultyFileStore& s, std::size_t size) { s.diskFullAfter = size - 1; },
+                      u"No space left on device"},
+        SaveFaultCase{"RenameFails", [](FaultyFileStore& s, std::size_t) { s.renameFails = true; },
+                      u"Device or resource busy"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The folder is moved away while the new file is written: the rename finds
+// no folder, and the old file is whole where the folder went.
+TEST_F(SaveOverOldFile, FolderThatDisappearsKeepsTheOldFile) {
+    fs::create_directory(folder.path("sub"));
+    writeOldFile("sub/pay.tlm");
+    store.beforeRename = [&] { fs::rename(folder.path("sub"), folder.path("moved")); };
+    dialogs.messages.clear();
+    const CalculatorSnapshot before = CalculatorSnapshot::of(calculator);
+
+    saveFile("sub/pay.tlm");
+
+    expectFailedWith(u"No such file or directory", before);
+    EXPECT_FALSE(fs::exists(folder.path("sub")));
+    expectOldFileAt("moved/pay.tlm");
+}
+
+TEST_F(SaveOverOldFile, FolderThatIsRemovedIsNotMadeAgain) {
+    fs::create_directory(folder.path("sub"));
+    writeOldFile("sub/pay.tlm");
+    store.beforeRename = [&] { fs::remove_all(folder.path("sub")); };
+    dialogs.messages.clear();
+    const CalculatorSnapshot before = CalculatorSnapshot::of(calculator);
+
+    saveFile("sub/pay.tlm");
+
+    expectFailedWith(u"No such file or directory", before);
+    EXPECT_EQ(folder.entryCount(), 0);
+}
+
+struct FileSizeLimitCase {
+    const char* name;
+    std::size_t blanks; // in the tax box: 0 for a file of a few kilobytes
+    rlim_t limit;
+};
+
+void PrintTo(const FileSizeLimitCase& c, std::ostream* out) { *out << c.name; }
+
+class FileSizeLimit : public SaveOverOldFile, public ::testing::WithParamInterface<FileSizeLimitCase> {
+protected:
+    // The system refuses to let any file of this process grow past the
+    // limit: a fault of the real file layer, met by the real writes.
+    void limitFileSize(rlim_t bytes) {
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved_), 0);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        limited_ = true;
+    }
+
+    void liftLimit() {
+        if (limited_) {
+            ::setrlimit(RLIMIT_FSIZE, &saved_);
+            std::signal(SIGXFSZ, previousHandler_);
+            limited_ = false;
+        }
+    }
+
+    void TearDown() override { liftLimit(); }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+    bool limited_ = false;
+};
+
+// The old file survives, and the message gives the system's reason, however
+// far the new file got: a small file fails only when it is flushed.
+TEST_P(FileSizeLimit, KeepsTheOldFileWhole) {
+    writeOldFile("pay.tlm", GetParam().blanks);
+    dialogs.messages.clear();
+    const CalculatorSnapshot before = CalculatorSnapshot::of(calculator);
+    limitFileSize(GetParam().limit);
+
+    saveFile("pay.tlm");
+
+    liftLimit();
+    expectFailedWith(u"File too large", before);
+    expectOldFileAt("pay.tlm");
+    EXPECT_EQ(folder.entryCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FileSizeLimit,
+                         ::testing::Values(FileSizeLimitCase{"SmallFileAtOnce", 0, 0},
+                                           FileSizeLimitCase{"SmallFileAfterOneByte", 0, 1},
+                                           FileSizeLimitCase{"SmallFileAfterManyBytes", 0, 1000},
+                                           FileSizeLimitCase{"LargeFileAtOnce", 150'000, 0},
+                                           FileSizeLimitCase{"LargeFileAfterOneByte", 150'000, 1},
+                                           FileSizeLimitCase{"LargeFileAfterManyBytes", 150'000, 100'000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tallimo
