@@ -280,6 +280,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "14005", "400.14"}),
     [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
+// The result boxes show figures but take no typing.
+TEST(Form1Editing, ResultBoxesAreReadOnly) {
+    auto form = makeForm1();
+    showActive(*form);
+    for (Field field : {Field::vPayS0, Field::vPayS1, Field::vPayS2, Field::TextWorkStat,
+                        Field::TextBT, Field::TextAT}) {
+        const std::u16string before = form->calculator().text(field);
+        QWidget* control = field == Field::TextWorkStat
+                               ? static_cast<QWidget*>(form->widgets().TextWorkStat)
+                               : form->widgets().box(field);
+        control->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(control, "9");
+        QTest::keyClick(control, Qt::Key_Backspace);
+        QTest::keyClick(control, Qt::Key_Delete);
+        EXPECT_EQ(form->calculator().text(field), before) << indexOf(field);
+        EXPECT_EQ(shownField(*form, field), FieldBinding::displayText(before)) << indexOf(field);
+    }
+}
+
 // A text longer than a line edit's usual limit of 32767 characters is shown
 // whole, and an edit of it reaches the calculator whole.
 TEST(Form1Editing, LongTextsAreNotCut) {
