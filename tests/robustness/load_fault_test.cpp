@@ -281,6 +281,7 @@ protected:
     void loadWhile(const std::function<void(const std::atomic<bool>&)>& writer, Check check) {
         std::atomic<bool> stop = false;
         std::thread writing([&] { writer(stop); });
+        int whole = 0;
         for (int i = 0; i < kLoads; ++i) {
             calculator.assign(Field::wInp0, u"6");
             dialogs.messages.clear();
@@ -288,10 +289,12 @@ protected:
             dialogs.openAnswer = folder.path16("pay.tlm");
             commands.openSettings();
             check(before);
+            whole += dialogs.messages.empty() ? 1 : 0;
             ASSERT_FALSE(HasFailure()) << "load " << i;
         }
         stop = true;
         writing.join();
+        RecordProperty("whole loads", whole);
     }
 };
 
@@ -335,6 +338,7 @@ TEST_F(ChangingFile, RewrittenInPlaceGivesTheWholeFileOrTheDamagedMessage) {
                 if (fd >= 0) {
                     ::close(fd);
                 }
+                std::this_thread::sleep_for(5ms); // now and then a load finds it whole
             }
         },
         [&](const CalculatorSnapshot& before) {
