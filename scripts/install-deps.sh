@@ -8,6 +8,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev fonts-wine)
 if [[ "${1:-run}" == test ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
+    # The fuzzers: clang and its runtime libraries, libFuzzer among them.
+    packages+=(clang libclang-rt-dev)
 fi
 
 missing=()
