@@ -18,6 +18,7 @@ namespace tallimo {
 namespace {
 
 constexpr std::size_t kReadChunk = 64 * 1024;
+constexpr std::u16string_view kNotOrdinary = u"Not an ordinary file";
 
 QString qtPath(const std::u16string& path) { return QString::fromStdU16String(path); }
 
@@ -59,7 +60,7 @@ int openOrdinaryFile(const std::u16string& path, std::u16string& reason) {
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        reason = S_ISDIR(info.st_mode) ? reasonOf(std::errc::is_a_directory) : u"Not an ordinary file";
+        reason = S_ISDIR(info.st_mode) ? reasonOf(std::errc::is_a_directory) : std::u16string(kNotOrdinary);
         ::close(fd);
         return -1;
     }
@@ -114,6 +115,11 @@ FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::stri
     const QFileInfo target(qtPath(path));
     if (target.exists() && target.isFile() && !hasWritePermissionBit(target)) {
         return {false, reasonOf(std::errc::permission_denied)};
+    }
+    // The rename would put an ordinary file in the place of a fifo or a
+    // device (for the administrator even of /dev/null).
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        return {false, std::u16string(kNotOrdinary)};
     }
     QSaveFile file(qtPath(path));
     // Unbuffered, so that every write reaches the file at once and fails

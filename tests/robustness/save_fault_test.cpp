@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <csignal>
 #include <filesystem>
@@ -122,6 +124,55 @@ struct FileSizeLimitCase {
 };
 
 void PrintTo(const FileSizeLimitCase& c, std::ostream* out) { *out << c.name; }
+
+struct SpecialTargetCase {
+    const char* name;
+    // Makes "pay.tlm" something other than an ordinary file; false when
+    // this system does not let the test make it.
+    std::function<bool(TempFolder&)> make;
+    fs::file_type type;
+};
+
+void PrintTo(const SpecialTargetCase& c, std::ostream* out) { *out << c.name; }
+
+class SpecialTarget : public SettingsCommandsTest, public ::testing::WithParamInterface<SpecialTargetCase> {};
+
+// A save over a fifo or a device is refused: the rename would have put an
+// ordinary file in its place.
+TEST_P(SpecialTarget, IsRefusedAndStays) {
+    if (!GetParam().make(folder)) {
+        GTEST_SKIP() << "this system lets no test make a " << GetParam().name;
+    }
+    const CalculatorSnapshot before = CalculatorSnapshot::of(calculator);
+
+    saveFile("pay.tlm");
+
+    const ScriptedDialogs::Message refused{u"Can't save file. Not an ordinary file",
+                                          std::u16string(kSaveErrorTitle), kMessageStyleInformation};
+    EXPECT_EQ(dialogs.messages, std::vector{refused});
+    EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
+    EXPECT_EQ(fs::symlink_status(folder.path("pay.tlm")).type(), GetParam().type);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpecialTarget,
+    ::testing::Values(
+        SpecialTargetCase{"Fifo",
+                          [](TempFolder& folder) { return ::mkfifo(folder.path("pay.tlm").c_str(), 0600) == 0; },
+                          fs::file_type::fifo},
+        // The device of /dev/null, made in the test's own folder.
+        SpecialTargetCase{"Device",
+                          [](TempFolder& folder) {
+                              return ::mknod(folder.path("pay.tlm").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+                          },
+                          fs::file_type::character},
+        SpecialTargetCase{"LinkToAFifo",
+                          [](TempFolder& folder) {
+                              fs::create_symlink("fifo", folder.path("pay.tlm"));
+                              return ::mkfifo(folder.path("fifo").c_str(), 0600) == 0;
+                          },
+                          fs::file_type::symlink}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class FileSizeLimit : public SaveOverOldFile, public ::testing::WithParamInterface<FileSizeLimitCase> {
 protected:
