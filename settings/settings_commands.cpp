@@ -56,11 +56,21 @@ void SettingsCommands::openSettings() {
     if (!path) {
         return;
     }
-    if (files_.fileExists(*path) == 0) {
+    load(*path);
+}
+
+void SettingsCommands::openSettingsFile(const std::u16string& path) {
+    calculator_.Updating = -1;
+    const UpdatingClearer clearer(calculator_);
+    load(path);
+}
+
+void SettingsCommands::load(const std::u16string& path) {
+    if (files_.fileExists(path) == 0) {
         showLoadError(kNotFound, kFileErrorTitle);
         return;
     }
-    const FileReadResult file = files_.readFile(*path, kSettingsFileLimit);
+    const FileReadResult file = files_.readFile(path, kSettingsFileLimit);
     if (file.status == FileReadResult::Status::NotReadable) {
         showLoadError(kNotReadable, kFileErrorTitle);
         return;
@@ -81,7 +91,7 @@ void SettingsCommands::openSettings() {
         // file edited by hand, or Off Tax changed while the load still held
         // Updating), so they are worked out afresh from what was loaded.
         calculator_.Recalculate();
-        showFileInTitle(*path);
+        showFileInTitle(path);
         return;
     }
 }

@@ -22,11 +22,17 @@ public:
     // a path was chosen is shown, and Cancel is silent. Updating is 0 on
     // every way out.
     void openSettings(); // Ctrl+O
+    // Opens the file at path as Open Settings opens the path chosen in its
+    // dialog, with the same checks and messages: for a file named when the
+    // program starts. An empty path names no file and is not found.
+    void openSettingsFile(const std::u16string& path);
     // Replaces the chosen file all or nothing; a failure is shown with the
     // system's reason and leaves the old file as it was.
     void saveSettings(); // Ctrl+S
 
 private:
+    // The open command after a path was chosen; the caller holds Updating.
+    void load(const std::u16string& path);
     void showLoadError(std::u16string_view text, std::u16string_view title);
     void showFileInTitle(const std::u16string& path);
 

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "settings_commands_test_support.h"
+#include "settings_test_support.h"
+
+// Opening a file named on the command line: the checks and messages of Open
+// Settings, without its dialog.
+namespace tallimo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Records Updating as the first field of a load is assigned.
+class FirstAssignmentWatch final : public CalculatorObserver {
+public:
+    explicit FirstAssignmentWatch(const Calculator& calculator) : calculator_(calculator) {}
+
+    std::optional<std::int16_t> updatingAtFirstAssignment;
+
+    void fieldTextChanged(Field) override {
+        if (!updatingAtFirstAssignment) {
+            updatingAtFirstAssignment = calculator_.Updating;
+        }
+    }
+    void check1Changed() override {}
+    void captionChanged(Caption) override {}
+
+private:
+    const Calculator& calculator_;
+};
+
+class OpenSettingsFileTest : public SettingsCommandsTest {
+protected:
+    void openNamed(std::string_view name) { commands.openSettingsFile(folder.path16(name)); }
+};
+
+TEST_F(OpenSettingsFileTest, LoadsTheFileWithoutAskingAndNamesItInTheTitle) {
+    SettingsRecord record = RecordOf(calculator);
+    record.texts[indexOf(Field::wInp0)] = u"8";
+    record.texts[indexOf(Field::Text2)] = u"25";
+    record.texts[indexOf(Field::TextAT)] = u"from the file"; // worked out afresh
+    folder.write("pay.tlm", EncodeSettings(record));
+    FirstAssignmentWatch watch(calculator);
+    calculator.setObserver(&watch);
+
+    openNamed("pay.tlm");
+
+    calculator.setObserver(nullptr);
+    EXPECT_EQ(dialogs.openAsked, 0);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(watch.updatingAtFirstAssignment, std::optional<std::int16_t>(-1))
+        << "the load holds Updating from its first assignment";
+    EXPECT_EQ(calculator.text(Field::wInp0), u"8");
+    EXPECT_EQ(calculator.text(Field::TextAT), u" 54,600.00"); // 72800 less 25 %
+    EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - pay.tlm");
+    EXPECT_EQ(calculator.MarkPending, -1);
+    EXPECT_EQ(calculator.Updating, 0);
+}
+
+struct NamedFileCase {
+    const char* name;
+    std::function<std::u16string(TempFolder&, FaultyFileStore&)> prepare; // gives the path to open
+    std::u16string text;
+    std::u16string title;
+};
+
+class OpenSettingsFileFailure : public OpenSettingsFileTest,
+                                public ::testing::WithParamInterface<NamedFileCase> {};
+
+// A named file that cannot be loaded shows the message Open Settings shows
+// for it, asks nothing, and leaves the fields, the title and both flags.
+TEST_P(OpenSettingsFileFailure, ShowsOpenSettingsMessageAndChangesNothing) {
+    const std::u16string path = GetParam().prepare(folder, store);
+    const CalculatorSnapshot before = CalculatorSnapshot::of(calculator);
+
+    commands.openSettingsFile(path);
+
+    const ScriptedDialogs::Message expected{GetParam().text, GetParam().title,
+                                            kMessageStyleInformation};
+    EXPECT_EQ(dialogs.messages, std::vector{expected});
+    EXPECT_EQ(dialogs.openAsked, 0);
+    EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
+}
+
+std::function<std::u16string(TempFolder&, FaultyFileStore&)> fileHolding(std::string bytes) {
+    return [bytes](TempFolder& folder, FaultyFileStore&) {
+        folder.write("pay.tlm", bytes);
+        return folder.path16("pay.tlm");
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OpenSettingsFileFailure,
+    ::testing::Values(
+        NamedFileCase{"Missing",
+                      [](TempFolder& folder, FaultyFileStore&) { return folder.path16("missing.tlm"); },
+                      u"File can't be loaded. File not found.", u"Error Loading File"},
+        NamedFileCase{"EmptyPath", [](TempFolder&, FaultyFileStore&) { return std::u16string(); },
+                      u"File can't be loaded. File not found.", u"Error Loading File"},
+        NamedFileCase{"Folder",
+                      [](TempFolder& folder, FaultyFileStore&) {
+                          fs::create_directory(folder.path("pay.tlm"));
+                          return folder.path16("pay.tlm");
+                      },
+                      u"File can't be loaded. File not found.", u"Error Loading File"},
+        NamedFileCase{"NotReadable",
+                      [](TempFolder& folder, FaultyFileStore& store) {
+                          folder.write("pay.tlm", startUpFixture());
+                          store.readFails = true;
+                          return folder.path16("pay.tlm");
+                      },
+                      u"File can't be loaded. File not readable.", u"Error Loading File"},
+        NamedFileCase{"OtherKindOfFile", fileHolding("Hello\r\n"),
+                      u"Can't load file, wrong File version.", u"Tallimo - Loading Error"},
+        NamedFileCase{"CutInTheMiddle", fileHolding(startUpFixture().substr(0, 200)),
+                      u"Can't load file, the file is damaged.", u"Tallimo - Loading Error"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tallimo
