@@ -390,10 +390,16 @@ TEST_F(AboutWindowTest, PicturesHaveTheirSizesAndMarks)
     EXPECT_EQ(banner.size(), QSize(255, 46));
     EXPECT_FALSE(banner.hasAlphaChannel());
 
+    // The running window carries the small sizes; the large ones are shipped
+    // for the desktop's icon theme.
     const QList<QSize> iconSizes = programIcon().availableSizes();
-    for (const int side : {16, 32, 48, 64, 128, 256}) {
+    for (const int side : {16, 32, 48, 64}) {
         EXPECT_TRUE(iconSizes.contains(QSize(side, side))) << side;
         EXPECT_EQ(programIcon().pixmap(side, side).size(), QSize(side, side)) << side;
+    }
+    for (const int side : {128, 256}) {
+        const QImage large(QStringLiteral(":/images/icon-%1.png").arg(side));
+        EXPECT_EQ(large.size(), QSize(side, side)) << side;
     }
 }
 
