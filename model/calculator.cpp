@@ -1,5 +1,6 @@
 #include "model/calculator.h"
 
+#include <cstring>
 #include <utility>
 
 namespace tallimo {
@@ -11,6 +12,14 @@ double R(double x) { return RoundTo(x, 2); }
 // The working-time divisors of the back-calculations are raised to 1 when
 // they are 1 or less.
 double atLeastOne(double x) { return x <= 1 ? 1 : x; }
+
+// Equality of two texts by their bytes: the statistics text is compared at
+// every run, and a byte compare is several times faster than comparing
+// 16-bit characters one by one.
+bool sameText(std::u16string_view a, std::u16string_view b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+}
 
 constexpr std::u16string_view kLineEnd = u"\r\n";
 
@@ -34,7 +43,7 @@ void Calculator::StartUp() {
 
 void Calculator::assign(Field field, std::u16string_view text) {
     std::u16string& slot = texts_[indexOf(field)];
-    if (slot == text)
+    if (sameText(slot, text))
         return;
     slot.assign(text);
     if (observer_)
