@@ -37,6 +37,11 @@ public:
     // Shows the About window (one at most), as About and the banner do.
     static void showAbout();
 
+    // Opens a settings file as Open Settings opens the path chosen in its
+    // dialog, with the same checks and messages: a file named when the
+    // program starts.
+    void openSettingsFile(const QString& path);
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tallimo {
+
+// The program's command line: --help, --version and at most one settings
+// file to open once the main window is up. Anything else is a usage error.
+class CommandLine {
+public:
+    enum class Request {
+        OpenWindow, // start the program, opening file() when there is one
+        Help,       // print the help and end
+        Version,    // print the name and version and end
+        UsageError, // print the error and the usage on standard error and end
+    };
+
+    static constexpr int kUsageErrorStatus = 2;
+
+    // arguments as QCoreApplication::arguments() gives them: the program
+    // first, Qt's own options already taken out.
+    static CommandLine parse(const QStringList& arguments);
+
+    // "tallimo 1.3"
+    static QString nameAndVersion();
+
+    Request request() const { return request_; }
+    const std::optional<QString>& file() const { return file_; }
+    // What the program prints for a request other than OpenWindow.
+    const QString& message() const { return message_; }
+    // 0, or kUsageErrorStatus after a usage error.
+    int exitStatus() const;
+
+    // Prints message() on standard output, or on standard error after a
+    // usage error, and gives exitStatus().
+    int answer() const;
+
+private:
+    Request request_ = Request::OpenWindow;
+    std::optional<QString> file_;
+    QString message_;
+};
+
+} // namespace tallimo
