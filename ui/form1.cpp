@@ -11,6 +11,7 @@
 #include "ui/app_font.h"
 #include "ui/banner_picture.h"
 #include "ui/field_binding.h"
+#include "ui/form1_accessibility.h"
 #include "ui/form1_colours.h"
 #include "ui/form1_layout.h"
 #include "ui/form_about.h"
@@ -59,6 +60,7 @@ Form1::Form1(Dialogs* dialogs, RegionalSymbols symbols)
     // sequence has filled.
     binding_ = std::make_unique<FieldBinding>(calculator_, widgets_, *this);
     binding_->showAll();
+    Form1Accessibility::describe(widgets_);
     Form1Colours::apply(widgets_, QApplication::palette());
     widgets_.box(Field::wInp0)->setFocus(Qt::OtherFocusReason);
     centreOnScreen();
@@ -72,6 +74,8 @@ RegionalSymbols Form1::systemSymbols() {
 }
 
 void Form1::showAbout() { FormAbout::showAbout(); }
+
+void Form1::openSettingsFile(const QString& path) { commands_.openSettingsFile(path.toStdU16String()); }
 
 void Form1::startUp() {
     calculator_.StartUp();

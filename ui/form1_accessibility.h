@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/form1_widgets.h"
+
+namespace tallimo {
+
+// Gives the main window's controls the names a screen reader speaks: each
+// box the caption of the label beside it (and the label becomes its buddy),
+// the result boxes without a label of their own their row and column, the
+// groups their captions. Run once the labels show their captions.
+class Form1Accessibility {
+public:
+    static void describe(const Form1Widgets& widgets);
+};
+
+} // namespace tallimo
