@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStringList>
 #include <QTextEdit>
 #include <QTextOption>
@@ -53,6 +54,16 @@ int buttonsCode(Qt::MouseButtons buttons)
 float toTwips(qreal pixels)
 {
     return static_cast<float>(pixels * AboutDrag::kTwipsPerPixel);
+}
+
+// Where the pointer is on the window, to the device pixel. On a scaled
+// screen a device pixel is a fraction of a pixel of the layout; Qt rounds a
+// widget's event position to whole layout pixels but keeps the fraction in
+// the window's own position, which for this top-level window is the same
+// point. The close zone and the drag count in twips, finer than either.
+QPointF pointerOnWindow(const QMouseEvent* event)
+{
+    return event->scenePosition();
 }
 
 // Text1: read-only lines on the picture's panel. Its colours and text come
@@ -137,6 +148,13 @@ FormAbout::FormAbout()
 
     text1_ = createText1(this);
     text1_->setFocus();
+
+    // The title stays hidden; a screen reader speaks these names instead.
+    setAccessibleName(QStringLiteral("About Tallimo"));
+    text1_->setAccessibleName(QStringLiteral("About"));
+    // Without a mouse, Escape closes the window as the close mark does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 FormAbout::~FormAbout()
@@ -177,7 +195,7 @@ void FormAbout::mousePressEvent(QMouseEvent* event)
     if (button == 0) {
         return;
     }
-    const QPointF at = event->position();
+    const QPointF at = pointerOnWindow(event);
     const AboutDrag::PressOutcome outcome =
         drag_.press(button, toTwips(at.x()), toTwips(at.y()), toTwips(x()), toTwips(y()));
     if (outcome == AboutDrag::PressOutcome::Close) {
@@ -187,7 +205,7 @@ void FormAbout::mousePressEvent(QMouseEvent* event)
 
 void FormAbout::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPointF at = event->position();
+    const QPointF at = pointerOnWindow(event);
     const auto target = drag_.move(buttonsCode(event->buttons()), toTwips(at.x()), toTwips(at.y()));
     if (!target) {
         return;

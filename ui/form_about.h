@@ -14,7 +14,8 @@ namespace tallimo {
 // The About window: a borderless 200 x 320 window over its background
 // picture, with the name, version and the maker's addresses in Text1. It is
 // moved by dragging its surface with the left button and closed by a left
-// press on the close mark in its top-right corner. At most one is open.
+// press on the close mark in its top-right corner, or by Escape. At most one
+// is open.
 class FormAbout : public QWidget {
     Q_OBJECT
 
