@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QCheckBox>
+
+#include <optional>
+#include <vector>
+
+#include "ui/form_about.h"
+#include "widget_test_support.h"
+
+// What a screen reader finds in the windows: the accessible tree that Qt
+// builds from the widgets, walked from the window down.
+namespace tallimo::test {
+namespace {
+
+struct Node {
+    QAccessible::Role role;
+    QString name;
+    QString value;
+    QAccessible::State state;
+    QObject* object;
+};
+
+QString valueOf(QAccessibleInterface* node) {
+    // Text boxes give their text through the text interface, others as the
+    // value text.
+    if (QAccessibleTextInterface* text = node->textInterface()) {
+        return text->text(0, text->characterCount());
+    }
+    return node->text(QAccessible::Value);
+}
+
+void collect(QAccessibleInterface* node, std::vector<Node>& into) {
+    into.push_back({node->role(), node->text(QAccessible::Name), valueOf(node), node->state(),
+                    node->object()});
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface* child = node->child(i)) {
+            collect(child, into);
+        }
+    }
+}
+
+std::vector<Node> accessibleTree(QWidget& window) {
+    std::vector<Node> nodes;
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
+    EXPECT_NE(root, nullptr);
+    if (root != nullptr) {
+        collect(root, nodes);
+    }
+    return nodes;
+}
+
+// The nodes of the tree with this name, of one role or of any.
+std::vector<Node> named(const std::vector<Node>& nodes, const QString& name,
+                        std::optional<QAccessible::Role> role = std::nullopt) {
+    std::vector<Node> found;
+    for (const Node& node : nodes) {
+        if (node.name == name && (!role || node.role == *role)) {
+            found.push_back(node);
+        }
+    }
+    return found;
+}
+
+struct NamedBox {
+    const char* name; // the label beside the box, as a reader speaks it
+    Field field;
+};
+
+// Every box of the window, by the name a reader gives it.
+constexpr NamedBox kBoxes[] = {
+    {"Working HOURS per day", Field::wInp0},
+    {"Working DAYS per week", Field::wInp1},
+    {"Working WEEKS per year", Field::wInp2},
+    {"DAYS of Holiday per year", Field::wInp3},
+    {"Payment per HOUR", Field::wPay0},
+    {"Payment per DAY", Field::wPay1},
+    {"Payment per WEEK", Field::wPay2},
+    {"Payment per MONTH", Field::wPay3},
+    {"Payment per YEAR", Field::wPay4},
+    {"Payment per WEEK, AFTER SAVING", Field::vPayS0},
+    {"Payment per MONTH, AFTER SAVING", Field::vPayS1},
+    {"Payment per YEAR, AFTER SAVING", Field::vPayS2},
+    {"Save per WEEK", Field::sMon0},
+    {"Save per MONTH", Field::sMon1},
+    {"Save per YEAR", Field::sMon2},
+    {"Before Tax", Field::TextBT},
+    {"Tax Amount", Field::Text2},
+    {"After Tax", Field::TextAT},
+};
+
+class AccessibleMainWindow : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(showActive(*form)); }
+
+    // The one editable text node with this name; its value must be the
+    // text of the box behind it.
+    void expectBox(const std::vector<Node>& tree, const NamedBox& box) {
+        const std::vector<Node> found =
+            named(tree, QString::fromLatin1(box.name), QAccessible::EditableText);
+        ASSERT_EQ(found.size(), 1u) << box.name;
+        const QLineEdit* widget = form->widgets().box(box.field);
+        EXPECT_EQ(found[0].object, widget) << box.name;
+        EXPECT_EQ(found[0].value, widget->text()) << box.name;
+        EXPECT_EQ(bool(found[0].state.readOnly), widget->isReadOnly()) << box.name;
+    }
+
+    std::unique_ptr<Form1> form = makeForm1();
+};
+
+TEST_F(AccessibleMainWindow, EveryBoxIsNamedByItsLabelAndReadsItsText) {
+    const std::vector<Node> tree = accessibleTree(*form);
+    for (const NamedBox& box : kBoxes) {
+        expectBox(tree, box);
+    }
+    // The reader finds the figures the window shows, not placeholders.
+    EXPECT_EQ(named(tree, "Before Tax", QAccessible::EditableText).at(0).value, "72,800.00");
+    EXPECT_EQ(named(tree, "Payment per MONTH", QAccessible::EditableText).at(0).value, "6066.67");
+}
+
+TEST_F(AccessibleMainWindow, TheTreeFollowsTheUsersTyping) {
+    retype(form->widgets().box(Field::wPay2), QStringLiteral("1000"));
+    const std::vector<Node> tree = accessibleTree(*form);
+    EXPECT_EQ(named(tree, "Payment per WEEK", QAccessible::EditableText).at(0).value, "1000");
+    // 1000 a week over 35 hours, rounded to cents.
+    EXPECT_EQ(named(tree, "Payment per HOUR", QAccessible::EditableText).at(0).value, "28.57");
+    for (const NamedBox& box : kBoxes) {
+        expectBox(tree, box);
+    }
+}
+
+TEST_F(AccessibleMainWindow, OffTaxIsACheckBoxThatReportsItsState) {
+    QCheckBox* offTax = form->widgets().Check1;
+    for (const bool checked : {false, true}) {
+        const std::vector<Node> found = named(accessibleTree(*form), "Off Tax");
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].role, QAccessible::CheckBox);
+        EXPECT_EQ(bool(found[0].state.checked), checked);
+        offTax->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(offTax, Qt::Key_Space);
+    }
+}
+
+TEST_F(AccessibleMainWindow, StatisticsTaxAmountAndGroupsAreReadable) {
+    const std::vector<Node> tree = accessibleTree(*form);
+
+    const std::vector<Node> statistics = named(tree, "Statistics");
+    ASSERT_EQ(statistics.size(), 1u);
+    EXPECT_EQ(statistics[0].value, form->widgets().TextWorkStat->toPlainText());
+    EXPECT_TRUE(statistics[0].value.startsWith("Working HOURS per week: 0035.00 "))
+        << statistics[0].value.toStdString();
+    EXPECT_TRUE(statistics[0].state.readOnly);
+
+    // Label18 is read out as the amount it shows.
+    const std::vector<Node> taxAmount = named(tree, "(21,840.00)");
+    ASSERT_EQ(taxAmount.size(), 1u);
+    EXPECT_EQ(taxAmount[0].object, form->widgets().Label18);
+
+    for (const char* group : {"Working Times", "Payment", "Save", "Annual Salary"}) {
+        EXPECT_EQ(named(tree, group).size(), 1u) << group;
+    }
+}
+
+TEST_F(AccessibleMainWindow, EachBoxHasItsLabelAsBuddy) {
+    for (const NamedBox& box : kBoxes) {
+        const QLineEdit* widget = form->widgets().box(box.field);
+        if (box.field == Field::vPayS0 || box.field == Field::vPayS1 || box.field == Field::vPayS2) {
+            continue; // the pay after saving has no label of its own
+        }
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(const_cast<QLineEdit*>(widget));
+        const auto labels = node->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << box.name;
+        EXPECT_EQ(labels[0].first->text(QAccessible::Name), QString::fromLatin1(box.name)) << box.name;
+    }
+}
+
+TEST(AccessibleAboutWindow, IsNamedAndItsTextIsReadable) {
+    FormAbout* about = FormAbout::showAbout();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+
+    const std::vector<Node> tree = accessibleTree(*about);
+    ASSERT_FALSE(tree.empty());
+    EXPECT_EQ(tree[0].name, "About Tallimo");
+    const std::vector<Node> text = named(tree, "About");
+    ASSERT_EQ(text.size(), 1u);
+    EXPECT_EQ(text[0].value, about->text1()->toPlainText());
+    for (const QString& line : FormAbout::aboutText().split("\r\n", Qt::SkipEmptyParts)) {
+        EXPECT_TRUE(text[0].value.contains(line)) << line.toStdString();
+    }
+    EXPECT_TRUE(text[0].state.readOnly);
+    about->close();
+}
+
+} // namespace
+} // namespace tallimo::test

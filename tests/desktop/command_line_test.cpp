@@ -1,0 +1,132 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "widget_test_support.h"
+
+namespace tallimo::test {
+namespace {
+
+using Request = CommandLine::Request;
+
+struct CommandLineCase {
+    const char* name;
+    QStringList arguments; // after the program
+    Request request;
+    std::optional<QString> file;
+    QString messagePart; // a part of message(); empty: the message is empty
+};
+
+class CommandLineTable : public testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLineTable, TellsWhatTheProgramIsAskedToDo) {
+    const CommandLineCase& c = GetParam();
+    const CommandLine line = CommandLine::parse(QStringList{QStringLiteral("tallimo")} + c.arguments);
+    EXPECT_EQ(line.request(), c.request);
+    EXPECT_EQ(line.file(), c.file);
+    if (c.messagePart.isEmpty()) {
+        EXPECT_TRUE(line.message().isEmpty()) << line.message().toStdString();
+    } else {
+        EXPECT_TRUE(line.message().contains(c.messagePart)) << line.message().toStdString();
+    }
+    EXPECT_EQ(line.exitStatus(), c.request == Request::UsageError ? 2 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineTable,
+    testing::Values(
+        CommandLineCase{"Nothing", {}, Request::OpenWindow, std::nullopt, {}},
+        CommandLineCase{"File", {"pay.tlm"}, Request::OpenWindow, "pay.tlm", {}},
+        CommandLineCase{"FileWithBlanksAndUmlauts", {"/home/jö/Mein Gehalt.tlm"},
+                        Request::OpenWindow, "/home/jö/Mein Gehalt.tlm", {}},
+        // After "--" a name that begins with "-" is a file, not an option.
+        CommandLineCase{"DashedFileAfterDoubleDash", {"--", "-pay.tlm"}, Request::OpenWindow,
+                        "-pay.tlm", {}},
+        CommandLineCase{"Help", {"--help"}, Request::Help, std::nullopt, "[FILE]"},
+        CommandLineCase{"ShortHelp", {"-h"}, Request::Help, std::nullopt, "--version"},
+        CommandLineCase{"HelpWinsOverAFile", {"pay.tlm", "--help"}, Request::Help, std::nullopt,
+                        "Usage:"},
+        CommandLineCase{"Version", {"--version"}, Request::Version, std::nullopt, "tallimo 1.3\n"},
+        CommandLineCase{"ShortVersion", {"-v"}, Request::Version, std::nullopt, "tallimo 1.3\n"},
+        CommandLineCase{"UnknownOption", {"--bogus"}, Request::UsageError, std::nullopt,
+                        "tallimo: Unknown option 'bogus'."},
+        CommandLineCase{"UnknownOptionBesideAFile", {"pay.tlm", "-x"}, Request::UsageError,
+                        std::nullopt, "Unknown option 'x'."},
+        CommandLineCase{"QtsHelpAll", {"--help-all"}, Request::UsageError, std::nullopt,
+                        "Usage: tallimo [options] [FILE]"},
+        CommandLineCase{"TwoFiles", {"a.tlm", "b.tlm"}, Request::UsageError, std::nullopt,
+                        "One FILE at most, but 2 were given."},
+        CommandLineCase{"VersionWithAValue", {"--version=2"}, Request::UsageError, std::nullopt,
+                        "Try 'tallimo --help'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, HelpDescribesTheFileAndEveryOption) {
+    const QString help = CommandLine::parse({QStringLiteral("tallimo"), QStringLiteral("--help")}).message();
+    for (const char* part : {"Usage:", "[options] [FILE]", "-h, --help", "-v, --version", "FILE",
+                             "Open Settings"}) {
+        EXPECT_TRUE(help.contains(QLatin1String(part))) << part << " in\n" << help.toStdString();
+    }
+    EXPECT_FALSE(help.contains(QLatin1String("--help-all"))) << help.toStdString();
+}
+
+// The file of the command line goes through the window's Open Settings
+// command: the window then shows the file, or the command's message.
+class OpenNamedFile : public testing::Test {
+protected:
+    QString write(const char* name, const std::string& bytes) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+        return path;
+    }
+
+    QTemporaryDir folder;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Form1> form = makeForm1(&dialogs);
+};
+
+TEST_F(OpenNamedFile, AFileSavedByTheWindowOpensInANewWindow) {
+    retype(form->widgets().box(Field::wInp0), QStringLiteral("8"));
+    retype(form->widgets().box(Field::Text2), QStringLiteral("25"));
+    const QString path = folder.filePath(QStringLiteral("Mein Gehalt.tlm"));
+    dialogs.saveAnswer = path.toStdU16String();
+    form->menu().FileSave->trigger();
+    ASSERT_TRUE(dialogs.messages.empty());
+
+    ScriptedDialogs freshDialogs;
+    auto fresh = makeForm1(&freshDialogs);
+    const CommandLine line = CommandLine::parse({QStringLiteral("tallimo"), path});
+    ASSERT_TRUE(line.file());
+    fresh->openSettingsFile(*line.file());
+
+    EXPECT_TRUE(freshDialogs.messages.empty());
+    EXPECT_EQ(freshDialogs.openAsked, 0);
+    EXPECT_EQ(fresh->windowTitle(), "TLM1.3 - Mein Gehalt.tlm");
+    for (const char* name : {"wInp0", "Text2", "wPay2", "TextBT", "TextAT", "Label18", "TextWorkStat"}) {
+        EXPECT_EQ(shownText(*fresh, name), shownText(*form, name)) << name;
+    }
+}
+
+TEST_F(OpenNamedFile, AMissingFileIsReportedAndChangesNothing) {
+    const QString before = shownText(*form, "TextBT");
+    const QString title = form->windowTitle();
+
+    form->openSettingsFile(folder.filePath(QStringLiteral("missing.tlm")));
+
+    EXPECT_EQ(dialogs.messages, std::vector<std::u16string>{u"File can't be loaded. File not found."});
+    EXPECT_EQ(shownText(*form, "TextBT"), before);
+    EXPECT_EQ(form->windowTitle(), title);
+}
+
+TEST_F(OpenNamedFile, AFileOfAnotherKindIsReported) {
+    form->openSettingsFile(write("notes.tlm", "Dear diary\r\n"));
+    EXPECT_EQ(dialogs.messages, std::vector<std::u16string>{u"Can't load file, wrong File version."});
+}
+
+} // namespace
+} // namespace tallimo::test

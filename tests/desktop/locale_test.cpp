@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QLocale>
+#include <QMap>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <clocale>
+#include <cstring>
+
+#include "widget_test_support.h"
+
+// The main window under a regional format other than English (the build
+// runs this file under de_DE.UTF-8 and under fr_FR.UTF-8): the statistics,
+// the salaries and the tax amount take the region's symbols, while the pay
+// and saving boxes and the settings files keep ".".
+namespace tallimo::test {
+namespace {
+
+struct RegionalFormat {
+    const char* locale; // as LC_ALL names it
+    const char* qtName; // as QLocale names it
+    QString decimal;
+    QString group;
+};
+
+// French groups digits with a narrow no-break space.
+const RegionalFormat kFormats[] = {
+    {"de_DE.UTF-8", "de_DE", ",", "."},
+    {"fr_FR.UTF-8", "fr_FR", ",", QString(QChar(0x202F))},
+};
+
+const RegionalFormat& format(const char* locale) {
+    for (const RegionalFormat& f : kFormats) {
+        if (std::strcmp(f.locale, locale) == 0) {
+            return f;
+        }
+    }
+    ADD_FAILURE() << "no format for " << locale;
+    return kFormats[0];
+}
+
+// A figure written with "," for groups and "." for decimals, in the symbols
+// of the given format.
+QString in(const RegionalFormat& f, const QString& figure) {
+    QString out;
+    for (const QChar c : figure) {
+        out += c == ',' ? f.group : c == '.' ? f.decimal : QString(c);
+    }
+    return out;
+}
+
+const RegionalFormat& here() { return format(TALLIMO_TEST_LOCALE); }
+const RegionalFormat& other() { return format(TALLIMO_OTHER_LOCALE); }
+
+// The boxes whose texts never depend on the regional format.
+constexpr Field kPointBoxes[] = {Field::wInp0,  Field::wInp1,  Field::wInp2, Field::wInp3,
+                                 Field::wPay0,  Field::wPay1,  Field::wPay2, Field::wPay3,
+                                 Field::wPay4,  Field::vPayS0, Field::vPayS1, Field::vPayS2,
+                                 Field::sMon0,  Field::sMon1,  Field::sMon2, Field::Text2};
+
+// Typed as a user would: working hours, hourly pay and tax with decimals.
+void typeAWorkingYear(Form1& form) {
+    retype(form.widgets().box(Field::wInp0), QStringLiteral("7.5"));
+    retype(form.widgets().box(Field::wPay0), QStringLiteral("42.4"));
+    retype(form.widgets().box(Field::Text2), QStringLiteral("22.5"));
+}
+
+// 42.4 an hour, 37.5 hours a week, 52 weeks; 22.5 % tax.
+const QString kYearBeforeTax = QStringLiteral("82,680.00");
+const QString kYearAfterTax = QStringLiteral(" 64,077.00");
+const QString kTaxAmount = QStringLiteral("(18,603.00)");
+
+// The same window in "." and "," for comparison.
+std::unique_ptr<Form1> englishForm() { return makeForm1(); }
+
+TEST(RegionalFormat, TheTestsLocaleIsInForceForQtAndTheCLibrary) {
+    EXPECT_EQ(QLocale::system().name(), here().qtName);
+    EXPECT_EQ(QLocale::system().decimalPoint(), here().decimal);
+    EXPECT_EQ(QLocale::system().groupSeparator(), here().group);
+    // The C library reads and writes numbers in this locale too (the test
+    // command generates it), so a figure read or written through it would
+    // take the wrong symbols here.
+    const char* numeric = std::setlocale(LC_NUMERIC, nullptr);
+    EXPECT_STREQ(numeric, TALLIMO_TEST_LOCALE) << "is the locale generated? (locale -a)";
+}
+
+TEST(RegionalFormat, StartUpFiguresTakeTheRegionsSymbols) {
+    Form1 form; // the system's symbols, read at start
+    const Form1Widgets& w = form.widgets();
+    EXPECT_EQ(w.box(Field::TextBT)->text(), in(here(), "72,800.00"));
+    EXPECT_EQ(w.box(Field::TextAT)->text(), in(here(), " 50,960.00"));
+    EXPECT_EQ(w.Label18->text(), in(here(), "(21,840.00)"));
+
+    const QString statistics = w.TextWorkStat->toPlainText();
+    EXPECT_TRUE(statistics.startsWith(in(here(), "Working HOURS per week: 0035.00 ")))
+        << statistics.toStdString();
+    EXPECT_EQ(statistics, in(here(), englishForm()->widgets().TextWorkStat->toPlainText()));
+
+    for (const Field salary : {Field::TextBT, Field::TextAT}) {
+        const QLineEdit* box = w.box(salary);
+        EXPECT_LT(QFontMetrics(box->font()).horizontalAdvance(box->text()), box->width())
+            << box->objectName().toStdString();
+    }
+}
+
+TEST(RegionalFormat, PayAndSavingBoxesKeepThePoint) {
+    Form1 form;
+    const auto english = englishForm();
+    for (const Field field : kPointBoxes) {
+        EXPECT_EQ(form.widgets().box(field)->text(), english->widgets().box(field)->text())
+            << indexOf(field);
+    }
+    EXPECT_EQ(form.widgets().box(Field::wPay3)->text(), "6066.67");
+
+    typeAWorkingYear(form);
+    typeAWorkingYear(*english);
+    for (const Field field : kPointBoxes) {
+        EXPECT_EQ(form.widgets().box(field)->text(), english->widgets().box(field)->text())
+            << indexOf(field);
+    }
+    EXPECT_EQ(form.widgets().box(Field::wPay1)->text(), "318"); // 42.4 x 7.5
+    EXPECT_EQ(form.widgets().box(Field::TextBT)->text(), in(here(), kYearBeforeTax));
+    EXPECT_EQ(form.widgets().box(Field::TextAT)->text(), in(here(), kYearAfterTax));
+    EXPECT_EQ(form.widgets().Label18->text(), in(here(), kTaxAmount));
+}
+
+// What show_loaded_settings prints: control name to shown text.
+QMap<QString, QString> loadUnder(const RegionalFormat& f, const QString& path) {
+    const QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(f.locale));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QStringLiteral(TALLIMO_SHOW_LOADED), {path});
+    QMap<QString, QString> shown;
+    if (!child.waitForFinished(30000) || child.exitCode() != 0) {
+        ADD_FAILURE() << "show_loaded_settings failed: " << child.readAllStandardError().toStdString();
+        child.kill();
+        child.waitForFinished();
+        return shown;
+    }
+    for (const QString& line : QString::fromUtf8(child.readAllStandardOutput()).split('\n')) {
+        const qsizetype tab = line.indexOf('\t');
+        if (tab > 0) {
+            shown.insert(line.left(tab), shown.value(line.left(tab)) + line.mid(tab + 1));
+        }
+    }
+    return shown;
+}
+
+TEST(RegionalFormat, AFileSavedHereLoadsUnderTheOtherFormat) {
+    ScriptedDialogs dialogs;
+    Form1 form(&dialogs);
+    typeAWorkingYear(form);
+    const QTemporaryDir folder;
+    // A name beyond ASCII: the file name passes through the locale's encoding.
+    const QString path = folder.filePath(QStringLiteral("Gehalt-Prüfung.tlm"));
+    dialogs.saveAnswer = path.toStdU16String();
+    form.menu().FileSave->trigger();
+    ASSERT_TRUE(dialogs.messages.empty());
+
+    const QMap<QString, QString> loaded = loadUnder(other(), path);
+
+    EXPECT_EQ(loaded.value("locale"), other().qtName);
+    EXPECT_FALSE(loaded.contains("message")) << loaded.value("message").toStdString();
+    EXPECT_EQ(loaded.value("title"), "TLM1.3 - Gehalt-Prüfung.tlm");
+    for (const Field field : kPointBoxes) {
+        const QLineEdit* box = form.widgets().box(field);
+        EXPECT_EQ(loaded.value(box->objectName()), box->text()) << box->objectName().toStdString();
+    }
+    EXPECT_EQ(loaded.value("TextBT"), in(other(), kYearBeforeTax));
+    EXPECT_EQ(loaded.value("TextAT"), in(other(), kYearAfterTax));
+    EXPECT_EQ(loaded.value("Label18"), in(other(), kTaxAmount));
+    const auto english = englishForm();
+    typeAWorkingYear(*english);
+    EXPECT_EQ(loaded.value("TextWorkStat"),
+              in(other(), english->widgets().TextWorkStat->toPlainText()).replace('\n', '|'));
+}
+
+} // namespace
+} // namespace tallimo::test

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// The built program answers its command line on the terminal and ends,
+// without opening a window.
+namespace {
+
+struct ProgramRun {
+    int exitStatus = -1;
+    QString out;
+    QString err;
+};
+
+ProgramRun runProgram(const QStringList& arguments) {
+    // Qt warns on standard error when the runtime folder is missing.
+    const QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProgram(QStringLiteral(TALLIMO_PROGRAM));
+    program.setArguments(arguments);
+    program.start();
+    ProgramRun run;
+    if (!program.waitForFinished(30000)) {
+        program.kill();
+        program.waitForFinished();
+        ADD_FAILURE() << "the program did not end: " << arguments.join(' ').toStdString();
+        return run;
+    }
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    run.exitStatus = program.exitCode();
+    run.out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(program.readAllStandardError());
+    return run;
+}
+
+struct ProgramCase {
+    const char* name;
+    QStringList arguments;
+    int exitStatus;
+    QString out; // a part of standard output; empty: nothing is printed there
+    QString err; // a part of standard error; empty: nothing is printed there
+};
+
+class ProgramTable : public testing::TestWithParam<ProgramCase> {};
+
+TEST_P(ProgramTable, AnswersOnTheRightStreamWithTheRightStatus) {
+    const ProgramCase& c = GetParam();
+    const ProgramRun run = runProgram(c.arguments);
+    EXPECT_EQ(run.exitStatus, c.exitStatus);
+    for (const auto& [expected, shown, stream] :
+         {std::tuple{c.out, run.out, "standard output"}, std::tuple{c.err, run.err, "standard error"}}) {
+        if (expected.isEmpty()) {
+            EXPECT_TRUE(shown.isEmpty()) << stream << ": " << shown.toStdString();
+        } else {
+            EXPECT_TRUE(shown.contains(expected)) << stream << ": " << shown.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProgramTable,
+    testing::Values(
+        ProgramCase{"Version", {"--version"}, 0, "tallimo 1.3\n", {}},
+        ProgramCase{"Help", {"--help"}, 0, "[options] [FILE]", {}},
+        // Qt takes its own options before the program reads the rest.
+        ProgramCase{"VersionAfterQtsPlatformOption", {"-platform", "offscreen", "--version"}, 0,
+                    "tallimo 1.3\n", {}},
+        ProgramCase{"UnknownOption", {"--frobnicate"}, 2, {}, "Unknown option 'frobnicate'."},
+        ProgramCase{"TwoFiles", {"a.tlm", "b.tlm"}, 2, {}, "One FILE at most"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,76 @@
+// Starts the main window in the system's regional format, opens the settings
+// file named as its argument as the program's command line does, and prints
+// what the window then shows, one control a line in UTF-8:
+//
+//     show_loaded_settings FILE
+//
+//     locale<TAB>de_DE
+//     wInp0<TAB>7.5
+//     ...
+//     TextWorkStat<TAB>Working HOURS per week: 0037,50 |...   (line breaks as "|")
+//     Label18<TAB>(18.603,00)
+//     Check1<TAB>1
+//     message<TAB>...                                         (each message shown)
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTextEdit>
+#include <QTextStream>
+
+#include <cstdio>
+
+#include "settings/dialogs.h"
+#include "ui/app_font.h"
+#include "ui/form1.h"
+
+namespace {
+
+// Prints each message instead of showing it; the load asks for no path.
+class PrintedMessages final : public tallimo::Dialogs {
+public:
+    explicit PrintedMessages(QTextStream& out) : out_(out) {}
+    std::optional<std::u16string> askOpenPath() override { return std::nullopt; }
+    std::optional<std::u16string> askSavePath() override { return std::nullopt; }
+    void showMessage(std::u16string_view text, std::u16string_view, int) override {
+        out_ << "message\t" << QString::fromStdU16String(std::u16string(text)) << '\n';
+    }
+
+private:
+    QTextStream& out_;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fputs("usage: show_loaded_settings FILE\n", stderr);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    tallimo::AppFont::registerTahoma();
+
+    QTextStream out(stdout);
+    out.setEncoding(QStringConverter::Utf8);
+    PrintedMessages messages(out);
+    tallimo::Form1 form(&messages);
+    form.openSettingsFile(QString::fromLocal8Bit(argv[1]));
+
+    const tallimo::Form1Widgets& widgets = form.widgets();
+    out << "locale\t" << QLocale::system().name() << '\n';
+    for (const QLineEdit* box : widgets.boxes) {
+        if (box != nullptr) {
+            out << box->objectName() << '\t' << box->text() << '\n';
+        }
+    }
+    out << "TextWorkStat\t" << widgets.TextWorkStat->toPlainText().replace('\n', '|') << '\n';
+    out << "Label18\t" << widgets.Label18->text() << '\n';
+    out << "Check1\t" << (widgets.Check1->isChecked() ? 1 : 0) << '\n';
+    out << "title\t" << form.windowTitle() << '\n';
+    return 0;
+}
