@@ -10,6 +10,10 @@ if [[ "${1:-run}" == test ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
     # The fuzzers: clang and its runtime libraries, libFuzzer among them.
     packages+=(clang libclang-rt-dev)
+    # The desktop checks: regional formats to generate, the validators of the
+    # menu entry, the AppStream description and the file type, and what
+    # cpack needs for the Debian package's dependencies.
+    packages+=(locales desktop-file-utils appstream shared-mime-info dpkg-dev)
 fi
 
 missing=()

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test twice:
 # once as built, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Between the two it builds and checks the Debian package.
 # Then runs each fuzzer for a minute from its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
+scripts/generate-locales.sh
 
 jobs=$(nproc)
 
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLIMO_BUILD_TESTS=ON -DTALLIMO_BUILD_BENCH=ON
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
+# The menu entry, the AppStream description, the file type and the Debian
+# package, checked with the desktop's own tools.
+scripts/check-package.sh build-test
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALLIMO_SANITIZE=ON -DTALLIMO_BUILD_TESTS=ON -DTALLIMO_BUILD_BENCH=OFF
 cmake --build build-sanitize -j"$jobs"
