@@ -1,11 +1,35 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <optional>
+
 #include "app/command_line.h"
 #include "ui/app_font.h"
 #include "ui/form1.h"
 
+namespace {
+
+// --help and --version answer on the terminal, without a window system.
+std::optional<int> answerOnTheTerminal(int& argc, char* argv[]) {
+    const QCoreApplication terminal(argc, argv);
+    const tallimo::CommandLine commandLine = tallimo::CommandLine::parse(QCoreApplication::arguments());
+    switch (commandLine.request()) {
+    case tallimo::CommandLine::Request::Help:
+    case tallimo::CommandLine::Request::Version:
+        return commandLine.answer();
+    case tallimo::CommandLine::Request::OpenWindow:
+    case tallimo::CommandLine::Request::UsageError: // Qt's own options are not known yet
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = answerOnTheTerminal(argc, argv)) {
+        return *status;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tallimo"));
     QApplication::setDesktopFileName(QStringLiteral(TALLIMO_APP_ID));

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 // The built program answers its command line on the terminal and ends,
-// without opening a window.
+// without opening a window; help and version need no window system at all.
 namespace {
 
 struct ProgramRun {
@@ -16,11 +16,18 @@ struct ProgramRun {
     QString err;
 };
 
-ProgramRun runProgram(const QStringList& arguments) {
+enum class Screen { Offscreen, None };
+
+ProgramRun runProgram(const QStringList& arguments, Screen screen) {
     // Qt warns on standard error when the runtime folder is missing.
     const QTemporaryDir runtime;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    if (screen == Screen::None) {
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+            environment.remove(QString::fromLatin1(name));
+        }
+    }
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setProgram(QStringLiteral(TALLIMO_PROGRAM));
@@ -46,13 +53,14 @@ struct ProgramCase {
     int exitStatus;
     QString out; // a part of standard output; empty: nothing is printed there
     QString err; // a part of standard error; empty: nothing is printed there
+    Screen screen = Screen::Offscreen;
 };
 
 class ProgramTable : public testing::TestWithParam<ProgramCase> {};
 
 TEST_P(ProgramTable, AnswersOnTheRightStreamWithTheRightStatus) {
     const ProgramCase& c = GetParam();
-    const ProgramRun run = runProgram(c.arguments);
+    const ProgramRun run = runProgram(c.arguments, c.screen);
     EXPECT_EQ(run.exitStatus, c.exitStatus);
     for (const auto& [expected, shown, stream] :
          {std::tuple{c.out, run.out, "standard output"}, std::tuple{c.err, run.err, "standard error"}}) {
@@ -73,7 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"VersionAfterQtsPlatformOption", {"-platform", "offscreen", "--version"}, 0,
                     "tallimo 1.3\n", {}},
         ProgramCase{"UnknownOption", {"--frobnicate"}, 2, {}, "Unknown option 'frobnicate'."},
-        ProgramCase{"TwoFiles", {"a.tlm", "b.tlm"}, 2, {}, "One FILE at most"}),
+        ProgramCase{"TwoFiles", {"a.tlm", "b.tlm"}, 2, {}, "One FILE at most"},
+        // Asked on a terminal without any window system.
+        ProgramCase{"VersionWithoutScreen", {"--version"}, 0, "tallimo 1.3\n", {}, Screen::None},
+        ProgramCase{"HelpWithoutScreen", {"-h"}, 0, "Usage:", {}, Screen::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
