@@ -62,6 +62,10 @@ done
 unexpected=$(grep -vE '/$|^\./usr/(bin/tallimo|share/(applications|metainfo|mime/packages|icons/hicolor)/)' <<<"$contents" || true)
 [[ -z $unexpected ]] || fail "unexpected files in the package: $unexpected"
 
+# Every dependency names a package that apt can find and that fits.
+apt-get install --simulate "$(realpath "$package")" >"$scratch/apt.log" 2>&1 ||
+    { cat "$scratch/apt.log"; fail "apt cannot install the package"; }
+
 echo "== dpkg -x and the unpacked program"
 dpkg -x "$package" "$scratch/unpacked"
 version=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" "$scratch/unpacked/usr/bin/tallimo" --version)
