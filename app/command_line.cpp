@@ -14,11 +14,12 @@ QString usageError(const QString& error) {
         .arg(QLatin1String(kProgram), error);
 }
 
-} // namespace
-
-QString CommandLine::nameAndVersion() {
+// "tallimo 1.3"
+QString nameAndVersion() {
     return QStringLiteral("%1 %2").arg(QLatin1String(kProgram), QStringLiteral(TALLIMO_VERSION));
 }
+
+} // namespace
 
 CommandLine CommandLine::parse(const QStringList& arguments) {
     QCommandLineParser parser;

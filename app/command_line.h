@@ -24,9 +24,6 @@ public:
     // first, Qt's own options already taken out.
     static CommandLine parse(const QStringList& arguments);
 
-    // "tallimo 1.3"
-    static QString nameAndVersion();
-
     Request request() const { return request_; }
     const std::optional<QString>& file() const { return file_; }
     // What the program prints for a request other than OpenWindow.
