@@ -32,6 +32,7 @@ grep -q 'application/x-tallimo-settings' "$scratch/mime/magic" ||
     fail "the settings file's first line is not in the compiled magic"
 
 echo "== cpack -G DEB"
+rm -f "$build"/tallimo_*.deb # a package of an earlier version
 (cd "$build" && cpack -G DEB >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log"; fail "cpack"; }
 package=$(ls "$build"/tallimo_*.deb)
 [[ $(wc -w <<<"$package") -eq 1 ]] || fail "expected one package, found: $package"
