@@ -133,15 +133,15 @@ W* place(QWidget* parent, const char* name, TwipRect at) {
     return widget;
 }
 
-QLineEdit* makeBox(QWidget* parent, const BoxSpec& spec) {
-    auto* box = place<QLineEdit>(parent, kFieldNames[indexOf(spec.field)], spec.at);
-    if (spec.look == Look::Salary) {
+QLineEdit* makeBox(QWidget* parent, const BoxSpec& entry) {
+    auto* box = place<QLineEdit>(parent, kFieldNames[indexOf(entry.field)], entry.at);
+    if (entry.look == Look::Salary) {
         box->setFont(AppFont::tahoma(kSalaryPoints, true));
     }
     // A field holds any text, however long; the default cap of 32767
     // characters would cut a long text loaded from a settings file.
     box->setMaxLength(std::numeric_limits<int>::max());
-    if (spec.look != Look::Input) {
+    if (entry.look != Look::Input) {
         box->setReadOnly(true);
         box->setFrame(false);
     }
@@ -191,9 +191,9 @@ Form1Widgets Form1Layout::build(QWidget& client) {
     w.Frame1 = place<EtchedFrame>(&client, "Frame1", kFrame1);
     QWidget* containers[] = {w.Frame1, nullptr, nullptr, nullptr, nullptr};
     for (std::size_t i = 0; i < w.frames.size(); ++i) {
-        const FrameSpec& spec = kFrames[i];
-        w.frames[i] = place<EtchedFrame>(w.Frame1, spec.name, spec.at);
-        w.frames[i]->setTitle(QString::fromLatin1(spec.caption));
+        const FrameSpec& entry = kFrames[i];
+        w.frames[i] = place<EtchedFrame>(w.Frame1, entry.name, entry.at);
+        w.frames[i]->setTitle(QString::fromLatin1(entry.caption));
         containers[i + 1] = w.frames[i];
     }
     auto container = [&](In in) { return containers[static_cast<int>(in)]; };
@@ -205,15 +205,15 @@ Form1Widgets Form1Layout::build(QWidget& client) {
                           kLabel21, Qt::AlignHCenter | Qt::AlignTop);
     w.Label21->setFont(AppFont::tahoma(kNoticePoints));
 
-    for (const LabelSpec& spec : kLabels) {
-        makeLabel(container(spec.in), spec.name, QString::fromLatin1(spec.caption), spec.at,
-                  spec.align);
+    for (const LabelSpec& entry : kLabels) {
+        makeLabel(container(entry.in), entry.name, QString::fromLatin1(entry.caption), entry.at,
+                  entry.align);
     }
     w.Label13 = w.Frame1->findChild<QLabel*>(QStringLiteral("Label13"));
     w.Label18 = w.Frame1->findChild<QLabel*>(QStringLiteral("Label18"));
 
-    for (const BoxSpec& spec : kBoxes) {
-        w.boxes[indexOf(spec.field)] = makeBox(container(spec.in), spec);
+    for (const BoxSpec& entry : kBoxes) {
+        w.boxes[indexOf(entry.field)] = makeBox(container(entry.in), entry);
     }
     w.TextWorkStat = makeStatistics(container(In::Frame2));
 
