@@ -182,19 +182,24 @@ void Calculator::Recalculate() {
     MarkPending = 0;
 }
 
-void Calculator::ShowPayments() {
-    assign(Field::wPay0, StrO(state_.PayPerHour));
-    assign(Field::wPay1, StrO(state_.PayPerDay));
-    assign(Field::wPay2, StrO(state_.PayPerWeek));
-    assign(Field::wPay3, StrO(state_.PayPerMonth));
-    assign(Field::wPay4, StrO(state_.PayPerYear));
+std::array<double, 5> Calculator::payments() const {
+    return {state_.PayPerHour, state_.PayPerDay, state_.PayPerWeek, state_.PayPerMonth,
+            state_.PayPerYear};
 }
 
-void Calculator::ShowSavings() {
-    assign(Field::sMon0, StrO(state_.SavePerWeek));
-    assign(Field::sMon1, StrO(state_.SavePerMonth));
-    assign(Field::sMon2, StrO(state_.SavePerYear));
+std::array<double, 3> Calculator::savings() const {
+    return {state_.SavePerWeek, state_.SavePerMonth, state_.SavePerYear};
 }
+
+void Calculator::writeColumn(Field first, std::span<const double> figures, int from, int keep) {
+    for (int i = from; i < static_cast<int>(figures.size()); ++i)
+        if (i != keep)
+            assign(static_cast<Field>(indexOf(first) + i), StrO(figures[static_cast<std::size_t>(i)]));
+}
+
+void Calculator::ShowPayments() { writeColumn(Field::wPay0, payments(), 0, -1); }
+
+void Calculator::ShowSavings() { writeColumn(Field::sMon0, savings(), 0, -1); }
 
 void Calculator::wInp_Change(int /*index*/) {
     // Every working-time box does the same. This handler neither tests nor
@@ -244,12 +249,9 @@ void Calculator::wPay_Change(int index) {
     }
     Recalculate();
     ShowSavings();
-    const double pay[5] = {state_.PayPerHour, state_.PayPerDay, state_.PayPerWeek,
-                           state_.PayPerMonth, state_.PayPerYear};
-    // The edited box keeps the text the user typed.
-    for (int i = 1; i <= 4; ++i)
-        if (i != index)
-            assign(wPay(i), StrO(pay[i]));
+    // The other pay boxes but the hourly one; the edited box keeps the text
+    // the user typed.
+    writeColumn(Field::wPay0, payments(), 1, index);
     Updating = 0;
 }
 
@@ -275,10 +277,7 @@ void Calculator::sMon_Change(int index) {
     }
     Recalculate();
     ShowPayments();
-    const double save[3] = {state_.SavePerWeek, state_.SavePerMonth, state_.SavePerYear};
-    for (int i = 1; i <= 2; ++i)
-        if (i != index)
-            assign(sMon(i), StrO(save[i]));
+    writeColumn(Field::sMon0, savings(), 1, index);
     Updating = 0;
 }
 

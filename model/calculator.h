@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -98,6 +99,12 @@ public:
 
 private:
     double valueOf(Field field) const;
+    // The state values that the pay and the saving column show, in index order.
+    std::array<double, 5> payments() const;
+    std::array<double, 3> savings() const;
+    // Writes the boxes of a column from index `from` on, in index order, each
+    // as StrO of its figure; the box at index `keep` keeps its text.
+    void writeColumn(Field first, std::span<const double> figures, int from, int keep);
     void runChangeHandler(Field field);
 
     RegionalSymbols symbols_;

@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <QTextOption>
 
+#include "ui/app_font.h"
 #include "ui/maker_notice.h"
 #include "ui/pictures.h"
 
@@ -141,10 +142,7 @@ FormAbout::FormAbout()
     setPalette(windowPalette);
     setAutoFillBackground(true);
 
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    setFont(font);
+    setFont(AppFont::tahoma(AppFont::kWindowPoints, true));
 
     text1_ = createText1(this);
     text1_->setFocus();
