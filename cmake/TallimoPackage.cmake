@@ -4,15 +4,19 @@ set(CPACK_PACKAGE_NAME tallimo)
 set(CPACK_PACKAGE_VENDOR "Tallimo")
 set(CPACK_PACKAGE_CONTACT "Tallimo <info@tallimo.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "salary calculator for pay, saving and tax")
-# The long description, in lines of the width a package manager shows.
+# The long description, in lines of the width a package manager shows; cpack
+# puts the summary above it as the first line.
 string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "salary calculator for pay, saving and tax"
     "Tallimo works out one person's pay per hour, day, week, month and year,"
     "the pay left after a regular saving, and the annual salary before and"
     "after tax, while the user types. Its figures are kept in small .tlm"
     "settings files, which open from the file manager.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# Everything `cmake --install` installs, and the Debian changelog beside it.
+set(CPACK_INSTALL_CMAKE_PROJECTS
+    "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/"
+    "${CMAKE_BINARY_DIR};${PROJECT_NAME};debian;/")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
@@ -23,5 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tallimo.example/")
 # its windows out for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wine")
+# In a Wayland session the window opens natively with Qt's Wayland plugin;
+# without it Qt falls back to XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)
