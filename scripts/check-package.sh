@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks what Tallimo puts on a desktop, from a configured and built folder:
 #   scripts/check-package.sh <build-folder>
-# validates the menu entry and the AppStream description, installs into a
-# scratch folder and validates the installed tree, builds the Debian package,
-# checks its fields and contents, unpacks it and runs the unpacked program.
+# validates the menu entry and the AppStream description, lints the manual
+# page, installs into a scratch folder and validates the installed tree,
+# builds the Debian package, checks its fields and contents, runs Debian's
+# package checker on it, unpacks it and runs the unpacked program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?usage: scripts/check-package.sh <build-folder>}
@@ -20,6 +21,34 @@ echo "== menu entry and AppStream description"
 desktop-file-validate "packaging/$id.desktop"
 appstreamcli validate --no-net "packaging/$id.metainfo.xml"
 
+echo "== manual page"
+# Both formatters that man(1) may use, at their strictest: any message fails.
+lint=$(mandoc -T lint packaging/tallimo.1 2>&1) || fail "mandoc: $lint"
+[[ -z $lint ]] || fail "mandoc: $lint"
+lint=$(groff -man -ww -z packaging/tallimo.1 2>&1) || fail "groff: $lint"
+[[ -z $lint ]] || fail "groff: $lint"
+
+# The page the man command finds under a prefix: it renders without a warning,
+# names the program's version and documents every option of --help.
+check_manual_page() {
+    local prefix=$1 program=$2 page rendered
+    page=$(MANPATH="$prefix/share/man" man -w tallimo) || fail "man finds no tallimo page under $prefix"
+    [[ $page == "$prefix/share/man/man1/tallimo.1.gz" ]] || fail "man found $page"
+    rendered=$(MANPATH="$prefix/share/man" MANWIDTH=80 man --warnings tallimo 2>"$scratch/man.log") ||
+        fail "man tallimo under $prefix"
+    [[ ! -s $scratch/man.log ]] || fail "man tallimo warns: $(cat "$scratch/man.log")"
+    local version
+    version=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" "$program" --version)
+    grep -qF "Tallimo ${version#tallimo }" <<<"$rendered" ||
+        fail "the manual page is not the one of $version"
+    local option
+    for option in $(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" "$program" --help |
+                    grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+        grep -qE -- "(^|[^a-z-])$option([^a-z-]|\$)" <<<"$rendered" ||
+            fail "the manual page does not describe $option"
+    done
+}
+
 echo "== cmake --install"
 cmake --install "$build" --prefix "$scratch/install" >/dev/null
 appstreamcli validate-tree --no-net "$scratch/install"
@@ -30,6 +59,14 @@ grep -q '^50:application/x-tallimo-settings:\*\.tlm$' "$scratch/mime/globs2" ||
     fail "*.tlm is not in the compiled globs"
 grep -q 'application/x-tallimo-settings' "$scratch/mime/magic" ||
     fail "the settings file's first line is not in the compiled magic"
+check_manual_page "$scratch/install" "$scratch/install/bin/tallimo"
+[[ -f $scratch/install/share/doc/tallimo/copyright ]] || fail "cmake --install leaves out the copyright file"
+# The Debian changelog and the checker's overrides belong to the package alone.
+for path in share/doc/tallimo/changelog.Debian.gz share/lintian; do
+    [[ ! -e $scratch/install/$path ]] || fail "cmake --install installs $path"
+done
+readelf -d "$scratch/install/bin/tallimo" | grep -q 'BIND_NOW' ||
+    fail "the installed program is not linked with -z now"
 
 echo "== cpack -G DEB"
 rm -f "$build"/tallimo_*.deb # a package of an earlier version
@@ -39,9 +76,15 @@ package=$(ls "$build"/tallimo_*.deb)
 
 info=$(dpkg-deb -I "$package")
 echo "$info" | grep -E '^ (Package|Version|Depends):'
-for field in 'Package: tallimo' 'Version: 1.3-1' 'Section: utils'; do
+for field in 'Package: tallimo' 'Version: 1.3-1' 'Section: utils' 'Recommends: qt6-wayland'; do
     grep -q "^ $field\$" <<<"$info" || fail "missing '$field'"
 done
+# A long description below the synopsis, which it does not repeat.
+description=$(dpkg-deb -f "$package" Description)
+synopsis=$(head -n 1 <<<"$description")
+long=$(tail -n +2 <<<"$description" | sed 's/^ //')
+[[ $(wc -l <<<"$long") -ge 3 ]] || fail "the long description is missing or short: $long"
+! grep -qixF "$synopsis" <<<"$long" || fail "the long description repeats the synopsis"
 depends=$(dpkg-deb -f "$package" Depends | tr ',' '\n' | awk '{print $1}')
 for dependency in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-wine libc6 libstdc++6; do
     grep -qxF "$dependency" <<<"$depends" || fail "Depends lacks $dependency"
@@ -49,6 +92,10 @@ done
 
 contents=$(dpkg-deb -c "$package" | awk '{print $6}')
 expected=(./usr/bin/tallimo
+          ./usr/share/man/man1/tallimo.1.gz
+          ./usr/share/doc/tallimo/copyright
+          ./usr/share/doc/tallimo/changelog.Debian.gz
+          ./usr/share/lintian/overrides/tallimo
           "./usr/share/applications/$id.desktop"
           "./usr/share/metainfo/$id.metainfo.xml"
           "./usr/share/mime/packages/$id.xml"
@@ -60,15 +107,35 @@ for path in "${expected[@]}"; do
     grep -qx -- "$path" <<<"$contents" || fail "the package lacks $path"
 done
 # Nothing of the build (tests, tools, static libraries) comes along.
-unexpected=$(grep -vE '/$|^\./usr/(bin/tallimo|share/(applications|metainfo|mime/packages|icons/hicolor)/)' <<<"$contents" || true)
+unexpected=$(grep -vE '/$|^\./usr/(bin/tallimo|share/(applications|metainfo|mime/packages|icons/hicolor|man/man1|doc/tallimo|lintian/overrides)/)' <<<"$contents" || true)
 [[ -z $unexpected ]] || fail "unexpected files in the package: $unexpected"
 
 # Every dependency names a package that apt can find and that fits.
 apt-get install --simulate "$(realpath "$package")" >"$scratch/apt.log" 2>&1 ||
     { cat "$scratch/apt.log"; fail "apt cannot install the package"; }
 
+echo "== lintian"
+# Debian's package checker, at every level but the experimental one: any
+# error, warning, info or pedantic tag fails. The one tag overridden in the
+# package (lintian-overrides) asks a package of Debian's own archive to close
+# its request-for-packaging bug, which a package made outside it has not got.
+# The binary's hardening (BIND_NOW, fortified functions) and its stripping
+# (.comment) come under the info tags.
+status=0
+tags=$(lintian --fail-on error,warning,info,pedantic --display-info --pedantic "$package" 2>&1) || status=$?
+grep -v '^running with root privileges' <<<"$tags" || true
+[[ $status -eq 0 ]] || fail "lintian found the tags above (status $status)"
+
 echo "== dpkg -x and the unpacked program"
 dpkg -x "$package" "$scratch/unpacked"
+check_manual_page "$scratch/unpacked/usr" "$scratch/unpacked/usr/bin/tallimo"
+readelf -d "$scratch/unpacked/usr/bin/tallimo" | grep -q 'BIND_NOW' ||
+    fail "the packaged program is not linked with -z now"
+# The package's own history is of the version it carries.
+zcat "$scratch/unpacked/usr/share/doc/tallimo/changelog.Debian.gz" >"$scratch/changelog"
+changelog_version=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)
+[[ $changelog_version == "$(dpkg-deb -f "$package" Version)" ]] ||
+    fail "the changelog's last entry is $changelog_version"
 version=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" "$scratch/unpacked/usr/bin/tallimo" --version)
 [[ $version == "tallimo 1.3" ]] || fail "--version printed '$version'"
 status=0

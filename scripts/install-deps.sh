@@ -14,6 +14,9 @@ if [[ "${1:-run}" == test ]]; then
     # menu entry, the AppStream description and the file type, and what
     # cpack needs for the Debian package's dependencies.
     packages+=(locales desktop-file-utils appstream shared-mime-info dpkg-dev)
+    # Debian's package checker, and the man command with both formatters that
+    # lint the manual page.
+    packages+=(lintian man-db groff-base mandoc)
 fi
 
 missing=()
