@@ -43,7 +43,7 @@ check_manual_page() {
         fail "the manual page is not the one of $version"
     local option
     for option in $(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" "$program" --help |
-                    grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+                    grep -E '^ +-' | grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,' | sort -u); do
         grep -qE -- "(^|[^a-z-])$option([^a-z-]|\$)" <<<"$rendered" ||
             fail "the manual page does not describe $option"
     done
