@@ -14,6 +14,9 @@ if [[ "${1:-run}" == test ]]; then
     # menu entry, the AppStream description and the file type, and what
     # cpack needs for the Debian package's dependencies.
     packages+=(locales desktop-file-utils appstream shared-mime-info dpkg-dev)
+    # More toolkit styles (Adwaita, its dark and high-contrast forms), under
+    # which the main window must look as under any other.
+    packages+=(adwaita-qt6)
 fi
 
 missing=()

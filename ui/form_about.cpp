@@ -185,7 +185,8 @@ void FormAbout::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(0, 0, background_.forScreen(devicePixelRatioF()));
 }
 
 void FormAbout::mousePressEvent(QMouseEvent* event)
