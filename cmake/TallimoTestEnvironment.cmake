@@ -14,3 +14,18 @@ function(tallimo_test_environment target)
         "endif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()
+
+# tallimo_scaled_tests(<target> SCALES <factor>... ENVIRONMENT <NAME=value>...)
+#
+# Discovers the tests of <target> once for each screen scale factor, named
+# scale<factor>.<test> ("scale1_25.Suite.Test"), each run with
+# QT_SCALE_FACTOR=<factor> besides the given environment.
+function(tallimo_scaled_tests target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SCALES;ENVIRONMENT")
+    foreach(factor IN LISTS arg_SCALES)
+        string(REPLACE "." "_" tag "${factor}")
+        gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                             TEST_PREFIX "scale${tag}." TEST_LIST ${target}_${tag}_TESTS)
+        tallimo_test_environment(${target}_${tag} ${arg_ENVIRONMENT} QT_SCALE_FACTOR=${factor})
+    endforeach()
+endfunction()

@@ -17,6 +17,9 @@ if [[ "${1:-run}" == test ]]; then
     # Debian's package checker, and the man command with both formatters that
     # lint the manual page.
     packages+=(lintian man-db groff-base mandoc)
+    # More toolkit styles (Adwaita, its dark and high-contrast forms), under
+    # which the main window must look as under any other.
+    packages+=(adwaita-qt6)
 fi
 
 missing=()

@@ -1,5 +1,8 @@
 // Draws the program's pictures: the window icon in six sizes, the banner of
-// the main window and the background of the About window. The PNG files it
+// the main window and the background of the About window, the last two for
+// plain screens and for screens scaled by 1.5 and 2 ("banner@2x.png"). The
+// drawings are made in the pixels of a plain screen; a scaled version is
+// the same drawing done again at the finer grain. The PNG files it
 // writes are committed under ui/images/ and shipped as resources; run it
 // again after changing a drawing:
 //
@@ -38,7 +41,7 @@ const QColor kBannerGround(230, 230, 230);
 // The About window's fixed places, in pixels.
 constexpr int kAboutWidth = 200;
 constexpr int kAboutHeight = 320;
-const QRect kPanel(4, 190, 192, 126);  // flat, under the text box at 8..142 x 201..291
+const QRect kPanel(4, 190, 192, 126);  // flat, under the text box at 8..142 x 202..292
 constexpr int kEdgeRows = 7;           // the dark edge along the top
 constexpr int kCloseMarkLeft = 194;    // the x at columns 194..198, rows 1..5
 constexpr int kCloseMarkTop = 1;
@@ -142,11 +145,18 @@ QImage drawIcon(int size)
     return image;
 }
 
-QImage drawBanner()
+// An image for a picture of `size` pixels at `ratio` device pixels each.
+QImage deviceImage(QSize size, qreal ratio)
 {
-    QImage image(255, 46, QImage::Format_RGB32);
+    return QImage((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+}
+
+QImage drawBanner(qreal ratio)
+{
+    QImage image = deviceImage(QSize(255, 46), ratio);
     image.fill(kBannerGround);
     QPainter painter(&image);
+    painter.scale(ratio, ratio);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
@@ -167,18 +177,49 @@ QImage drawBanner()
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
-void drawCloseMark(QImage& image)
+// The outline that QPainter::drawRect gives `rect` with a pen one pixel wide
+// on a plain screen (right and bottom lines one pixel outside the rect's
+// last ones), drawn as whole pixels at any scale.
+void outlinePixels(QPainter& painter, const QRect& rect, const QColor& colour)
 {
-    for (int i = 0; i < kCloseMarkSize; ++i) {
-        image.setPixelColor(kCloseMarkLeft + i, kCloseMarkTop + i, kKhakiLight);
-        image.setPixelColor(kCloseMarkLeft + kCloseMarkSize - 1 - i, kCloseMarkTop + i, kKhakiLight);
-    }
+    const int l = rect.x();
+    const int t = rect.y();
+    const int w = rect.width();
+    const int h = rect.height();
+    painter.fillRect(QRect(l, t, w + 1, 1), colour);
+    painter.fillRect(QRect(l, t + h, w + 1, 1), colour);
+    painter.fillRect(QRect(l, t, 1, h + 1), colour);
+    painter.fillRect(QRect(l + w, t, 1, h + 1), colour);
 }
 
-QImage drawAboutBackground()
+// The x of the close mark: on a plain screen pixel by pixel, on a scaled
+// one as two strokes one pixel wide through the same pixels' centres.
+void drawCloseMark(QPainter& painter, qreal ratio)
 {
-    QImage image(kAboutWidth, kAboutHeight, QImage::Format_RGB32);
+    if (ratio == 1.0) {
+        for (int i = 0; i < kCloseMarkSize; ++i) {
+            painter.fillRect(QRect(kCloseMarkLeft + i, kCloseMarkTop + i, 1, 1), kKhakiLight);
+            painter.fillRect(QRect(kCloseMarkLeft + kCloseMarkSize - 1 - i, kCloseMarkTop + i, 1, 1),
+                             kKhakiLight);
+        }
+        return;
+    }
+    const qreal first = 0.5;
+    const qreal last = kCloseMarkSize - 0.5;
+    const QPointF corner(kCloseMarkLeft, kCloseMarkTop);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kKhakiLight, 1.0, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLine(corner + QPointF(first, first), corner + QPointF(last, last));
+    painter.drawLine(corner + QPointF(last, first), corner + QPointF(first, last));
+    painter.restore();
+}
+
+QImage drawAboutBackground(qreal ratio)
+{
+    QImage image = deviceImage(QSize(kAboutWidth, kAboutHeight), ratio);
     QPainter painter(&image);
+    painter.scale(ratio, ratio);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
@@ -186,7 +227,7 @@ QImage drawAboutBackground()
     ground.setColorAt(0.0, kOliveDark);
     ground.setColorAt(0.55, kOlive);
     ground.setColorAt(1.0, kOliveLight);
-    painter.fillRect(image.rect(), ground);
+    painter.fillRect(QRect(0, 0, kAboutWidth, kAboutHeight), ground);
 
     // A soft light behind the emblem.
     QRadialGradient glow(QPointF(100, 62), 80);
@@ -210,20 +251,17 @@ QImage drawAboutBackground()
     painter.setRenderHint(QPainter::Antialiasing, false);
 
     // The panel under the text box: one flat colour inside a fine frame.
-    painter.setPen(kKhakiLine);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(kPanel.adjusted(-1, -1, 0, 0));
+    outlinePixels(painter, kPanel.adjusted(-1, -1, 0, 0), kKhakiLine);
     painter.fillRect(kPanel, kKhaki);
     // The bars of the banner again, beside the text box.
     drawRisingBars(painter, QPointF(150, 268), kKhakiLine, kOliveLight);
 
     // The dark edge along the top and the window's outline.
     painter.fillRect(QRect(0, 0, kAboutWidth, kEdgeRows), kOliveDarkest);
-    painter.setPen(kOliveDarkest);
-    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
-    painter.end();
+    outlinePixels(painter, QRect(0, 0, kAboutWidth, kAboutHeight).adjusted(0, 0, -1, -1), kOliveDarkest);
 
-    drawCloseMark(image);
+    drawCloseMark(painter, ratio);
+    painter.end();
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
@@ -243,7 +281,17 @@ int main(int argc, char* argv[])
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         saved = savePng(drawIcon(size), folder, QStringLiteral("icon-%1.png").arg(size)) && saved;
     }
-    saved = savePng(drawBanner(), folder, QStringLiteral("banner.png")) && saved;
-    saved = savePng(drawAboutBackground(), folder, QStringLiteral("about.png")) && saved;
+    // The versions as the program looks them up beside the plain ones.
+    const struct {
+        qreal ratio;
+        const char* suffix;
+    } versions[] = {{1.0, ""}, {1.5, "@1.5x"}, {2.0, "@2x"}};
+    for (const auto& version : versions) {
+        const QString suffix = QString::fromLatin1(version.suffix);
+        saved = savePng(drawBanner(version.ratio), folder, QStringLiteral("banner%1.png").arg(suffix)) && saved;
+        saved = savePng(drawAboutBackground(version.ratio), folder,
+                        QStringLiteral("about%1.png").arg(suffix)) &&
+                saved;
+    }
     return saved ? 0 : 1;
 }

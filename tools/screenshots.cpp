@@ -4,11 +4,18 @@
 //     tallimo_screenshots <folder>     writes main-window.png and about-window.png
 //                                      (the build's target tallimo_screenshot_files
 //                                      writes into docs/)
+//
+// On a real display (QT_QPA_PLATFORM=xcb, in a virtual X server) it also
+// writes main-window-menu.png: the screen round the main window with its
+// File menu dropped down, which keeps the desktop's look.
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 #include <QString>
 #include <QTextStream>
 #include <QWidget>
@@ -44,6 +51,24 @@ bool saveWindow(QWidget& window, const QString& folder, const QString& name)
     return tallimo::tools::savePng(shown, folder, name);
 }
 
+// The screen round the main window with its File menu open. Only a real
+// display shows the menu over the window; Qt's offscreen platform keeps
+// each window apart.
+bool saveWithFileMenu(tallimo::Form1& window, const QString& folder)
+{
+    QMenu* file = window.menu().File;
+    window.menuBar()->setActiveAction(file->menuAction());
+    if (!waitUntil([&] { return file->isVisible(); })) {
+        QTextStream(stderr) << "the File menu did not open\n";
+        return false;
+    }
+    const QRect area = window.frameGeometry().united(file->geometry());
+    const QPixmap shown = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    file->hide();
+    return tallimo::tools::savePng(shown.toImage().convertToFormat(QImage::Format_RGB888), folder,
+                                   QStringLiteral("main-window-menu.png"));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -60,6 +85,9 @@ int main(int argc, char* argv[])
     mainWindow.show();
     waitUntil([&] { return mainWindow.isActiveWindow(); });
     bool saved = saveWindow(mainWindow, folder, QStringLiteral("main-window.png"));
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen")) {
+        saved = saveWithFileMenu(mainWindow, folder) && saved;
+    }
 
     tallimo::FormAbout* about = tallimo::FormAbout::showAbout();
     // Text1 receives its text when the window turns active.

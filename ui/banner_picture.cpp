@@ -1,6 +1,7 @@
 #include "ui/banner_picture.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace tallimo {
 
@@ -10,6 +11,22 @@ BannerPicture::BannerPicture(QWidget* parent) : QLabel(parent) {
     setCursor(Qt::WhatsThisCursor);
     // A stop of the Tab key, like every other control of the window.
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void BannerPicture::setPicture(const QString& path) {
+    picture_.emplace(path);
+    setPixmap(picture_->forScreen(1.0));
+}
+
+void BannerPicture::paintEvent(QPaintEvent* event) {
+    if (!picture_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // Unscaled from the top-left corner, whatever does not fit cut off.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(0, 0, picture_->forScreen(devicePixelRatioF()));
 }
 
 void BannerPicture::mousePressEvent(QMouseEvent* event) {

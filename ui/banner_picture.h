@@ -2,16 +2,25 @@
 
 #include <QLabel>
 
+#include <optional>
+
+#include "ui/scaled_picture.h"
+
 namespace tallimo {
 
 // The banner at the top right of the main window: a picture shown unscaled
 // from its top-left corner (whatever does not fit the box is cut off), the
-// "help" pointer over it, and a click that asks for the About window.
+// "help" pointer over it, and a click that asks for the About window. On a
+// scaled screen it shows the version of the picture drawn for that screen.
 class BannerPicture : public QLabel {
     Q_OBJECT
 
 public:
     explicit BannerPicture(QWidget* parent = nullptr);
+
+    // Shows the picture at path (the plain version, see ScaledPicture). The
+    // label's pixmap is the plain version; painting takes the screen's.
+    void setPicture(const QString& path);
 
 signals:
     // A left press and release, both inside the picture.
@@ -20,9 +29,11 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool pressed_ = false;
+    std::optional<ScaledPicture> picture_;
 };
 
 } // namespace tallimo

@@ -61,7 +61,7 @@ Form1::Form1(Dialogs* dialogs, RegionalSymbols symbols)
     binding_ = std::make_unique<FieldBinding>(calculator_, widgets_, *this);
     binding_->showAll();
     Form1Accessibility::describe(widgets_);
-    Form1Colours::apply(widgets_, QApplication::palette());
+    Form1Colours::apply(widgets_);
     widgets_.box(Field::wInp0)->setFocus(Qt::OtherFocusReason);
     centreOnScreen();
 }

@@ -42,9 +42,54 @@ void setBoxColours(QWidget* box, const QColor& back, const QColor* text) {
 
 } // namespace
 
-void Form1Colours::apply(const Form1Widgets& w, const QPalette& system) {
-    const QColor shadow = system.color(QPalette::Dark);
-    const QColor windowBack = system.color(QPalette::Base);
+QPalette Form1Colours::classicScheme() {
+    const QColor buttonFace(212, 208, 200);
+    const QColor shadow3d(128, 128, 128);
+    const QColor white(255, 255, 255);
+    const QColor black(0, 0, 0);
+    const QColor grayText(128, 128, 128);
+
+    QPalette scheme;
+    const struct {
+        QPalette::ColorRole role;
+        QColor colour;
+    } roles[] = {
+        {QPalette::Window, buttonFace},
+        {QPalette::WindowText, black},
+        {QPalette::Base, white},
+        {QPalette::AlternateBase, buttonFace},
+        {QPalette::Text, black},
+        {QPalette::Button, buttonFace},
+        {QPalette::ButtonText, black},
+        {QPalette::BrightText, white},
+        {QPalette::Light, white},
+        {QPalette::Midlight, buttonFace},
+        {QPalette::Mid, QColor(160, 160, 160)},
+        {QPalette::Dark, shadow3d},
+        {QPalette::Shadow, QColor(64, 64, 64)},
+        {QPalette::Highlight, QColor(10, 36, 106)},
+        {QPalette::HighlightedText, white},
+        {QPalette::Link, QColor(0, 0, 255)},
+        {QPalette::LinkVisited, QColor(128, 0, 128)},
+        {QPalette::ToolTipBase, QColor(255, 255, 225)},
+        {QPalette::ToolTipText, black},
+        {QPalette::PlaceholderText, grayText},
+    };
+    for (const auto& entry : roles) {
+        scheme.setColor(entry.role, entry.colour);
+    }
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        scheme.setColor(QPalette::Disabled, role, grayText);
+    }
+    return scheme;
+}
+
+void Form1Colours::apply(const Form1Widgets& w) {
+    // Every role is set, so the desktop's palette reaches no control inside.
+    const QPalette scheme = classicScheme();
+    w.client->setPalette(scheme);
+    const QColor shadow = scheme.color(QPalette::Dark);
+    const QColor windowBack = scheme.color(QPalette::Base);
 
     setBack(w.Frame1, kFrame1Back);
     setBack(w.Picture1, kFrame1Back);

@@ -8,10 +8,13 @@
 namespace tallimo {
 
 // The main window's colour scheme: light grey around darker grey groups,
-// result boxes in the system's shadow colour with light text, and the
-// after-tax salary in red on dark red. Two colours come from the user's
-// scheme: the 3D shadow colour (QPalette::Dark) and the window background
-// colour (QPalette::Base, the background of text boxes).
+// result boxes in the 3D shadow colour with light text, and the after-tax
+// salary in red on dark red. The colours are part of the window's design,
+// so the system colours among them (the 3D shadow, the window background,
+// the text) take the classic light scheme's values, whatever scheme the
+// desktop follows: under a dark desktop palette the fixed greys would
+// otherwise carry light captions or dark figures on dark grey. Menus and
+// dialogs keep the desktop's colours.
 class Form1Colours {
 public:
     static inline const QColor kFormBack{210, 210, 210};
@@ -21,8 +24,13 @@ public:
     static inline const QColor kAfterTaxBack{55, 0, 0};
     static inline const QColor kAfterTaxText{255, 0, 0};
 
-    // system is the user's palette, the source of the two scheme colours.
-    static void apply(const Form1Widgets& widgets, const QPalette& system);
+    // The classic light scheme, role by role, the same in every colour
+    // group but for the grey text of disabled controls.
+    static QPalette classicScheme();
+
+    // Gives the client area the classic scheme, then every control its
+    // colour from the table.
+    static void apply(const Form1Widgets& widgets);
 };
 
 } // namespace tallimo

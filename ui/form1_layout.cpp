@@ -16,6 +16,7 @@
 #include "ui/maker_notice.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
+#include "ui/window_style.h"
 
 namespace tallimo {
 namespace {
@@ -199,7 +200,7 @@ Form1Widgets Form1Layout::build(QWidget& client) {
     auto container = [&](In in) { return containers[static_cast<int>(in)]; };
 
     w.Picture1 = place<BannerPicture>(w.Frame1, "Picture1", kPicture1);
-    w.Picture1->setPixmap(QPixmap(bannerPath()));
+    w.Picture1->setPicture(bannerPath());
     w.Label21 = makeLabel(w.Frame1, "Label21",
                           makerNotice() + QStringLiteral(" \u00B7 ") + makerWebAddress(),
                           kLabel21, Qt::AlignHCenter | Qt::AlignTop);
@@ -219,6 +220,8 @@ Form1Widgets Form1Layout::build(QWidget& client) {
 
     w.Check1 = place<QCheckBox>(container(In::Frame4), "Check1", kCheck1);
     w.Check1->setText(QStringLiteral("Off Tax"));
+    // Measured and drawn the same on every desktop.
+    WindowStyle::giveTo(client);
     return w;
 }
 

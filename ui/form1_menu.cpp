@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "ui/app_font.h"
+
 namespace tallimo {
 namespace {
 
@@ -21,6 +23,9 @@ Form1Menu Form1Menu::build(QMenuBar& bar) {
     Form1Menu menu;
     menu.File = bar.addMenu(QStringLiteral("File"));
     menu.File->setObjectName(QStringLiteral("File"));
+    // A drop-down is a window of its own and takes the desktop's menu font
+    // rather than the bar's; it drops down in the window's font too.
+    menu.File->setFont(AppFont::windowFont());
     menu.FileOpen = addCommand(menu.File, "FileOpen", "Open Settings");
     menu.FileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     menu.File->addSeparator()->setObjectName(QStringLiteral("dummy01"));

@@ -13,6 +13,7 @@
 #include "ui/app_font.h"
 #include "ui/maker_notice.h"
 #include "ui/pictures.h"
+#include "ui/twips.h"
 
 namespace tallimo {
 
@@ -20,8 +21,8 @@ namespace {
 
 constexpr int kWidth = 200;
 constexpr int kHeight = 320;
-// Text1 stands at 120, 3025 twips, 2020 x 1360 twips.
-const QRect kText1Geometry(8, 201, 135, 91);
+// Text1's place and size, rounded to whole pixels like every control.
+constexpr TwipRect kText1Twips = {120, 3025, 2020, 1360};
 
 const QColor kWindowColour(255, 0, 0);
 const QColor kText1Background(202, 200, 171);
@@ -73,7 +74,7 @@ QTextEdit* createText1(QWidget* window)
 {
     auto* text1 = new QTextEdit(window);
     text1->setObjectName(QStringLiteral("Text1"));
-    text1->setGeometry(kText1Geometry);
+    text1->setGeometry(toPixels(kText1Twips));
     text1->setFrameShape(QFrame::NoFrame);
     text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -184,7 +185,8 @@ void FormAbout::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(0, 0, background_.forScreen(devicePixelRatioF()));
 }
 
 void FormAbout::mousePressEvent(QMouseEvent* event)

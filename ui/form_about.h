@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "ui/about_drag.h"
+#include "ui/scaled_picture.h"
 
 class QTextEdit;
 
@@ -50,7 +51,7 @@ private:
     void activate();
 
     QTextEdit* text1_ = nullptr;
-    QPixmap background_;
+    ScaledPicture background_;
     AboutDrag drag_;
 
     static QPointer<FormAbout> openWindow_;

@@ -12,20 +12,38 @@
 #include <QWindow>
 
 #include <cfenv>
+#include <charconv>
 #include <cmath>
+#include <string>
 
+#include "ui/banner_picture.h"
 #include "ui/form_about.h"
+#include "ui/pictures.h"
+#include "ui/scaled_picture.h"
 #include "widget_test_support.h"
 
-// The windows on a screen scaled by two (the build runs this file with
-// QT_SCALE_FACTOR=2): every pixel of the layout becomes two, nothing is cut
-// off, and the About window still measures its mouse in twips.
+// The windows on a scaled screen (the build runs this file with
+// QT_SCALE_FACTOR at 1.25, 1.5, 1.75 and 2): every pixel of the layout
+// becomes that many device pixels, the pictures show the version drawn for
+// the screen, nothing is cut off or wrapped, and the About window still
+// measures its mouse in twips.
 namespace tallimo::test {
 namespace {
 
-constexpr int kScale = 2;
+// The scale the test runs at, as the build set it.
+double requestedScale() {
+    const std::string text = qEnvironmentVariable("QT_SCALE_FACTOR").toStdString();
+    double scale = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+    return error == std::errc() && end == text.data() + text.size() ? scale : 0.0;
+}
 
-TEST(HighDpi, TheScreenIsScaledByTwo) {
+const double kScale = requestedScale();
+
+bool scaledByTwo() { return kScale == 2.0; }
+
+TEST(HighDpi, TheScreenIsScaledAsRequested) {
+    ASSERT_GT(kScale, 1.0) << "QT_SCALE_FACTOR is not set";
     auto form = makeForm1();
     ASSERT_NO_FATAL_FAILURE(showActive(*form));
     EXPECT_DOUBLE_EQ(form->windowHandle()->devicePixelRatio(), kScale);
@@ -38,21 +56,92 @@ QImage shown(QWidget* widget) {
     return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-TEST(HighDpi, MainWindowIsTwiceItsSize) {
+QSize scaled(QSize size) { return (QSizeF(size) * kScale).toSize(); }
+
+TEST(HighDpi, MainWindowIsScaledWhole) {
     auto form = makeForm1();
     ASSERT_NO_FATAL_FAILURE(showActive(*form));
-    // The layout keeps its units; the screen doubles them.
+    // The layout keeps its units; the screen scales them.
     EXPECT_EQ(form->widgets().client->size(), QSize(473, 451));
-    EXPECT_EQ(shown(form->widgets().client).size(), QSize(946, 902));
-    EXPECT_EQ(shown(form.get()).size(), form->size() * kScale);
+    EXPECT_EQ(shown(form->widgets().client).size(), scaled(QSize(473, 451)));
+    EXPECT_EQ(shown(form.get()).size(), scaled(form->size()));
 }
 
-TEST(HighDpi, AboutWindowIsTwiceItsSize) {
+TEST(HighDpi, AboutWindowIsScaledWhole) {
     FormAbout* about = FormAbout::showAbout();
     ASSERT_TRUE(QTest::qWaitForWindowActive(about));
     EXPECT_EQ(about->size(), QSize(200, 320));
-    EXPECT_EQ(shown(about).size(), QSize(400, 640));
+    EXPECT_EQ(shown(about).size(), scaled(QSize(200, 320)));
     about->close();
+}
+
+// A picture's version for this screen, in device pixels.
+QImage versionForScreen(const QString& path) {
+    const ScaledPicture picture(path);
+    return QImage(picture.pathFor(ScaledPicture::versionFor(kScale))).convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixels of two images that differ within the area both cover.
+int differingPixels(const QImage& a, const QImage& b, QRect area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The banner shows the version drawn for the screen, from its top-left
+// corner; on a screen scaled by two it is a drawing of its own, not the
+// plain banner with every pixel doubled.
+TEST(HighDpi, BannerShowsTheVersionDrawnForTheScreen) {
+    auto form = makeForm1();
+    ASSERT_NO_FATAL_FAILURE(showActive(*form));
+    const QImage banner = shown(form->widgets().Picture1);
+    const QImage version = versionForScreen(bannerPath());
+    ASSERT_GE(version.width(), qFloor(255 * kScale));
+    if (ScaledPicture::versionFor(kScale).ratio == kScale) {
+        const QRect both = banner.rect() & version.rect();
+        EXPECT_EQ(differingPixels(banner, version, both), 0);
+    }
+    if (scaledByTwo()) {
+        const QImage plain(bannerPath());
+        const QImage doubled = plain.scaled(plain.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                   .convertToFormat(QImage::Format_RGB32);
+        const QRect both = banner.rect() & doubled.rect();
+        // Edges of glyphs and strokes, not a few stray pixels.
+        EXPECT_GT(differingPixels(banner, doubled, both), both.width() * both.height() / 20);
+    }
+}
+
+// The About window shows its background's version for the screen, the
+// close mark included, everywhere but on Text1.
+TEST(HighDpi, AboutWindowShowsTheVersionDrawnForTheScreen) {
+    FormAbout* about = FormAbout::showAbout();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+    const QImage window = shown(about);
+    const QImage version = versionForScreen(aboutBackgroundPath());
+    ASSERT_EQ(version.size(), (QSizeF(200, 320) * ScaledPicture::versionFor(kScale).ratio).toSize());
+    if (ScaledPicture::versionFor(kScale).ratio == kScale) {
+        // Above Text1: the emblem, the name and the close mark.
+        const QRect aboveText1(0, 0, window.width(), qFloor(200 * kScale));
+        EXPECT_EQ(differingPixels(window, version, aboveText1), 0);
+    }
+    about->close();
+}
+
+// A running window carries icon files with the device pixels that a title
+// bar's 16 to 64 pixels take on this screen.
+TEST(HighDpi, WindowIconHasDevicePixelsForTheScreen) {
+    const QIcon icon = programIcon();
+    for (const int side : {16, 32, 64}) {
+        const int device = qCeil(side * kScale);
+        const QPixmap pixmap = icon.pixmap(QSize(side, side), kScale);
+        const QSize largest = icon.availableSizes().constLast();
+        EXPECT_GE(largest.width(), device) << side;
+        EXPECT_EQ(pixmap.deviceIndependentSize().toSize(), QSize(side, side)) << side;
+    }
 }
 
 // Columns (or rows) of an image that hold ink: pixels unlike the widget's
@@ -158,42 +247,56 @@ protected:
     FormAbout* about = nullptr;
 };
 
+// A press at a device pixel worked out for the screen's scale.
 struct CornerPress {
     const char* name;
-    QPoint devicePixel;
+    QPoint (*devicePixel)(double scale);
     bool closes;
 };
 
+int up(double value) { return static_cast<int>(std::ceil(value)); }
+int down(double value) { return static_cast<int>(std::floor(value)); }
+int nearest(double value) { return static_cast<int>(std::lround(value)); }
+
 class HighDpiCloseZone : public HighDpiAbout, public testing::WithParamInterface<CornerPress> {};
 
-// The close zone is X >= 2700 and Y <= 200 twips: on the doubled screen
-// its edges fall between device pixels 359 and 360 and between 26 and 27.
+// The close zone is X >= 2700 and Y <= 200 twips, 180 and 13 1/3 pixels:
+// on a scaled screen its edges fall inside device pixels or between them,
+// and a device pixel on either side decides.
 TEST_P(HighDpiCloseZone, LeftPressClosesOnlyInsideTheZoneInTwips) {
-    press(GetParam().devicePixel);
-    release(GetParam().devicePixel);
+    const QPoint at = GetParam().devicePixel(kScale);
+    press(at);
+    release(at);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(FormAbout::instance() == nullptr, GetParam().closes);
+    EXPECT_EQ(FormAbout::instance() == nullptr, GetParam().closes) << at.x() << "," << at.y();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HighDpiCloseZone,
-    testing::Values(CornerPress{"LeftEdge", {360, 10}, true},       // 2700 twips
-                    CornerPress{"HalfAPixelLeft", {359, 10}, false}, // 2692.5 twips
-                    CornerPress{"BottomEdge", {380, 26}, true},      // 195 twips
-                    CornerPress{"HalfAPixelBelow", {380, 27}, false}, // 202.5 twips
-                    CornerPress{"TopRightPixel", {399, 0}, true},
-                    CornerPress{"CloseMark", {392, 6}, true}),
+    testing::Values(
+        // The first device column at 2700 twips or more, and the one before.
+        CornerPress{"LeftEdge", [](double s) { return QPoint(up(180 * s), nearest(5 * s)); }, true},
+        CornerPress{"JustLeft", [](double s) { return QPoint(up(180 * s) - 1, nearest(5 * s)); }, false},
+        // The last device row at 200 twips or less, and the one after.
+        CornerPress{"BottomEdge", [](double s) { return QPoint(nearest(190 * s), down(40 * s / 3)); }, true},
+        CornerPress{"JustBelow", [](double s) { return QPoint(nearest(190 * s), down(40 * s / 3) + 1); },
+                    false},
+        CornerPress{"TopRightPixel", [](double s) { return QPoint(up(200 * s) - 1, 0); }, true},
+        CornerPress{"CloseMark", [](double s) { return QPoint(nearest(196 * s), nearest(3 * s)); }, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HighDpiAbout, DragMovesByThePointersTravelInTwips) {
     const QPoint start = about->pos();
-    press({100, 100});  // 50, 50 logical pixels
-    dragTo({121, 114}); // 10.5 and 7 logical pixels on: 157.5 and 105 twips
+    press({100, 100});
+    // 21 and 14 device pixels on: 10.5 and 7 pixels on a screen scaled by
+    // two, 157.5 and 105 twips.
+    dragTo({121, 114});
     release({121, 114});
-    // The new left edge in whole pixels, a half going to the even neighbour.
+    // The new edges in whole pixels, a half going to the even neighbour.
     ASSERT_EQ(std::fegetround(), FE_TONEAREST);
-    const int expectedLeft = static_cast<int>(std::nearbyint(start.x() + 10.5));
-    EXPECT_EQ(about->pos(), QPoint(expectedLeft, start.y() + 7));
+    const int expectedLeft = static_cast<int>(std::nearbyint(start.x() + 21 / kScale));
+    const int expectedTop = static_cast<int>(std::nearbyint(start.y() + 14 / kScale));
+    EXPECT_EQ(about->pos(), QPoint(expectedLeft, expectedTop));
     EXPECT_EQ(about->drag().aboutLeft(), expectedLeft * 15);
     EXPECT_EQ(FormAbout::instance(), about);
 }

@@ -11,7 +11,9 @@
 #include "widget_test_support.h"
 
 // The colours the window shows after start-up, read from the painted window
-// at a point of each control that no text covers.
+// at a point of each control that no text covers. The system colours among
+// them are those of the classic light scheme, whatever the desktop's: 3D
+// shadow RGB(128, 128, 128), window background white, text black.
 namespace tallimo::test {
 namespace {
 
@@ -20,13 +22,15 @@ enum class Corner { BottomLeft, BottomRight, MiddleRight };
 struct BackCase {
     const char* control;
     Corner sample;
-    QColor (*expected)(const QPalette& system);
+    QColor expected;
 };
 
-QColor fixed210(const QPalette&) { return {210, 210, 210}; }
-QColor fixed230(const QPalette&) { return {230, 230, 230}; }
-QColor darkRed(const QPalette&) { return {55, 0, 0}; }
-QColor shadow(const QPalette& system) { return system.color(QPalette::Dark); }
+const QColor fixed210(210, 210, 210);
+const QColor fixed230(230, 230, 230);
+const QColor darkRed(55, 0, 0);
+const QColor shadow(128, 128, 128);
+const QColor white(255, 255, 255);
+const QColor black(0, 0, 0);
 
 const BackCase kBackgrounds[] = {
     {"Frame2", Corner::BottomRight, fixed210},   {"Frame3", Corner::BottomRight, fixed210},
@@ -77,11 +81,10 @@ protected:
 };
 
 TEST_F(Form1Colours, BackgroundsAsPainted) {
-    const QPalette system = QApplication::palette();
     for (const BackCase& c : kBackgrounds) {
         const QWidget* widget = control(c.control);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(rgb(paintedAt(*widget, samplePoint(*widget, c.sample))), rgb(c.expected(system)))
+        EXPECT_EQ(rgb(paintedAt(*widget, samplePoint(*widget, c.sample))), rgb(c.expected))
             << c.control;
     }
     // Frame1 shows between the groups.
@@ -90,19 +93,20 @@ TEST_F(Form1Colours, BackgroundsAsPainted) {
 }
 
 TEST_F(Form1Colours, TextColours) {
-    const QPalette system = QApplication::palette();
     auto textOf = [&](const char* name, QPalette::ColorRole role) {
         return control(name)->palette().color(role);
     };
-    EXPECT_EQ(textOf("Label13", QPalette::WindowText), system.color(QPalette::Dark));
-    EXPECT_EQ(textOf("Label18", QPalette::WindowText), system.color(QPalette::Dark));
+    EXPECT_EQ(textOf("Label13", QPalette::WindowText), shadow);
+    EXPECT_EQ(textOf("Label18", QPalette::WindowText), shadow);
     EXPECT_EQ(textOf("Label21", QPalette::WindowText), QColor(180, 180, 180));
-    EXPECT_EQ(textOf("Label7", QPalette::WindowText), system.color(QPalette::WindowText));
-    EXPECT_EQ(textOf("vPayS1", QPalette::Text), system.color(QPalette::Base));
-    EXPECT_EQ(textOf("TextWorkStat", QPalette::Text), system.color(QPalette::Base));
-    EXPECT_EQ(textOf("TextBT", QPalette::Text), system.color(QPalette::Text));
-    EXPECT_EQ(textOf("wPay0", QPalette::Base), system.color(QPalette::Base));
-    EXPECT_EQ(textOf("wPay0", QPalette::Text), system.color(QPalette::Text));
+    EXPECT_EQ(textOf("Label7", QPalette::WindowText), black);
+    EXPECT_EQ(textOf("Check1", QPalette::WindowText), black);
+    EXPECT_EQ(textOf("Frame3", QPalette::WindowText), black);
+    EXPECT_EQ(textOf("vPayS1", QPalette::Text), white);
+    EXPECT_EQ(textOf("TextWorkStat", QPalette::Text), white);
+    EXPECT_EQ(textOf("TextBT", QPalette::Text), black);
+    EXPECT_EQ(textOf("wPay0", QPalette::Base), white);
+    EXPECT_EQ(textOf("wPay0", QPalette::Text), black);
 
     // The after-tax salary is painted in pure red.
     const QImage afterTax = control("TextAT")->grab().toImage();

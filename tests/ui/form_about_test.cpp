@@ -27,7 +27,8 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 const QColor kPanel(202, 200, 171);
 const QColor kPanelText(108, 115, 84);
-const QRect kText1(8, 201, 135, 91);
+// 120, 3025, 2020 x 1360 twips, each rounded to the nearest pixel.
+const QRect kText1(8, 202, 135, 91);
 
 class AboutWindowTest : public testing::Test {
 protected:
