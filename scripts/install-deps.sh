@@ -14,6 +14,11 @@ if [[ "${1:-run}" == test ]]; then
     # menu entry, the AppStream description and the file type, and what
     # cpack needs for the Debian package's dependencies.
     packages+=(locales desktop-file-utils appstream shared-mime-info dpkg-dev)
+    # The program natively on Wayland, in a headless Weston compositor.
+    packages+=(qt6-wayland weston)
+    # An assistive tool's view: the accessibility bus and a Python client of
+    # it, on a session bus of its own, with the program on a virtual X screen.
+    packages+=(at-spi2-core dbus python3-pyatspi xvfb xauth)
 fi
 
 missing=()
