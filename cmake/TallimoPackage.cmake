@@ -23,5 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tallimo.example/")
 # its windows out for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wine")
+# On a Wayland session the program runs natively with Qt's Wayland plugin;
+# without it, it runs through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

@@ -38,7 +38,7 @@ package=$(ls "$build"/tallimo_*.deb)
 [[ $(wc -w <<<"$package") -eq 1 ]] || fail "expected one package, found: $package"
 
 info=$(dpkg-deb -I "$package")
-echo "$info" | grep -E '^ (Package|Version|Depends):'
+echo "$info" | grep -E '^ (Package|Version|Depends|Recommends):'
 for field in 'Package: tallimo' 'Version: 1.3-1' 'Section: utils'; do
     grep -q "^ $field\$" <<<"$info" || fail "missing '$field'"
 done
@@ -46,6 +46,8 @@ depends=$(dpkg-deb -f "$package" Depends | tr ',' '\n' | awk '{print $1}')
 for dependency in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-wine libc6 libstdc++6; do
     grep -qxF "$dependency" <<<"$depends" || fail "Depends lacks $dependency"
 done
+recommends=$(dpkg-deb -f "$package" Recommends | tr ',' '\n' | awk '{print $1}')
+grep -qxF qt6-wayland <<<"$recommends" || fail "Recommends lacks qt6-wayland"
 
 contents=$(dpkg-deb -c "$package" | awk '{print $6}')
 expected=(./usr/bin/tallimo
