@@ -75,7 +75,7 @@ package=$(ls "$build"/tallimo_*.deb)
 [[ $(wc -w <<<"$package") -eq 1 ]] || fail "expected one package, found: $package"
 
 info=$(dpkg-deb -I "$package")
-echo "$info" | grep -E '^ (Package|Version|Depends):'
+echo "$info" | grep -E '^ (Package|Version|Depends|Recommends):'
 for field in 'Package: tallimo' 'Version: 1.3-1' 'Section: utils' 'Recommends: qt6-wayland'; do
     grep -q "^ $field\$" <<<"$info" || fail "missing '$field'"
 done

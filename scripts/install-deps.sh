@@ -20,6 +20,11 @@ if [[ "${1:-run}" == test ]]; then
     # More toolkit styles (Adwaita, its dark and high-contrast forms), under
     # which the main window must look as under any other.
     packages+=(adwaita-qt6)
+    # The program natively on Wayland, in a headless Weston compositor.
+    packages+=(qt6-wayland weston)
+    # An assistive tool's view: the accessibility bus and a Python client of
+    # it, on a session bus of its own, with the program on a virtual X screen.
+    packages+=(at-spi2-core dbus python3-pyatspi xvfb xauth)
 fi
 
 missing=()

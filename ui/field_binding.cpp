@@ -15,13 +15,20 @@ FieldBinding::FieldBinding(Calculator& calculator, const Form1Widgets& widgets, 
         if (box == nullptr) {
             continue;
         }
-        // textEdited comes for the user's changes only, never for setText.
-        connect(box, &QLineEdit::textEdited, this, [this, field](const QString& text) {
-            runUserChange([&] { calculator_.assign(field, text.toStdU16String()); });
-        });
+        // textChanged comes for every change of the text: the user's typing,
+        // and a screen reader or voice control writing through the
+        // accessibility interface, which sets the text as a program would.
+        connect(box, &QLineEdit::textChanged, this,
+                [this, field](const QString& text) { boxChanged(field, text); });
     }
-    // clicked comes for the user's clicks (mouse or space bar), never for setChecked.
-    connect(widgets_.Check1, &QCheckBox::clicked, this, [this](bool checked) {
+    connect(widgets_.TextWorkStat, &QTextEdit::textChanged, this, [this] {
+        if (showing_ == 0) {
+            refuseChange(Field::TextWorkStat);
+        }
+    });
+    // toggled comes for a click (mouse or space bar) and for the Toggle and
+    // Press actions of an assistive tool; showCheck1 blocks it.
+    connect(widgets_.Check1, &QCheckBox::toggled, this, [this](bool checked) {
         runUserChange([&] { calculator_.setCheck1(checked ? 1 : 0); });
     });
     calculator_.setObserver(this);
@@ -55,6 +62,23 @@ void FieldBinding::captionChanged(Caption caption) {
     if (userChangeDepth_ == 0) {
         showPending();
     }
+}
+
+void FieldBinding::boxChanged(Field field, const QString& text) {
+    if (showing_ != 0) {
+        return; // the binding itself shows the calculator's text
+    }
+    if (widgets_.box(field)->isReadOnly()) {
+        refuseChange(field);
+        return;
+    }
+    runUserChange([&] { calculator_.assign(field, text.toStdU16String()); });
+}
+
+void FieldBinding::refuseChange(Field field) {
+    // A read-only box takes no text from outside: the keyboard cannot reach
+    // it, and the accessibility interface writes past its read-only flag.
+    showField(field);
 }
 
 template <typename Change>
@@ -91,9 +115,14 @@ void FieldBinding::showPending() {
 }
 
 void FieldBinding::showField(Field field) {
+    ++showing_;
     const std::u16string& text = calculator_.text(field);
     if (field == Field::TextWorkStat) {
-        widgets_.TextWorkStat->setPlainText(displayText(text));
+        const QString shown = displayText(text);
+        if (widgets_.TextWorkStat->toPlainText() != shown) {
+            widgets_.TextWorkStat->setPlainText(shown);
+        }
+        --showing_;
         return;
     }
     QLineEdit* box = widgets_.box(field);
@@ -105,6 +134,7 @@ void FieldBinding::showField(Field field) {
         // Like a text box of the platform, show a new text from its start.
         box->setCursorPosition(0);
     }
+    --showing_;
 }
 
 void FieldBinding::showCaption(Caption caption) {

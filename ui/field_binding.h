@@ -11,9 +11,11 @@
 namespace tallimo {
 
 // Keeps the main window's controls and the calculator in step. A change the
-// user makes to a box (a key, a deletion, a paste, a cut, an undo) goes to the
-// calculator as one assignment, which runs the field's handler; a click on
-// Off Tax sets Check1. Whatever the calculator then changed is written back
+// user makes to a box (a key, a deletion, a paste, a cut, an undo, or a text
+// set, inserted or deleted by an assistive tool) goes to the calculator as
+// one assignment, which runs the field's handler; a click on Off Tax, or its
+// Toggle or Press action, sets Check1. A read-only box refuses a text from
+// outside and keeps the calculator's. Whatever the calculator then changed is written back
 // into the controls, and only that, without running a handler again. The box
 // the user edits keeps its text, cursor, selection and undo history, since
 // the calculator keeps the text it was given.
@@ -44,6 +46,10 @@ private:
     // Runs one user change through the calculator, then shows its results.
     template <typename Change>
     void runUserChange(Change change);
+    // A box's text changed, by the user or by the binding itself.
+    void boxChanged(Field field, const QString& text);
+    // Puts the calculator's text back into a read-only box.
+    void refuseChange(Field field);
     void showPending();
     void showField(Field field);
     void showCaption(Caption caption);
@@ -57,6 +63,9 @@ private:
     std::bitset<3> pendingCaptions_;
     bool pendingCheck1_ = false;
     int userChangeDepth_ = 0;
+    // Set while the binding writes a control, whose signals then say nothing
+    // about the user.
+    int showing_ = 0;
 };
 
 } // namespace tallimo

@@ -18,6 +18,7 @@
 #include "ui/maker_notice.h"
 #include "ui/pictures.h"
 #include "ui/qt_dialogs.h"
+#include "ui/window_system.h"
 
 namespace tallimo {
 namespace {
@@ -94,6 +95,9 @@ void Form1::showEvent(QShowEvent* event) {
 
 void Form1::centreOnScreen() {
     adjustSize();
+    if (!WindowSystem::programPlacesWindows()) {
+        return; // the compositor places the window
+    }
     const QScreen* screen = this->screen();
     if (screen == nullptr) {
         return;

@@ -46,7 +46,11 @@ void Form1Accessibility::describe(const Form1Widgets& widgets) {
         caption->setBuddy(box);
         box->setAccessibleName(spoken(caption->text()));
     }
-    widgets.box(Field::Text2)->setAccessibleDescription(QStringLiteral("Tax rate in percent"));
+    // Its label reads "Tax Amount", but the box holds the tax rate: a reader
+    // names what the figure is, and keeps the caption as its description.
+    QLineEdit* taxRate = widgets.box(Field::Text2);
+    taxRate->setAccessibleDescription(taxRate->accessibleName());
+    taxRate->setAccessibleName(QStringLiteral("Tax rate in percent"));
     widgets.Label18->setAccessibleDescription(QStringLiteral("Tax amount"));
 
     const QString column = spoken(widgets.Label13->text());

@@ -1,5 +1,7 @@
 #include "ui/form_about.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -9,11 +11,14 @@
 #include <QStringList>
 #include <QTextEdit>
 #include <QTextOption>
+#include <QWindow>
 
+#include "ui/about_text.h"
 #include "ui/app_font.h"
 #include "ui/maker_notice.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
+#include "ui/window_system.h"
 
 namespace tallimo {
 
@@ -72,7 +77,7 @@ QPointF pointerOnWindow(const QMouseEvent* event)
 // with each activation.
 QTextEdit* createText1(QWidget* window)
 {
-    auto* text1 = new QTextEdit(window);
+    auto* text1 = new AboutText(window);
     text1->setObjectName(QStringLiteral("Text1"));
     text1->setGeometry(toPixels(kText1Twips));
     text1->setFrameShape(QFrame::NoFrame);
@@ -92,6 +97,17 @@ QTextEdit* createText1(QWidget* window)
     return text1;
 }
 
+// A screen reader takes the About window for a dialog; a plain widget would
+// be a filler.
+QAccessibleInterface* aboutAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(FormAbout::staticMetaObject.className()) &&
+        object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QPointer<FormAbout> FormAbout::openWindow_;
@@ -100,11 +116,14 @@ FormAbout* FormAbout::showAbout()
 {
     if (openWindow_ == nullptr) {
         openWindow_ = new FormAbout;
-        QRect frame(QPoint(0, 0), openWindow_->size());
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            frame.moveCenter(screen->availableGeometry().center());
+        // Where the compositor places the windows, it centres this one.
+        if (WindowSystem::programPlacesWindows()) {
+            QRect frame(QPoint(0, 0), openWindow_->size());
+            if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+                frame.moveCenter(screen->availableGeometry().center());
+            }
+            openWindow_->move(frame.topLeft());
         }
-        openWindow_->move(frame.topLeft());
     }
     openWindow_->show();
     openWindow_->raise();
@@ -134,7 +153,9 @@ FormAbout::FormAbout()
     // Setting the Tool flag cleared this: without it the program would end
     // when the main window closes while this window is still open.
     setAttribute(Qt::WA_QuitOnClose);
-    setWindowTitle(QStringLiteral("Form3"));
+    // Never shown on the window, but window lists, task switchers and
+    // screen readers name the window by it.
+    setWindowTitle(QStringLiteral("About Tallimo"));
     setWindowIcon(programIcon());
     setFixedSize(kWidth, kHeight);
 
@@ -148,8 +169,12 @@ FormAbout::FormAbout()
     text1_ = createText1(this);
     text1_->setFocus();
 
-    // The title stays hidden; a screen reader speaks these names instead.
-    setAccessibleName(QStringLiteral("About Tallimo"));
+    static const bool accessibleAsDialog = [] {
+        QAccessible::installFactory(aboutAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleAsDialog);
+    setAccessibleName(windowTitle());
     text1_->setAccessibleName(QStringLiteral("About"));
     // Without a mouse, Escape closes the window as the close mark does.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -200,11 +225,22 @@ void FormAbout::mousePressEvent(QMouseEvent* event)
         drag_.press(button, toTwips(at.x()), toTwips(at.y()), toTwips(x()), toTwips(y()));
     if (outcome == AboutDrag::PressOutcome::Close) {
         close();
+        return;
+    }
+    // Where the program cannot move its windows, a left press hands the
+    // drag to the compositor, which moves the window with the pointer until
+    // the button goes up. A compositor may decline: the window stays put.
+    if (button == AboutDrag::kLeftButton && !WindowSystem::programPlacesWindows() &&
+        windowHandle() != nullptr) {
+        windowHandle()->startSystemMove();
     }
 }
 
 void FormAbout::mouseMoveEvent(QMouseEvent* event)
 {
+    if (!WindowSystem::programPlacesWindows()) {
+        return; // the compositor moves the window, or it stays put
+    }
     const QPointF at = pointerOnWindow(event);
     const auto target = drag_.move(buttonsCode(event->buttons()), toTwips(at.x()), toTwips(at.y()));
     if (!target) {

@@ -87,7 +87,7 @@ constexpr NamedBox kBoxes[] = {
     {"Save per MONTH", Field::sMon1},
     {"Save per YEAR", Field::sMon2},
     {"Before Tax", Field::TextBT},
-    {"Tax Amount", Field::Text2},
+    {"Tax rate in percent", Field::Text2},
     {"After Tax", Field::TextAT},
 };
 
@@ -172,7 +172,11 @@ TEST_F(AccessibleMainWindow, EachBoxHasItsLabelAsBuddy) {
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(const_cast<QLineEdit*>(widget));
         const auto labels = node->relations(QAccessible::Label);
         ASSERT_EQ(labels.size(), 1) << box.name;
-        EXPECT_EQ(labels[0].first->text(QAccessible::Name), QString::fromLatin1(box.name)) << box.name;
+        // The tax rate's label calls it "Tax Amount"; every other box is
+        // named by its label.
+        const QString caption = box.field == Field::Text2 ? QStringLiteral("Tax Amount")
+                                                          : QString::fromLatin1(box.name);
+        EXPECT_EQ(labels[0].first->text(QAccessible::Name), caption) << box.name;
     }
 }
 
@@ -183,6 +187,9 @@ TEST(AccessibleAboutWindow, IsNamedAndItsTextIsReadable) {
     const std::vector<Node> tree = accessibleTree(*about);
     ASSERT_FALSE(tree.empty());
     EXPECT_EQ(tree[0].name, "About Tallimo");
+    EXPECT_EQ(tree[0].role, QAccessible::Dialog);
+    // Window lists and task switchers show the title.
+    EXPECT_EQ(about->windowTitle(), "About Tallimo");
     const std::vector<Node> text = named(tree, "About");
     ASSERT_EQ(text.size(), 1u);
     EXPECT_EQ(text[0].value, about->text1()->toPlainText());

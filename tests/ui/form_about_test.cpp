@@ -248,6 +248,14 @@ TEST_F(AboutWindowTest, PressesOnText1NeitherCloseNorMove)
     release(about->windowHandle(), {190, 5});
     press(about, kText1.topRight());
     release(about->windowHandle(), kText1.topRight());
+    // No button's press over Text1 reaches the window: the right and middle
+    // ones, which the text box does not select with, neither.
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        press(about, {60, 240}, button);
+        release(about->windowHandle(), {60, 240}, button);
+        press(about, kText1.topRight(), button);
+        release(about->windowHandle(), kText1.topRight(), button);
+    }
 
     EXPECT_EQ(FormAbout::instance(), about);
     EXPECT_EQ(about->pos(), start);

@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""Drives the program as an assistive tool does, over AT-SPI.
+
+    atspi_test.py PROGRAM
+
+Run on a session bus of its own with an X display (see run_with_atspi.sh).
+Starts PROGRAM, finds its boxes by the names a screen reader speaks, and
+checks that a text set over the accessibility bus moves the other figures
+as typing it does, that the Toggle action of Off Tax recalculates, and that
+a result box refuses a write. Exits 0 when every check holds.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+# The figures the window shows after "1500" is typed into "Payment per
+# WEEK" from the start-up texts (35 hours a week, 52 weeks, C locale).
+TYPED_1500 = {
+    "Payment per WEEK": "1500",
+    "Payment per HOUR": "42.86",
+    "Payment per DAY": "300.02",
+    "Payment per MONTH": "6500.43",
+    "Payment per YEAR": "78005.2",
+    "Before Tax": "78,005.20",
+    "After Tax": " 54,603.64",  # the after-tax figure keeps a leading blank
+}
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAILED: " + message, file=sys.stderr)
+
+
+def wait_for(predicate, seconds=20.0):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.1)
+    return None
+
+
+def find_application(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        app = desktop.getChildAtIndex(index)
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def find(app, name):
+    """The control of that name; the label beside a box bears the same name."""
+    found = pyatspi.findDescendant(
+        app, lambda node: node is not None and node.name == name
+        and node.getRole() != pyatspi.ROLE_LABEL)
+    if found is None:
+        raise LookupError("no node named " + repr(name))
+    return found
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def expect_text(app, name, expected):
+    node = find(app, name)
+    shown = wait_for(lambda: text_of(node) == expected, seconds=5.0)
+    check(shown, "%s shows %r, expected %r" % (name, text_of(node), expected))
+
+
+def toggle_action(node):
+    action = node.queryAction()
+    for index in range(action.nActions):
+        if action.getName(index).lower() == "toggle":
+            return action, index
+    raise LookupError("Off Tax offers no Toggle action")
+
+
+def run(app):
+    # A box set over the bus moves every other figure as typing does.
+    weekly = find(app, "Payment per WEEK")
+    weekly.queryEditableText().setTextContents("1500")
+    for name, expected in TYPED_1500.items():
+        expect_text(app, name, expected)
+
+    # Off Tax recalculates once there is a saving to take off before tax.
+    find(app, "Save per WEEK").queryEditableText().setTextContents("100")
+    after_tax = text_of(find(app, "After Tax"))
+    off_tax = find(app, "Off Tax")
+    check(not off_tax.getState().contains(pyatspi.STATE_CHECKED), "Off Tax starts ticked")
+    action, index = toggle_action(off_tax)
+    action.doAction(index)
+    check(wait_for(lambda: off_tax.getState().contains(pyatspi.STATE_CHECKED), seconds=5.0),
+          "Toggle did not tick Off Tax")
+    check(wait_for(lambda: text_of(find(app, "After Tax")) != after_tax, seconds=5.0),
+          "Toggle on Off Tax left After Tax at %r" % after_tax)
+    action.doAction(index)
+    expect_text(app, "After Tax", after_tax)
+
+    # A result refuses a write.
+    before_tax = find(app, "Before Tax")
+    shown = text_of(before_tax)
+    before_tax.queryEditableText().setTextContents("1")
+    before_tax.queryEditableText().insertText(0, "9", 1)
+    time.sleep(0.3)
+    check(text_of(before_tax) == shown,
+          "Before Tax took a write: %r, was %r" % (text_of(before_tax), shown))
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    program = subprocess.Popen([sys.argv[1]], env=env)
+    try:
+        app = wait_for(lambda: find_application("tallimo"))
+        if app is None:
+            print("FAILED: the program never appeared on the accessibility bus", file=sys.stderr)
+            return 1
+        # The window is on the bus once its boxes are.
+        if not wait_for(lambda: pyatspi.findDescendant(
+                app, lambda node: node is not None and node.name == "Before Tax"
+                and node.getRole() != pyatspi.ROLE_LABEL)):
+            print("FAILED: the main window never appeared on the bus", file=sys.stderr)
+            return 1
+        run(app)
+    finally:
+        program.terminate()
+        try:
+            program.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+            program.wait()
+    if failures:
+        return 1
+    print("AT-SPI checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

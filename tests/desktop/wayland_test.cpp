@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include "modal_dialogs.h"
+#include "ui/form_about.h"
+#include "widget_test_support.h"
+
+// The program as it runs natively on a Wayland desktop, here in a headless
+// Weston compositor that the test command starts. The compositor places
+// the windows and moves them; it has no pointer, so it may decline a move.
+namespace tallimo::test {
+namespace {
+
+void showExposed(QWidget& window) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+}
+
+// Goes to the file's folder in a file dialog, types its name into the name
+// box and accepts the dialog as its Save or Open button does.
+void chooseFile(QWidget* dialog, const QString& path) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(files, nullptr);
+    const QFileInfo file(path);
+    files->setDirectory(file.absolutePath());
+    QLineEdit* box = fileNameBox(dialog);
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(box, file.fileName());
+    QMetaObject::invokeMethod(dialog, "accept");
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST(Wayland, TheProgramRunsNatively) {
+    EXPECT_EQ(QGuiApplication::platformName(), "wayland");
+    std::unique_ptr<Form1> form = makeForm1();
+    ASSERT_NO_FATAL_FAILURE(showExposed(*form));
+    EXPECT_TRUE(form->windowHandle()->isExposed());
+    // The window's client area is as on any other desktop, and the window
+    // asks for no maximize button.
+    EXPECT_EQ(form->widgets().client->size(), QSize(473, 451));
+    EXPECT_FALSE(form->windowHandle()->flags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(form->windowHandle()->flags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
+TEST(Wayland, AboutOpensAndClosesByItsCloseMark) {
+    FormAbout* about = FormAbout::showAbout();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
+    EXPECT_EQ(about->size(), QSize(200, 320));
+    EXPECT_EQ(FormAbout::showAbout(), about); // still one window
+
+    QTest::mousePress(about->windowHandle(), Qt::LeftButton, {}, {196, 3});
+    EXPECT_EQ(FormAbout::instance(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    FormAbout* again = FormAbout::showAbout();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(again));
+    again->close();
+    EXPECT_EQ(FormAbout::instance(), nullptr);
+}
+
+// A left press hands the drag to the compositor. The program does not move
+// the window itself: where the compositor declines, the window stays where
+// it was put, and it keeps working.
+TEST(Wayland, ADragGoesToTheCompositorAndTheWindowKeepsWorking) {
+    FormAbout* about = FormAbout::showAbout();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
+    const QPoint start = about->pos();
+
+    QTest::mousePress(about->windowHandle(), Qt::LeftButton, {}, {40, 40});
+    QTest::mouseMove(about->windowHandle(), {90, 70});
+    QTest::mouseMove(about->windowHandle(), {140, 100});
+    QTest::mouseRelease(about->windowHandle(), Qt::LeftButton, {}, {140, 100});
+    QTest::qWait(100);
+
+    EXPECT_EQ(about->pos(), start);
+    // The press was recorded as on any desktop.
+    EXPECT_EQ(about->drag().anchorX(), 600);
+    EXPECT_EQ(about->drag().anchorY(), 600);
+    EXPECT_EQ(FormAbout::instance(), about);
+
+    QTest::mousePress(about->windowHandle(), Qt::LeftButton, {}, {196, 3});
+    EXPECT_EQ(FormAbout::instance(), nullptr);
+}
+
+TEST(Wayland, SettingsAreSavedAndLoadedThroughTheDialogs) {
+    DialogWatchdog watchdog;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("week.tlm"));
+    std::unique_ptr<Form1> form = makeForm1(); // Qt's own file dialogs
+    ASSERT_NO_FATAL_FAILURE(showExposed(*form));
+    QLineEdit* weekly = form->widgets().box(Field::wPay2);
+    QLineEdit* hourly = form->widgets().box(Field::wPay0);
+
+    retype(weekly, QStringLiteral("1500"));
+    const QString hourlyFor1500 = hourly->text();
+    onNextModal([&](QWidget* dialog) { chooseFile(dialog, path); });
+    form->menu().FileSave->trigger();
+    ASSERT_TRUE(QFile::exists(path));
+
+    retype(weekly, QStringLiteral("900"));
+    ASSERT_NE(hourly->text(), hourlyFor1500);
+    onNextModal([&](QWidget* dialog) { chooseFile(dialog, path); });
+    form->menu().FileOpen->trigger();
+
+    EXPECT_EQ(weekly->text(), "1500");
+    EXPECT_EQ(hourly->text(), hourlyFor1500);
+    EXPECT_TRUE(form->windowTitle().contains(QStringLiteral("week.tlm")));
+}
+
+} // namespace
+} // namespace tallimo::test

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace tallimo {
+
+// What the window system lets the program do with its own windows. On X11
+// a program places and moves its windows itself; a Wayland compositor
+// places every window and ignores a program's moves, but takes over a move
+// that the program hands to it while the pointer is pressed.
+class WindowSystem {
+public:
+    // True where a window goes where the program moves it.
+    static bool programPlacesWindows();
+};
+
+} // namespace tallimo
