@@ -14,6 +14,9 @@ if [[ "${1:-run}" == test ]]; then
     # menu entry, the AppStream description and the file type, and what
     # cpack needs for the Debian package's dependencies.
     packages+=(locales desktop-file-utils appstream shared-mime-info dpkg-dev)
+    # The check for a window system: a virtual X server, and the Wayland
+    # client library that the check connects through.
+    packages+=(xvfb libwayland-client0)
 fi
 
 missing=()
