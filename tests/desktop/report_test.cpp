@@ -278,6 +278,24 @@ Annual Salary
 )"));
 }
 
+// JSON has no infinity: a figure beyond the range of a number is null, and
+// the rest of the report stays readable.
+TEST(JsonReport, AFigureBeyondTheRangeOfANumberIsNull) {
+    const ProgramRun run = runProgram(
+        {QStringLiteral("--report"), QStringLiteral("--json"), QStringLiteral("--set"), QStringLiteral("pay-hour=1e400")},
+        {.screen = Screen::None});
+    ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
+    QJsonParseError error;
+    const QJsonObject json = QJsonDocument::fromJson(run.outBytes, &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
+    const QJsonObject figures = json.value(QLatin1String("figures")).toObject();
+    EXPECT_TRUE(figures.value(QLatin1String("pay-per-hour")).isNull()) << run.out.toStdString();
+    EXPECT_TRUE(figures.value(QLatin1String("pay-per-year")).isNull());
+    EXPECT_EQ(figures.value(QLatin1String("hours-per-week")).toDouble(), 35);
+    EXPECT_EQ(json.value(QLatin1String("boxes")).toObject().value(QLatin1String("before-tax")).toString(),
+              QLatin1String("Overflow"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, ReportTable,
     testing::Values(
