@@ -64,6 +64,11 @@ bool SystemDisplayProbe::x11Answers(const QString& display) {
 }
 
 bool SystemDisplayProbe::waylandAnswers(const QString& socket) {
+    // A socket name is looked up in the runtime folder, which must be an
+    // absolute path; without one the library would print its own complaint.
+    if (!socket.startsWith(QLatin1Char('/')) && !qEnvironmentVariable("XDG_RUNTIME_DIR").startsWith(QLatin1Char('/'))) {
+        return false;
+    }
     const Library wayland("libwayland-client.so.0");
     auto* connect = wayland.find<Connection*(const char*)>("wl_display_connect");
     auto* disconnect = wayland.find<void(Connection*)>("wl_display_disconnect");

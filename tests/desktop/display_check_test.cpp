@@ -221,6 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
         NoDisplayCase{"X11Asked", {}, {{"QT_QPA_PLATFORM", "xcb"}}, 1, "DISPLAY is not set"},
         NoDisplayCase{"WaylandAsked", {}, {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "no-such-socket"}},
                       1, "Wayland display 'no-such-socket' does not answer"},
+        // Without a runtime folder there is nowhere to look for the socket.
+        NoDisplayCase{"WaylandWithoutRuntimeFolder", {}, {{"QT_QPA_PLATFORM", "wayland"}, {"XDG_RUNTIME_DIR", ""}},
+                      1, "Wayland display 'wayland-0' does not answer"},
         // Past the check to Qt's offscreen platform, which reads the command line.
         NoDisplayCase{"OffscreenOption", {"-platform", "offscreen", "--bogus"}, {}, 2, "Unknown option 'bogus'."},
         NoDisplayCase{"OffscreenEnvironment", {"--bogus"}, {{"QT_QPA_PLATFORM", "offscreen"}}, 2,
