@@ -85,16 +85,12 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         result.message_ = reporting ? reportUsageError(error) : usageError(error);
         return result;
     }
-    if (!files.isEmpty()) {
-        result.file_ = files.front();
-    }
-    if (!reporting) {
-        if (parser.isSet(set) || parser.isSet(json)) {
-            result.request_ = Request::UsageError;
-            result.message_ = usageError(QStringLiteral("--set and --json go with --report."));
-        }
+    if (!reporting && (parser.isSet(set) || parser.isSet(json))) {
+        result.request_ = Request::UsageError;
+        result.message_ = usageError(QStringLiteral("--set and --json go with --report."));
         return result;
     }
+    std::vector<ReportEdit> edits;
     for (const QString& argument : parser.values(set)) {
         auto edit = parseReportEdit(argument);
         if (const QString* error = std::get_if<QString>(&edit)) {
@@ -102,10 +98,16 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
             result.message_ = reportUsageError(*error);
             return result;
         }
-        result.reportEdits_.push_back(std::get<ReportEdit>(std::move(edit)));
+        edits.push_back(std::get<ReportEdit>(std::move(edit)));
     }
-    result.request_ = Request::Report;
-    result.json_ = parser.isSet(json);
+    if (!files.isEmpty()) {
+        result.file_ = files.front();
+    }
+    if (reporting) {
+        result.request_ = Request::Report;
+        result.reportEdits_ = std::move(edits);
+        result.json_ = parser.isSet(json);
+    }
     return result;
 }
 

@@ -70,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                         std::nullopt, {}},
         CommandLineCase{"ReportWithAnUnknownName", {"--report", "--set=pay=1"}, Request::UsageError,
                         std::nullopt, "tallimo: --set 'pay=1' names no box; the names are hours-per-day,"},
+        CommandLineCase{"ReportOfAFileWithABadEdit", {"--report", "pay.tlm", "--set", "tax"}, Request::UsageError,
+                        std::nullopt, "tallimo: --set 'tax' is not NAME=TEXT"},
         CommandLineCase{"SetWithoutReport", {"--set", "tax=20"}, Request::UsageError, std::nullopt,
                         "--set and --json go with --report."},
         CommandLineCase{"JsonWithoutReport", {"pay.tlm", "--json"}, Request::UsageError, std::nullopt,
