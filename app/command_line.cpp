@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "app/report_keys.h"
+
 namespace tallimo {
 namespace {
 
@@ -12,6 +14,11 @@ constexpr char kProgram[] = "tallimo";
 QString usageError(const QString& error) {
     return QStringLiteral("%1: %2\nUsage: %1 [options] [FILE]\nTry '%1 --help' for more information.\n")
         .arg(QLatin1String(kProgram), error);
+}
+
+// A report is read by scripts: its usage errors are one line.
+QString reportUsageError(const QString& error) {
+    return QStringLiteral("%1: %2\n").arg(QLatin1String(kProgram), error);
 }
 
 // "tallimo 1.3"
@@ -24,21 +31,41 @@ QString nameAndVersion() {
 CommandLine CommandLine::parse(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Tallimo works out pay, saving and tax in every period while you type."));
+        QStringLiteral("Tallimo works out pay, saving and tax in every period while you type.\n"
+                       "With --report it prints every figure instead of opening its window."));
     // Not addHelpOption(): its --help-all would list Qt's own options, which
     // the help of a desktop program leaves out.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Displays this help."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption report(
+        QStringLiteral("report"),
+        QStringLiteral("Prints every figure that the window would show for FILE, or for the "
+                       "start-up figures, on standard output; no display is needed."));
+    const QCommandLineOption set(
+        QStringLiteral("set"),
+        QStringLiteral("With --report: types TEXT into the box NAME first, as a user would; "
+                       "repeat it for more boxes, in order. NAME is one of: %1 (off-tax=1 or 0).")
+            .arg(settableKeyList()),
+        QStringLiteral("NAME=TEXT"));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("With --report: prints one JSON object."));
+    parser.addOptions({report, set, json});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A settings file (.tlm) to open, as Open Settings would."),
                                  QStringLiteral("[FILE]"));
 
     CommandLine result;
-    if (!parser.parse(arguments)) {
+    const bool parsed = parser.parse(arguments);
+    // The parser reads every argument even past an error, so a report is known here.
+    const bool reporting = parser.isSet(report);
+    result.reportAsked_ = reporting;
+    if (!parsed) {
         result.request_ = Request::UsageError;
-        result.message_ = usageError(parser.errorText());
+        result.message_ = reporting ? reportUsageError(parser.errorText() +
+                                                       QStringLiteral(" Try 'tallimo --help'."))
+                                    : usageError(parser.errorText());
         return result;
     }
     if (parser.isSet(help)) {
@@ -53,13 +80,33 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
+        const QString error = QStringLiteral("One FILE at most, but %1 were given.").arg(files.size());
         result.request_ = Request::UsageError;
-        result.message_ = usageError(
-            QStringLiteral("One FILE at most, but %1 were given.").arg(files.size()));
+        result.message_ = reporting ? reportUsageError(error) : usageError(error);
         return result;
+    }
+    if (!reporting && (parser.isSet(set) || parser.isSet(json))) {
+        result.request_ = Request::UsageError;
+        result.message_ = usageError(QStringLiteral("--set and --json go with --report."));
+        return result;
+    }
+    std::vector<ReportEdit> edits;
+    for (const QString& argument : parser.values(set)) {
+        auto edit = parseReportEdit(argument);
+        if (const QString* error = std::get_if<QString>(&edit)) {
+            result.request_ = Request::UsageError;
+            result.message_ = reportUsageError(*error);
+            return result;
+        }
+        edits.push_back(std::get<ReportEdit>(std::move(edit)));
     }
     if (!files.isEmpty()) {
         result.file_ = files.front();
+    }
+    if (reporting) {
+        result.request_ = Request::Report;
+        result.reportEdits_ = std::move(edits);
+        result.json_ = parser.isSet(json);
     }
     return result;
 }

@@ -4,11 +4,15 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
+
+#include "app/report_edit.h"
 
 namespace tallimo {
 
 // The program's command line: --help, --version and at most one settings
-// file to open once the main window is up. Anything else is a usage error.
+// file to open once the main window is up, or --report with its --set edits
+// and --json. Anything else is a usage error.
 class CommandLine {
 public:
     enum class Request {
@@ -16,6 +20,7 @@ public:
         Help,       // print the help and end
         Version,    // print the name and version and end
         UsageError, // print the error and the usage on standard error and end
+        Report,     // print the figures of file() after reportEdits(), without a window
     };
 
     static constexpr int kUsageErrorStatus = 2;
@@ -26,6 +31,13 @@ public:
 
     Request request() const { return request_; }
     const std::optional<QString>& file() const { return file_; }
+    // The --set edits of a report, in the order given.
+    const std::vector<ReportEdit>& reportEdits() const { return reportEdits_; }
+    // Whether --report was given, also beside a usage error: a report takes
+    // none of Qt's options, so its usage errors are known without a window.
+    bool reportAsked() const { return reportAsked_; }
+    // Whether the report is asked for as JSON.
+    bool json() const { return json_; }
     // What the program prints for a request other than OpenWindow.
     const QString& message() const { return message_; }
     // 0, or kUsageErrorStatus after a usage error.
@@ -38,6 +50,9 @@ public:
 private:
     Request request_ = Request::OpenWindow;
     std::optional<QString> file_;
+    std::vector<ReportEdit> reportEdits_;
+    bool reportAsked_ = false;
+    bool json_ = false;
     QString message_;
 };
 

@@ -1,15 +1,20 @@
 #include <QApplication>
+#include <QProcessEnvironment>
 #include <QTimer>
 
+#include <cstdio>
 #include <optional>
 
 #include "app/command_line.h"
+#include "app/display_check.h"
+#include "app/report.h"
 #include "ui/app_font.h"
 #include "ui/form1.h"
 
 namespace {
 
-// --help and --version answer on the terminal, without a window system.
+// --help, --version and --report answer on the terminal, without a window
+// system; so do a report's usage errors.
 std::optional<int> answerOnTheTerminal(int& argc, char* argv[]) {
     const QCoreApplication terminal(argc, argv);
     const tallimo::CommandLine commandLine = tallimo::CommandLine::parse(QCoreApplication::arguments());
@@ -17,17 +22,44 @@ std::optional<int> answerOnTheTerminal(int& argc, char* argv[]) {
     case tallimo::CommandLine::Request::Help:
     case tallimo::CommandLine::Request::Version:
         return commandLine.answer();
+    case tallimo::CommandLine::Request::Report:
+        return tallimo::Report::run(commandLine);
+    case tallimo::CommandLine::Request::UsageError:
+        // Qt's own options are not known yet, unless it is a report.
+        if (commandLine.reportAsked()) {
+            return commandLine.answer();
+        }
+        return std::nullopt;
     case tallimo::CommandLine::Request::OpenWindow:
-    case tallimo::CommandLine::Request::UsageError: // Qt's own options are not known yet
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+// Without a window system Qt would end the program with an abort: one line
+// and status 1 instead.
+std::optional<int> refuseWithoutDisplay(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    tallimo::SystemDisplayProbe probe;
+    const std::optional<QString> problem =
+        tallimo::DisplayCheck::problem(arguments, QProcessEnvironment::systemEnvironment(), probe);
+    if (!problem) {
+        return std::nullopt;
+    }
+    std::fputs(problem->toLocal8Bit().constData(), stderr);
+    return tallimo::DisplayCheck::kFailureStatus;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = answerOnTheTerminal(argc, argv)) {
+        return *status;
+    }
+    if (const std::optional<int> status = refuseWithoutDisplay(argc, argv)) {
         return *status;
     }
     QApplication app(argc, argv);

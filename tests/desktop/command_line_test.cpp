@@ -63,16 +63,45 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"TwoFiles", {"a.tlm", "b.tlm"}, Request::UsageError, std::nullopt,
                         "One FILE at most, but 2 were given."},
         CommandLineCase{"VersionWithAValue", {"--version=2"}, Request::UsageError, std::nullopt,
-                        "Try 'tallimo --help'"}),
+                        "Try 'tallimo --help'"},
+        CommandLineCase{"Report", {"--report"}, Request::Report, std::nullopt, {}},
+        CommandLineCase{"ReportOfAFileAsJson", {"--json", "pay.tlm", "--report"}, Request::Report, "pay.tlm", {}},
+        CommandLineCase{"ReportWithAnEmptyValue", {"--report", "--set", "pay-week="}, Request::Report,
+                        std::nullopt, {}},
+        CommandLineCase{"ReportWithAnUnknownName", {"--report", "--set=pay=1"}, Request::UsageError,
+                        std::nullopt, "tallimo: --set 'pay=1' names no box; the names are hours-per-day,"},
+        CommandLineCase{"ReportOfAFileWithABadEdit", {"--report", "pay.tlm", "--set", "tax"}, Request::UsageError,
+                        std::nullopt, "tallimo: --set 'tax' is not NAME=TEXT"},
+        CommandLineCase{"SetWithoutReport", {"--set", "tax=20"}, Request::UsageError, std::nullopt,
+                        "--set and --json go with --report."},
+        CommandLineCase{"JsonWithoutReport", {"pay.tlm", "--json"}, Request::UsageError, std::nullopt,
+                        "--set and --json go with --report."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, HelpDescribesTheFileAndEveryOption) {
     const QString help = CommandLine::parse({QStringLiteral("tallimo"), QStringLiteral("--help")}).message();
     for (const char* part : {"Usage:", "[options] [FILE]", "-h, --help", "-v, --version", "FILE",
-                             "Open Settings"}) {
+                             "Open Settings", "--report", "--set <NAME=TEXT>", "--json", "pay-week",
+                             "off-tax"}) {
         EXPECT_TRUE(help.contains(QLatin1String(part))) << part << " in\n" << help.toStdString();
     }
     EXPECT_FALSE(help.contains(QLatin1String("--help-all"))) << help.toStdString();
+}
+
+TEST(CommandLine, ReportEditsKeepTheirOrderAndTheirText) {
+    const CommandLine line = CommandLine::parse(
+        {QStringLiteral("tallimo"), QStringLiteral("--report"), QStringLiteral("--set"), QStringLiteral("off-tax=1"),
+         QStringLiteral("--set=pay-week=1 500=x"), QStringLiteral("--set"), QStringLiteral("tax="),
+         QStringLiteral("--set"), QStringLiteral("save-week=-20")});
+    ASSERT_EQ(line.request(), Request::Report);
+    EXPECT_FALSE(line.json());
+    const std::vector<ReportEdit> expected = {
+        {std::nullopt, QStringLiteral("1")},
+        {Field::wPay2, QStringLiteral("1 500=x")},
+        {Field::Text2, QString()},
+        {Field::sMon0, QStringLiteral("-20")},
+    };
+    EXPECT_EQ(line.reportEdits(), expected);
 }
 
 // The file of the command line goes through the window's Open Settings

@@ -1,51 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
+
+#include "program_run.h"
 
 // The built program answers its command line on the terminal and ends,
 // without opening a window; help and version need no window system at all.
+namespace tallimo::test {
 namespace {
-
-struct ProgramRun {
-    int exitStatus = -1;
-    QString out;
-    QString err;
-};
-
-enum class Screen { Offscreen, None };
-
-ProgramRun runProgram(const QStringList& arguments, Screen screen) {
-    // Qt warns on standard error when the runtime folder is missing.
-    const QTemporaryDir runtime;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    if (screen == Screen::None) {
-        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-            environment.remove(QString::fromLatin1(name));
-        }
-    }
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setProgram(QStringLiteral(TALLIMO_PROGRAM));
-    program.setArguments(arguments);
-    program.start();
-    ProgramRun run;
-    if (!program.waitForFinished(30000)) {
-        program.kill();
-        program.waitForFinished();
-        ADD_FAILURE() << "the program did not end: " << arguments.join(' ').toStdString();
-        return run;
-    }
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    run.exitStatus = program.exitCode();
-    run.out = QString::fromLocal8Bit(program.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(program.readAllStandardError());
-    return run;
-}
 
 struct ProgramCase {
     const char* name;
@@ -60,7 +23,8 @@ class ProgramTable : public testing::TestWithParam<ProgramCase> {};
 
 TEST_P(ProgramTable, AnswersOnTheRightStreamWithTheRightStatus) {
     const ProgramCase& c = GetParam();
-    const ProgramRun run = runProgram(c.arguments, c.screen);
+    const ProgramRun run = runProgram(c.arguments, {.screen = c.screen});
+    EXPECT_TRUE(run.normalExit);
     EXPECT_EQ(run.exitStatus, c.exitStatus);
     for (const auto& [expected, shown, stream] :
          {std::tuple{c.out, run.out, "standard output"}, std::tuple{c.err, run.err, "standard error"}}) {
@@ -88,3 +52,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+} // namespace tallimo::test

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tallimo {
+
+// Asks a window system whether it answers, without Qt.
+class DisplayProbe {
+public:
+    virtual ~DisplayProbe() = default;
+    // An X11 display name such as ":0" or "host:1".
+    virtual bool x11Answers(const QString& display) = 0;
+    // A Wayland socket name, relative to XDG_RUNTIME_DIR or absolute.
+    virtual bool waylandAnswers(const QString& socket) = 0;
+};
+
+// Connects for real through libxcb and libwayland-client, loaded only when
+// asked (the machine may lack either), and disconnects at once.
+class SystemDisplayProbe final : public DisplayProbe {
+public:
+    bool x11Answers(const QString& display) override;
+    bool waylandAnswers(const QString& socket) override;
+};
+
+// Whether the window can start at all. Qt ends a program that finds no
+// window system with an abort, so the program asks first, the way Qt will
+// choose: the platform of -platform, else of QT_QPA_PLATFORM (a list
+// "wayland;xcb" is tried in turn, "name:options" names the platform), else
+// Wayland where the session is Wayland and X11. Platforms that need no
+// display server (offscreen, vnc, ...) always pass.
+class DisplayCheck {
+public:
+    static constexpr int kFailureStatus = 1;
+
+    // arguments: the whole command line, the program first, before Qt takes
+    // its options out. Gives the one line to print when no window system
+    // answers ("tallimo: cannot connect to a display (...)"), or nothing.
+    static std::optional<QString> problem(const QStringList& arguments,
+                                          const QProcessEnvironment& environment,
+                                          DisplayProbe& probe);
+};
+
+} // namespace tallimo

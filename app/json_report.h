@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+#include "model/calculator.h"
+
+namespace tallimo {
+
+// The report as one JSON object:
+//   "title"    the window's title
+//   "file"     the settings file as named on the command line (only when one was loaded)
+//   "boxes"    every box's text as the window shows it, by the names of kEditableBoxes and
+//              kResultBoxes, and "tax-amount", the caption that shows the tax amount
+//   "off-tax"  whether Off Tax is ticked
+//   "figures"  the figures behind the boxes as numbers ("pay-per-week", "save-per-year"...);
+//              a figure beyond the range of a number is null
+class JsonReport {
+public:
+    static QByteArray write(const Calculator& calculator, const std::optional<QString>& file);
+};
+
+} // namespace tallimo

@@ -1,0 +1,72 @@
+#include "app/report.h"
+
+#include <QByteArray>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "app/json_report.h"
+#include "app/stderr_dialogs.h"
+#include "app/text_report.h"
+#include "model/calculator.h"
+#include "settings/settings_commands.h"
+#include "ui/form1.h"
+#include "ui/maker_notice.h"
+
+namespace tallimo {
+namespace {
+
+// The model steps of the window's start-up sequence, then its title.
+void startUp(Calculator& calculator) {
+    calculator.StartUp();
+    calculator.SetTitle(makerNotice().toStdU16String());
+}
+
+// As Open Settings opens a file named when the program starts.
+bool load(Calculator& calculator, const QString& file) {
+    StderrDialogs dialogs(file);
+    SettingsCommands(calculator, dialogs).openSettingsFile(file.toStdU16String());
+    return !dialogs.showedMessage();
+}
+
+// Each edit reaches the model as a user's change reaches it from the window.
+void apply(Calculator& calculator, const std::vector<ReportEdit>& edits) {
+    for (const ReportEdit& edit : edits) {
+        if (edit.box) {
+            calculator.assign(*edit.box, edit.text.toStdU16String());
+        } else {
+            calculator.setCheck1(edit.text == QLatin1String("1") ? 1 : 0);
+        }
+    }
+}
+
+// A report that does not reach its reader is a failure (a full disk, a
+// closed pipe).
+bool print(const QByteArray& bytes) {
+    const std::size_t size = static_cast<std::size_t>(bytes.size());
+    const bool written = std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0;
+    if (!written) {
+        const QString line = QStringLiteral("tallimo: cannot write the report: %1\n")
+                                 .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        std::fputs(line.toLocal8Bit().constData(), stderr);
+    }
+    return written;
+}
+
+} // namespace
+
+int Report::run(const CommandLine& commandLine) {
+    // The window's regional symbols, from the same place the window reads them.
+    Calculator calculator(Form1::systemSymbols());
+    startUp(calculator);
+    if (const std::optional<QString>& file = commandLine.file(); file && !load(calculator, *file)) {
+        return kFailureStatus;
+    }
+    apply(calculator, commandLine.reportEdits());
+    const QByteArray bytes = commandLine.json() ? JsonReport::write(calculator, commandLine.file())
+                                                : TextReport::write(calculator).toLocal8Bit();
+    return print(bytes) ? 0 : kFailureStatus;
+}
+
+} // namespace tallimo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/command_line.h"
+
+namespace tallimo {
+
+// tallimo --report: the figures of the main window without the window. The
+// calculator starts as the window does, loads the file as Open Settings
+// does, takes each --set edit as a user's change to that box, and the result
+// is printed as text or JSON. Needs no display: QCoreApplication at most.
+class Report {
+public:
+    static constexpr int kFailureStatus = 1;
+
+    // Prints the report on standard output and gives 0; or prints the load's
+    // message (or a failure to write) on standard error, nothing on standard
+    // output, and gives kFailureStatus.
+    static int run(const CommandLine& commandLine);
+};
+
+} // namespace tallimo

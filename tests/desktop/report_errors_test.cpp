@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "program_run.h"
+#include "tests/settings/temp_folder.h"
+
+// What tallimo --report refuses, and how: a status, one line on standard
+// error naming what is wrong, and nothing at all on standard output, so that
+// a script never takes a half report for figures. All without a display.
+namespace tallimo::test {
+namespace {
+
+enum class Fixture { None, WrongKind, CutShort };
+
+struct RefusalCase {
+    const char* name;
+    QStringList arguments; // "{file}" stands for the fixture's path
+    Fixture fixture;
+    int exitStatus;
+    std::vector<const char*> errParts; // each in the one line on standard error
+};
+
+class ReportRefusals : public testing::TestWithParam<RefusalCase> {
+protected:
+    QString write(const char* name, std::string_view bytes) {
+        folder.write(name, bytes);
+        return path(name);
+    }
+    QString path(const char* name) const { return QString::fromStdU16String(folder.path16(name)); }
+
+    TempFolder folder;
+};
+
+constexpr char kKeyList[] = "hours-per-day, days-per-week, weeks-per-year, holidays, pay-hour, pay-day, "
+                            "pay-week, pay-month, pay-year, save-week, save-month, save-year, tax, off-tax";
+
+TEST_P(ReportRefusals, GiveAStatusAndOneLineAndNoReport) {
+    const RefusalCase& c = GetParam();
+    QString path = this->path("missing.tlm");
+    switch (c.fixture) {
+    case Fixture::None:
+        break;
+    case Fixture::WrongKind:
+        path = write("notes.tlm", "Dear diary\r\n");
+        break;
+    case Fixture::CutShort:
+        path = write("cut.tlm", "TLM.settings\r\nVersion:001003\r\n 1 \r\n 55 \r\n 1 \r\n");
+        break;
+    }
+    QStringList arguments = c.arguments;
+    arguments.replaceInStrings(QStringLiteral("{file}"), path);
+
+    const ProgramRun run = runProgram(arguments, {.screen = Screen::None});
+    EXPECT_TRUE(run.normalExit);
+    EXPECT_EQ(run.exitStatus, c.exitStatus);
+    EXPECT_TRUE(run.outBytes.isEmpty()) << run.out.toStdString();
+    EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith(QLatin1Char('\n')));
+    for (const char* part : c.errParts) {
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(part).replace(QStringLiteral("{file}"), path)))
+            << part << " in " << run.err.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReportRefusals,
+    testing::Values(
+        // The window's own messages, after the file's name.
+        RefusalCase{"MissingFile", {"--report", "{file}"}, Fixture::None, 1,
+                    {"tallimo: {file}: File can't be loaded. File not found."}},
+        RefusalCase{"FileOfAnotherKind", {"--report", "{file}", "--json"}, Fixture::WrongKind, 1,
+                    {"tallimo: {file}: Can't load file, wrong File version."}},
+        RefusalCase{"FileCutShort", {"--report", "--set", "pay-week=1500", "{file}"}, Fixture::CutShort, 1,
+                    {"tallimo: {file}: Can't load file, the file is damaged."}},
+        // Usage errors name the argument and every name --set takes.
+        RefusalCase{"UnknownName", {"--report", "--set", "pay-wek=1500"}, Fixture::None, 2,
+                    {"'pay-wek=1500'", kKeyList}},
+        RefusalCase{"ResultBoxIsNotTyped", {"--report", "--set", "before-tax=1"}, Fixture::None, 2,
+                    {"'before-tax=1'", kKeyList}},
+        RefusalCase{"SetWithoutEquals", {"--report", "--set", "pay-week"}, Fixture::None, 2,
+                    {"'pay-week'", "NAME=TEXT", kKeyList}},
+        RefusalCase{"SetWithoutAnything", {"--report", "--set"}, Fixture::None, 2, {"--set"}},
+        RefusalCase{"OffTaxNeitherOneNorZero", {"--report", "--set", "off-tax=yes"}, Fixture::None, 2,
+                    {"'off-tax=yes'", "1 or 0"}},
+        RefusalCase{"SecondFile", {"--report", "{file}", "other.tlm"}, Fixture::None, 2,
+                    {"One FILE at most, but 2 were given."}},
+        RefusalCase{"UnknownOption", {"--report", "--bogus"}, Fixture::None, 2,
+                    {"Unknown option 'bogus'."}},
+        // A bad edit is refused before the file is even looked at.
+        RefusalCase{"BadEditBesideAMissingFile", {"--report", "{file}", "--set", "x=1"}, Fixture::None, 2,
+                    {"'x=1'"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReportOutput, AReportThatCannotBeWrittenFails) {
+    const ProgramRun run = runProgram({QStringLiteral("--report"), QStringLiteral("--json")},
+                                      {.screen = Screen::None, .outputFile = QStringLiteral("/dev/full")});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_TRUE(run.err.startsWith(QLatin1String("tallimo: cannot write the report:"))) << run.err.toStdString();
+}
+
+// A report loads no platform plugin: one that would not load does no harm.
+TEST(ReportOutput, NeedsNoPlatformPlugin) {
+    const ProgramRun run = runProgram(
+        {QStringLiteral("--report")},
+        {.screen = Screen::None, .environment = {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("nowhere")}}});
+    EXPECT_TRUE(run.normalExit);
+    EXPECT_EQ(run.exitStatus, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QLatin1String("Payment per WEEK  1400"))) << run.out.toStdString();
+}
+
+} // namespace
+} // namespace tallimo::test

@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "app/report_keys.h"
+#include "program_run.h"
+#include "widget_test_support.h"
+
+// tallimo --report, run as a process without any window system, against the
+// main window driven by the keyboard and mouse through the same edits: every
+// box, caption and figure of the report is the window's.
+namespace tallimo::test {
+namespace {
+
+struct Edit {
+    const char* key; // as for --set
+    const char* text;
+};
+
+enum class Start { StartUp, SavedFile };
+
+struct ReportCase {
+    const char* name;
+    Start start;
+    std::vector<Edit> edits;
+    const char* locale = "C.UTF-8";
+    RegionalSymbols symbols = {u".", u","}; // the locale's, as the window reads them
+};
+
+QStringList reportArguments(const std::optional<QString>& file, const std::vector<Edit>& edits) {
+    QStringList arguments{QStringLiteral("--report")};
+    if (file) {
+        arguments << *file;
+    }
+    for (const Edit& edit : edits) {
+        arguments << QStringLiteral("--set") << QStringLiteral("%1=%2").arg(edit.key, edit.text);
+    }
+    return arguments;
+}
+
+// What a user does in the window for one --set: types the text into the
+// box, or clicks Off Tax when it is not as asked.
+void doInWindow(Form1& form, const Edit& edit) {
+    if (QLatin1String(edit.key) == QLatin1String(kOffTaxKey)) {
+        QCheckBox* check = form.widgets().Check1;
+        if (check->isChecked() != (QLatin1String(edit.text) == QLatin1String("1"))) {
+            QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+        }
+        return;
+    }
+    const std::optional<Field> field = editableBoxNamed(QString::fromLatin1(edit.key));
+    ASSERT_TRUE(field) << edit.key;
+    retype(form.widgets().box(*field), QString::fromUtf8(edit.text));
+}
+
+// The text a field's control shows.
+QString shownField(const Form1& form, Field field) {
+    if (field == Field::TextWorkStat) {
+        return form.widgets().TextWorkStat->toPlainText();
+    }
+    return form.widgets().box(field)->text();
+}
+
+// A window saves the file that the file cases start from.
+QString saveFileFromWindow(const QTemporaryDir& folder) {
+    ScriptedDialogs dialogs;
+    const auto form = makeForm1(&dialogs);
+    for (const Edit& edit : std::vector<Edit>{{"hours-per-day", "8"}, {"save-month", "100"},
+                                              {"off-tax", "1"}, {"tax", "25"}}) {
+        doInWindow(*form, edit);
+    }
+    const QString path = folder.filePath(QStringLiteral("Mein Gehalt.tlm"));
+    dialogs.saveAnswer = path.toStdU16String();
+    form->menu().FileSave->trigger();
+    EXPECT_TRUE(dialogs.messages.empty());
+    return path;
+}
+
+class ReportTable : public testing::TestWithParam<ReportCase> {
+protected:
+    void SetUp() override {
+        const ReportCase& c = GetParam();
+        if (c.start == Start::SavedFile) {
+            file = saveFileFromWindow(folder);
+        }
+        form = std::make_unique<Form1>(&dialogs, c.symbols);
+        if (file) {
+            form->openSettingsFile(*file);
+            ASSERT_TRUE(dialogs.messages.empty());
+        }
+        for (const Edit& edit : c.edits) {
+            doInWindow(*form, edit);
+        }
+    }
+
+    ProgramRun report(bool json) {
+        const ReportCase& c = GetParam();
+        QStringList arguments = reportArguments(file, c.edits);
+        if (json) {
+            arguments << QStringLiteral("--json");
+        }
+        return runProgram(arguments, {.screen = Screen::None,
+                                      .environment = {{QStringLiteral("LC_ALL"), QLatin1String(c.locale)}}});
+    }
+
+    QTemporaryDir folder;
+    std::optional<QString> file;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Form1> form;
+};
+
+TEST_P(ReportTable, JsonHoldsWhatTheWindowShowsAndTheModelsFigures) {
+    const ProgramRun run = report(true);
+    ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(run.outBytes, &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonObject json = document.object();
+
+    const QJsonObject boxes = json.value(QLatin1String("boxes")).toObject();
+    EXPECT_EQ(boxes.size(), static_cast<qsizetype>(kEditableBoxes.size() + kResultBoxes.size() + 1));
+    for (const auto& table : {std::span<const BoxKey>(kEditableBoxes), std::span<const BoxKey>(kResultBoxes)}) {
+        for (const BoxKey& box : table) {
+            ASSERT_TRUE(boxes.value(QLatin1String(box.key)).isString()) << box.key;
+            EXPECT_EQ(boxes.value(QLatin1String(box.key)).toString(), shownField(*form, box.field)) << box.key;
+        }
+    }
+    EXPECT_EQ(boxes.value(QLatin1String("tax-amount")).toString(), form->widgets().Label18->text());
+    EXPECT_EQ(json.value(QLatin1String("title")).toString(), form->windowTitle());
+    ASSERT_TRUE(json.value(QLatin1String("off-tax")).isBool());
+    EXPECT_EQ(json.value(QLatin1String("off-tax")).toBool(), form->widgets().Check1->isChecked());
+    if (file) {
+        EXPECT_EQ(json.value(QLatin1String("file")).toString(), *file);
+    } else {
+        EXPECT_FALSE(json.contains(QLatin1String("file")));
+    }
+
+    const StateValues& state = form->calculator().state();
+    const QJsonObject figures = json.value(QLatin1String("figures")).toObject();
+    const std::pair<const char*, double> expected[] = {
+        {"hours-per-week", state.HoursPerWeek},   {"hours-per-month", state.HoursPerMonth},
+        {"hours-per-year", state.HoursPerYear},   {"days-per-month", state.DaysPerMonth},
+        {"days-per-year", state.DaysPerYear},     {"weeks-per-year", state.WeeksPerYear},
+        {"net-weeks", state.NetWeeks},            {"pay-per-hour", state.PayPerHour},
+        {"pay-per-day", state.PayPerDay},         {"pay-per-week", state.PayPerWeek},
+        {"pay-per-month", state.PayPerMonth},     {"pay-per-year", state.PayPerYear},
+        {"free-days-per-year", state.FreeDaysPerYear}, {"save-per-week", state.SavePerWeek},
+        {"save-per-month", state.SavePerMonth},   {"save-per-year", state.SavePerYear},
+    };
+    EXPECT_EQ(figures.size(), static_cast<qsizetype>(std::size(expected)));
+    for (const auto& [key, value] : expected) {
+        ASSERT_TRUE(figures.value(QLatin1String(key)).isDouble()) << key;
+        // Exactly: the JSON writer gives the shortest text that reads back as the same double.
+        EXPECT_EQ(figures.value(QLatin1String(key)).toDouble(), value) << key;
+    }
+}
+
+// The report's line for a caption: the caption, two blanks, what follows.
+std::optional<QString> afterCaption(const QStringList& lines, const QString& caption) {
+    const QString start = caption + QStringLiteral("  ");
+    for (const QString& line : lines) {
+        qsizetype first = 0;
+        while (first < line.size() && line[first] == QLatin1Char(' ')) {
+            ++first;
+        }
+        if (line.mid(first).startsWith(start)) {
+            return line.mid(first + start.size());
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_P(ReportTable, TextShowsEachCaptionWithItsBoxAsTheWindowDoes) {
+    const ProgramRun run = report(false);
+    ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    ASSERT_TRUE(run.out.endsWith(QLatin1Char('\n')));
+    const QStringList lines = run.out.split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.front(), form->windowTitle());
+
+    // Each caption of the window, by its control, and the box beside it.
+    const std::pair<const char*, Field> rows[] = {
+        {"Label1", Field::wInp0},  {"Label3", Field::wInp1},  {"Label2", Field::wInp2},
+        {"Label9", Field::wInp3},  {"Label6", Field::wPay0},  {"Label4", Field::wPay1},
+        {"Label5", Field::wPay2},  {"Label7", Field::wPay3},  {"Label8", Field::wPay4},
+        {"Label10", Field::sMon0}, {"Label11", Field::sMon1}, {"Label12", Field::sMon2},
+        {"Label14", Field::TextBT}, {"Label17", Field::TextAT},
+    };
+    for (const auto& [label, field] : rows) {
+        const std::optional<QString> shown = afterCaption(lines, shownText(*form, label));
+        ASSERT_TRUE(shown) << label << " in\n" << run.out.toStdString();
+        EXPECT_TRUE(shown->startsWith(shownField(*form, field))) << label << ": " << shown->toStdString();
+    }
+    // The pay after saving stands level with the weekly, monthly and yearly pay.
+    for (const auto& [label, field] : {std::pair{"Label5", Field::vPayS0}, std::pair{"Label7", Field::vPayS1},
+                                       std::pair{"Label8", Field::vPayS2}}) {
+        const QString shown = afterCaption(lines, shownText(*form, label)).value_or(QString());
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("  ") + shownField(*form, field))) << label << ": "
+                                                                                      << shown.toStdString();
+    }
+    const QString check = form->widgets().Check1->isChecked() ? QStringLiteral("[x]") : QStringLiteral("[ ]");
+    EXPECT_EQ(afterCaption(lines, form->widgets().Check1->text()), check);
+    EXPECT_EQ(afterCaption(lines, shownText(*form, "Label15")),
+              shownField(*form, Field::Text2) + QLatin1Char(' ') + shownText(*form, "Label16") +
+                  QLatin1Char(' ') + form->widgets().Label18->text());
+    // Both lines of the after-saving heading.
+    for (const QString& heading : form->widgets().Label13->text().split(QLatin1Char('\n'))) {
+        EXPECT_TRUE(lines.indexOf(QRegularExpression(QStringLiteral(".*\\s") + QRegularExpression::escape(heading))) > 0) << heading.toStdString();
+    }
+    // Every statistics line, with the blank that ends it, in the window's order
+    // (a line of the report matches as a whole).
+    qsizetype from = 0;
+    for (const QString& stat : shownField(*form, Field::TextWorkStat).split(QLatin1Char('\n'))) {
+        if (stat.isEmpty()) {
+            continue;
+        }
+        const qsizetype at = lines.indexOf(QRegularExpression(QStringLiteral("^\\s*%1$").arg(QRegularExpression::escape(stat))), from);
+        ASSERT_GE(at, from) << stat.toStdString() << " in\n" << run.out.toStdString();
+        from = at + 1;
+    }
+}
+
+// The whole layout once: the groups in the window's order, captions
+// right-aligned, the after-saving column under its heading and level with the
+// weekly, monthly and yearly pay, the statistics right-aligned as in their box.
+TEST(TextReport, LaysTheStartUpFiguresOutLikeTheWindow) {
+    const ProgramRun run = runProgram({QStringLiteral("--report")}, {.screen = Screen::None});
+    ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QString::fromUtf8(R"(TLM1.3 - © 2026 Tallimo
+
+Working Times
+     Working HOURS per day  7
+     Working DAYS per week  5
+    Working WEEKS per year  52
+  DAYS of Holiday per year  25
+
+Payment                              AFTER
+                                     SAVING
+          Payment per HOUR  40
+           Payment per DAY  280
+          Payment per WEEK  1400      1400
+         Payment per MONTH  6066.67   6066.67
+          Payment per YEAR  72800     72800
+
+Save
+             Save per WEEK  0
+            Save per MONTH  0
+             Save per YEAR  0
+                   Off Tax  [ ]
+
+   Working HOURS per week: 0035.00 
+  Working HOURS per month: 0137.08 
+   Working HOURS per year: 1645.00 
+   Working DAYS per month: 0019.58 
+    Working DAYS per year: 0235.00 
+   Working WEEKS per year: 0047.00 
+
+       Free HOURS per day: 0017.00 
+      Free HOURS per week: 0133.00 
+       Free DAYS per week: 0002.48 
+      Free DAYS per month: 0010.75 
+       Free DAYS per year: 0129.00 
+       Holidays per month: 0002.08 
+
+Annual Salary
+                Before Tax  72,800.00
+                Tax Amount  30 % (21,840.00)
+                 After Tax   50,960.00
+)"));
+}
+
+// JSON has no infinity: a figure beyond the range of a number is null, and
+// the rest of the report stays readable.
+TEST(JsonReport, AFigureBeyondTheRangeOfANumberIsNull) {
+    const ProgramRun run = runProgram(
+        {QStringLiteral("--report"), QStringLiteral("--json"), QStringLiteral("--set"), QStringLiteral("pay-hour=1e400")},
+        {.screen = Screen::None});
+    ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
+    QJsonParseError error;
+    const QJsonObject json = QJsonDocument::fromJson(run.outBytes, &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
+    const QJsonObject figures = json.value(QLatin1String("figures")).toObject();
+    EXPECT_TRUE(figures.value(QLatin1String("pay-per-hour")).isNull()) << run.out.toStdString();
+    EXPECT_TRUE(figures.value(QLatin1String("pay-per-year")).isNull());
+    EXPECT_EQ(figures.value(QLatin1String("hours-per-week")).toDouble(), 35);
+    EXPECT_EQ(json.value(QLatin1String("boxes")).toObject().value(QLatin1String("before-tax")).toString(),
+              QLatin1String("Overflow"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReportTable,
+    testing::Values(
+        ReportCase{"StartUpFigures", Start::StartUp, {}},
+        ReportCase{"WeeklyPay1500", Start::StartUp, {{"pay-week", "1500"}}},
+        ReportCase{"MonthlySaving100", Start::StartUp, {{"save-month", "100"}}},
+        ReportCase{"HoursPerDay8", Start::StartUp, {{"hours-per-day", "8"}}},
+        ReportCase{"OffTaxAfterWeeklySaving20", Start::StartUp, {{"save-week", "20"}, {"off-tax", "1"}}},
+        ReportCase{"WeeklySaving20AfterOffTax", Start::StartUp, {{"off-tax", "1"}, {"save-week", "20"}}},
+        // The edits run in the order given: the other order ends on another hourly rate.
+        ReportCase{"HourlyPayAfterWeeklyPay", Start::StartUp, {{"pay-week", "1500"}, {"pay-hour", "45"}}},
+        // An empty box reads as 0, as in the window.
+        ReportCase{"EmptyWeeklyPay", Start::StartUp, {{"pay-week", ""}}},
+        ReportCase{"YearlyPayThenTax", Start::StartUp, {{"pay-year", "80000"}, {"tax", "42.5"}, {"holidays", "30"}}},
+        ReportCase{"SavedFile", Start::SavedFile, {}},
+        // The title marks the loaded file as changed after an edit.
+        ReportCase{"SavedFileThenWeeklyPay", Start::SavedFile, {{"pay-week", "1500"}, {"off-tax", "0"}}},
+        ReportCase{"GermanRegionalFormat", Start::StartUp, {{"pay-month", "6000"}}, "de_DE.UTF-8",
+                   {u",", u"."}},
+        ReportCase{"FrenchRegionalFormat", Start::SavedFile, {}, "fr_FR.UTF-8", {u",", u"\u202F"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tallimo::test
