@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include "ui/app_font.h"
 #include "ui/banner_picture.h"
@@ -37,7 +38,6 @@ Form1::Form1(Dialogs* dialogs, RegionalSymbols symbols)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(programIcon());
     setFont(AppFont::windowFont());
 
     auto* client = new QWidget(this);
@@ -90,6 +90,18 @@ void Form1::showEvent(QShowEvent* event) {
         shownBefore_ = true;
         centreOnScreen();
     }
+}
+
+bool Form1::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // The icon belongs to the window's frame, not to its content: its
+    // pictures are decoded once the first content has been painted, so that
+    // they do not delay the window's first appearance.
+    if (event->type() == QEvent::Paint && !iconAsked_) {
+        iconAsked_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
+    }
+    return handled;
 }
 
 void Form1::centreOnScreen() {
