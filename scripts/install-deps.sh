@@ -14,6 +14,9 @@ if [[ "${1:-run}" == test ]]; then
     # menu entry, the AppStream description and the file type, and what
     # cpack needs for the Debian package's dependencies.
     packages+=(locales desktop-file-utils appstream shared-mime-info dpkg-dev)
+    # The start-up benchmark: Xlib to see the window mapped, and the private
+    # X server it runs the programs on.
+    packages+=(libx11-dev xvfb)
 fi
 
 missing=()
