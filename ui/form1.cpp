@@ -27,6 +27,24 @@ std::unique_ptr<Dialogs> qtDialogsUnless(Dialogs* given, QWidget* parent) {
     return given != nullptr ? nullptr : std::make_unique<QtDialogs>(parent);
 }
 
+// A text box lays out its (empty) text in the application's font while it
+// is being built, before it takes its parent's font; for the window's boxes
+// that would load a typeface the window never shows. While the controls are
+// built, the application's font is the window's; then it is what it was, so
+// that dialogs and message boxes keep the desktop's font.
+class WindowFontWhileBuilding {
+public:
+    explicit WindowFontWhileBuilding(const QFont& windowFont) : before_(QApplication::font()) {
+        QApplication::setFont(windowFont);
+    }
+    ~WindowFontWhileBuilding() { QApplication::setFont(before_); }
+    WindowFontWhileBuilding(const WindowFontWhileBuilding&) = delete;
+    WindowFontWhileBuilding& operator=(const WindowFontWhileBuilding&) = delete;
+
+private:
+    QFont before_;
+};
+
 } // namespace
 
 Form1::Form1(Dialogs* dialogs, RegionalSymbols symbols)
@@ -43,7 +61,10 @@ Form1::Form1(Dialogs* dialogs, RegionalSymbols symbols)
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
-    widgets_ = Form1Layout::build(*client);
+    {
+        const WindowFontWhileBuilding font(AppFont::windowFont());
+        widgets_ = Form1Layout::build(*client);
+    }
     Form1Layout::setTabOrder(widgets_);
     menu_ = Form1Menu::build(*menuBar());
     // The client area's fixed size fixes the window's.

@@ -115,6 +115,14 @@ TEST(Form1StartUp, FocusStartsInHoursPerDay) {
     EXPECT_EQ(QApplication::focusWidget(), form->widgets().box(Field::wInp0));
 }
 
+// Dialogs and message boxes keep the desktop's font, whatever the window's is.
+TEST(Form1StartUp, LeavesTheApplicationFontAsItWas) {
+    const QFont before = QApplication::font();
+    auto form = makeForm1();
+    EXPECT_EQ(QApplication::font(), before);
+    EXPECT_EQ(QApplication::font().toString(), before.toString());
+}
+
 // The icon comes once the window's content has been painted; it must come
 // all the same, in every size the program ships, and stay the program's own.
 TEST(Form1StartUp, TheShownWindowGetsTheProgramIcon) {
