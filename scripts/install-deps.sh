@@ -28,6 +28,9 @@ if [[ "${1:-run}" == test ]]; then
     # The check for a window system: the Wayland client library that it
     # connects through (the virtual X server is listed above).
     packages+=(libwayland-client0)
+    # The start-up benchmark: Xlib to see the window mapped, and the private
+    # X server it runs the programs on (listed above).
+    packages+=(libx11-dev)
 fi
 
 missing=()

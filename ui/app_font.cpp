@@ -4,9 +4,20 @@
 #include <QFontDatabase>
 
 namespace tallimo {
+namespace {
+
+// Whether a family of that very name is installed. QFontDatabase::hasFamily
+// would first run the name through the system's alias rules, a second full
+// substitution pass at start-up that only ever widens the answer to faces
+// standing in for Tahoma, which are not the one the layout is measured for.
+bool installed(const QString& family) {
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
+} // namespace
 
 bool AppFont::registerTahoma(const QString& folder) {
-    if (QFontDatabase::hasFamily(kFamily)) {
+    if (installed(kFamily)) {
         return true;
     }
     // Only the regular face: the bold face of that package draws thinner
@@ -15,7 +26,7 @@ bool AppFont::registerTahoma(const QString& folder) {
     if (QFile::exists(regular)) {
         QFontDatabase::addApplicationFont(regular);
     }
-    return QFontDatabase::hasFamily(kFamily);
+    return installed(kFamily);
 }
 
 QFont AppFont::tahoma(double pointSize, bool bold) {

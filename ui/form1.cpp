@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include "ui/app_font.h"
 #include "ui/banner_picture.h"
@@ -27,6 +28,24 @@ std::unique_ptr<Dialogs> qtDialogsUnless(Dialogs* given, QWidget* parent) {
     return given != nullptr ? nullptr : std::make_unique<QtDialogs>(parent);
 }
 
+// A text box lays out its (empty) text in the application's font while it
+// is being built, before it takes its parent's font; for the window's boxes
+// that would load a typeface the window never shows. While the controls are
+// built, the application's font is the window's; then it is what it was, so
+// that dialogs and message boxes keep the desktop's font.
+class WindowFontWhileBuilding {
+public:
+    explicit WindowFontWhileBuilding(const QFont& windowFont) : before_(QApplication::font()) {
+        QApplication::setFont(windowFont);
+    }
+    ~WindowFontWhileBuilding() { QApplication::setFont(before_); }
+    WindowFontWhileBuilding(const WindowFontWhileBuilding&) = delete;
+    WindowFontWhileBuilding& operator=(const WindowFontWhileBuilding&) = delete;
+
+private:
+    QFont before_;
+};
+
 } // namespace
 
 Form1::Form1(Dialogs* dialogs, RegionalSymbols symbols)
@@ -38,13 +57,15 @@ Form1::Form1(Dialogs* dialogs, RegionalSymbols symbols)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(programIcon());
     setFont(AppFont::windowFont());
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
-    widgets_ = Form1Layout::build(*client);
+    {
+        const WindowFontWhileBuilding font(AppFont::windowFont());
+        widgets_ = Form1Layout::build(*client);
+    }
     Form1Layout::setTabOrder(widgets_);
     menu_ = Form1Menu::build(*menuBar());
     // The client area's fixed size fixes the window's.
@@ -91,6 +112,18 @@ void Form1::showEvent(QShowEvent* event) {
         shownBefore_ = true;
         centreOnScreen();
     }
+}
+
+bool Form1::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // The icon belongs to the window's frame, not to its content: its
+    // pictures are decoded once the first content has been painted, so that
+    // they do not delay the window's first appearance.
+    if (event->type() == QEvent::Paint && !iconAsked_) {
+        iconAsked_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
+    }
+    return handled;
 }
 
 void Form1::centreOnScreen() {

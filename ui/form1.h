@@ -43,6 +43,7 @@ public:
     void openSettingsFile(const QString& path);
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -57,6 +58,7 @@ private:
     Form1Menu menu_;
     std::unique_ptr<FieldBinding> binding_;
     bool shownBefore_ = false;
+    bool iconAsked_ = false;
 };
 
 } // namespace tallimo

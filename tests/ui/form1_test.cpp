@@ -18,6 +18,7 @@
 #include "ui/field_binding.h"
 #include "ui/form_about.h"
 #include "ui/maker_notice.h"
+#include "ui/pictures.h"
 #include "widget_test_support.h"
 
 namespace tallimo::test {
@@ -112,6 +113,31 @@ TEST(Form1StartUp, FocusStartsInHoursPerDay) {
     auto form = makeForm1();
     showActive(*form);
     EXPECT_EQ(QApplication::focusWidget(), form->widgets().box(Field::wInp0));
+}
+
+// Dialogs and message boxes keep the desktop's font, whatever the window's is.
+TEST(Form1StartUp, LeavesTheApplicationFontAsItWas) {
+    const QFont before = QApplication::font();
+    auto form = makeForm1();
+    EXPECT_EQ(QApplication::font(), before);
+    EXPECT_EQ(QApplication::font().toString(), before.toString());
+}
+
+// The icon comes once the window's content has been painted; it must come
+// all the same, in every size the program ships, and stay the program's own.
+TEST(Form1StartUp, TheShownWindowGetsTheProgramIcon) {
+    auto form = makeForm1();
+    showActive(*form);
+    const QList<QSize> sizes = programIcon().availableSizes();
+    ASSERT_FALSE(sizes.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->windowIcon().availableSizes() == sizes; }));
+    EXPECT_EQ(form->windowIcon().pixmap(sizes.front()).toImage(),
+              programIcon().pixmap(sizes.front()).toImage());
+    // Later paints leave it as it is.
+    const qint64 key = form->windowIcon().cacheKey();
+    form->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->windowIcon().cacheKey(), key);
 }
 
 // A caption that holds "[*]" (say, from a file's name) shows it as it is,
