@@ -7,7 +7,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include <limits>
 #include <vector>
 
 #include "ui/app_font.h"
@@ -16,6 +15,7 @@
 #include "ui/maker_notice.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
+#include "settings/settings_format.h"
 
 namespace tallimo {
 namespace {
@@ -138,9 +138,9 @@ QLineEdit* makeBox(QWidget* parent, const BoxSpec& entry) {
     if (entry.look == Look::Salary) {
         box->setFont(AppFont::tahoma(kSalaryPoints, true));
     }
-    // A field holds any text, however long; the default cap of 32767
-    // characters would cut a long text loaded from a settings file.
-    box->setMaxLength(std::numeric_limits<int>::max());
+    // A box takes as long a text as a settings file keeps; the default cap
+    // of 32767 characters would cut a long text loaded from a file.
+    box->setMaxLength(static_cast<int>(kFieldTextLimit));
     if (entry.look != Look::Input) {
         box->setReadOnly(true);
         box->setFrame(false);
