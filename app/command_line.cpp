@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "settings/local_path.h"
+
 namespace tallimo {
 namespace {
 
@@ -62,6 +64,14 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         result.file_ = files.front();
     }
     return result;
+}
+
+QStringList CommandLine::argumentsOf(int argc, const char* const argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromStdU16String(LocalPath::FromBytes(argv[i]));
+    }
+    return arguments;
 }
 
 int CommandLine::exitStatus() const {

@@ -33,8 +33,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tallimo"));
     QApplication::setDesktopFileName(QStringLiteral(TALLIMO_APP_ID));
-    // Qt has taken its own options (-platform, -style...) out of the arguments.
-    const tallimo::CommandLine commandLine = tallimo::CommandLine::parse(QApplication::arguments());
+    // Qt has taken its own options (-platform, -style...) out of argv.
+    const tallimo::CommandLine commandLine = tallimo::CommandLine::parse(tallimo::CommandLine::argumentsOf(argc, argv));
     if (commandLine.request() != tallimo::CommandLine::Request::OpenWindow) {
         return commandLine.answer();
     }
