@@ -57,6 +57,8 @@ void FieldBinding::captionChanged(Caption caption) {
     }
 }
 
+void FieldBinding::runAsOneChange(const std::function<void()>& command) { runUserChange(command); }
+
 template <typename Change>
 void FieldBinding::runUserChange(Change change) {
     // The handlers of one change may rewrite a field several times; the
