@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/report_keys.h"
+#include "settings/local_path.h"
 
 namespace tallimo {
 namespace {
@@ -109,6 +110,14 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         result.json_ = parser.isSet(json);
     }
     return result;
+}
+
+QStringList CommandLine::argumentsOf(int argc, const char* const argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromStdU16String(LocalPath::FromBytes(argv[i]));
+    }
+    return arguments;
 }
 
 int CommandLine::exitStatus() const {

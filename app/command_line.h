@@ -25,9 +25,14 @@ public:
 
     static constexpr int kUsageErrorStatus = 2;
 
-    // arguments as QCoreApplication::arguments() gives them: the program
-    // first, Qt's own options already taken out.
+    // arguments as argumentsOf() gives them: the program first, Qt's own
+    // options already taken out.
     static CommandLine parse(const QStringList& arguments);
+
+    // The arguments as the system passed them. Unlike
+    // QCoreApplication::arguments(), a file name that is not UTF-8 keeps its
+    // bytes (see LocalPath), so that it names the very file.
+    static QStringList argumentsOf(int argc, const char* const argv[]);
 
     Request request() const { return request_; }
     const std::optional<QString>& file() const { return file_; }

@@ -17,7 +17,9 @@ namespace {
 // system; so do a report's usage errors.
 std::optional<int> answerOnTheTerminal(int& argc, char* argv[]) {
     const QCoreApplication terminal(argc, argv);
-    const tallimo::CommandLine commandLine = tallimo::CommandLine::parse(QCoreApplication::arguments());
+    // A report's FILE keeps its bytes, as the window's does.
+    const tallimo::CommandLine commandLine =
+        tallimo::CommandLine::parse(tallimo::CommandLine::argumentsOf(argc, argv));
     switch (commandLine.request()) {
     case tallimo::CommandLine::Request::Help:
     case tallimo::CommandLine::Request::Version:
@@ -65,8 +67,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tallimo"));
     QApplication::setDesktopFileName(QStringLiteral(TALLIMO_APP_ID));
-    // Qt has taken its own options (-platform, -style...) out of the arguments.
-    const tallimo::CommandLine commandLine = tallimo::CommandLine::parse(QApplication::arguments());
+    // Qt has taken its own options (-platform, -style...) out of argv.
+    const tallimo::CommandLine commandLine =
+        tallimo::CommandLine::parse(tallimo::CommandLine::argumentsOf(argc, argv));
     if (commandLine.request() != tallimo::CommandLine::Request::OpenWindow) {
         return commandLine.answer();
     }

@@ -1,19 +1,30 @@
-// Loading and saving settings files: the start-up file, a file with a
-// 1,000,000-character field, and reading at growing sizes to show that the
-// time grows in step with the file.
+// Loading and saving settings files: the start-up file, a file with a field
+// at the longest text a box takes, and reading at growing sizes to show that the
+// time grows in step with the file. Then the window with the largest file
+// that loads: the load until the window shows it, and one key typed into the
+// longest box until every control shows the result.
+// Run by hand: build/bench/settings_bench (headless unless QT_QPA_PLATFORM
+// says otherwise).
 #include <benchmark/benchmark.h>
 
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <memory>
 #include <string>
 
 #include "model/calculator.h"
+#include "headless_benchmarks.h"
 #include "settings/settings_format.h"
 #include "settings/system_file_store.h"
+#include "ui/form1.h"
 
 namespace tallimo {
 namespace {
 
-constexpr std::size_t kLargeField = 1'000'000;
+// A longer text makes the file damaged, which a load refuses at once.
+constexpr std::size_t kLargeField = kFieldTextLimit;
 
 // A statistics-like text of the given length, with line breaks and a few
 // characters beyond ASCII.
@@ -97,7 +108,7 @@ void BM_LoadFromDisk(benchmark::State& state) {
     }
 }
 
-// Reading alone, over field lengths from 4,096 to 1,048,576 characters.
+// Reading alone, over field lengths from 4,096 characters to the longest text.
 void BM_ReadBySize(benchmark::State& state) {
     SettingsRecord record;
     record.texts[indexOf(Field::TextWorkStat)] = longText(static_cast<std::size_t>(state.range(0)));
@@ -117,11 +128,87 @@ BENCHMARK(BM_SaveToDisk)->Arg(0)->Arg(kLargeField)->Unit(benchmark::kMicrosecond
 BENCHMARK(BM_LoadFromDisk)->Arg(0)->Arg(kLargeField)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadBySize)
     ->RangeMultiplier(4)
-    ->Range(1 << 12, 1 << 20)
+    ->Range(1 << 12, 1 << 16)
+    ->Arg(kFieldTextLimit)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMicrosecond);
+
+// The largest file that loads: every field at the longest text a box takes.
+// The inputs are digits, so that every figure is worked out from a number of
+// 200,000 digits; the other fields hold the character with the longest code.
+SettingsRecord largestRecord() {
+    SettingsRecord record;
+    for (const Field field : kAllFields) {
+        record.texts[indexOf(field)] = std::u16string(kFieldTextLimit, u'\u00FF');
+    }
+    for (const Field field : {Field::wInp0, Field::wInp1, Field::wInp2, Field::wInp3, Field::wPay0,
+                              Field::wPay2, Field::sMon1, Field::Text2}) {
+        record.texts[indexOf(field)] = std::u16string(kFieldTextLimit, u'9');
+    }
+    return record;
+}
+
+// A shown window and the largest file beside the start-up file.
+struct WindowWithLargestFile {
+    WindowWithLargestFile() {
+        std::ofstream(largest.toStdString(), std::ios::binary) << EncodeSettings(largestRecord());
+        Calculator startUp;
+        startUp.StartUp();
+        std::ofstream(small.toStdString(), std::ios::binary) << WriteSettings(startUp);
+        window->show();
+        shown = QTest::qWaitForWindowExposed(window.get());
+    }
+
+    QTemporaryDir folder;
+    QString largest = folder.filePath(QStringLiteral("largest.tlm"));
+    QString small = folder.filePath(QStringLiteral("small.tlm"));
+    std::unique_ptr<Form1> window = std::make_unique<Form1>(nullptr, RegionalSymbols{u".", u","});
+    bool shown = false;
+};
+
+void BM_WindowLoadsTheLargestFile(benchmark::State& state) {
+    WindowWithLargestFile fixture;
+    if (!fixture.shown) {
+        state.SkipWithError("the window was not shown");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture.window->openSettingsFile(fixture.small);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        fixture.window->openSettingsFile(fixture.largest);
+        QCoreApplication::processEvents(); // until the window has painted it
+    }
+    state.counters["file_bytes"] = static_cast<double>(EncodeSettings(largestRecord()).size());
+}
+
+// One key in the tax box, which holds 200,000 characters: a deletion and a
+// digit in turn, each recalculated and shown in every control.
+void BM_EditInTheLongestBox(benchmark::State& state) {
+    WindowWithLargestFile fixture;
+    if (!fixture.shown) {
+        state.SkipWithError("the window was not shown");
+        return;
+    }
+    fixture.window->openSettingsFile(fixture.largest);
+    QLineEdit* box = fixture.window->widgets().box(Field::Text2);
+    box->setFocus(Qt::OtherFocusReason);
+    box->end(false);
+    QCoreApplication::processEvents();
+    bool remove = true;
+    for (auto _ : state) {
+        QTest::keyClick(box, remove ? Qt::Key_Backspace : Qt::Key_9);
+        QCoreApplication::processEvents();
+        remove = !remove;
+    }
+    state.counters["box_length"] = static_cast<double>(box->text().size());
+}
+
+BENCHMARK(BM_WindowLoadsTheLargestFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EditInTheLongestBox)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 } // namespace tallimo
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return tallimo::RunWindowBenchmarks(argc, argv); }

@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include "headless_benchmarks.h"
 #include "ui/app_font.h"
 #include "ui/etched_frame.h"
 #include "ui/form1.h"
@@ -180,14 +181,4 @@ BENCHMARK(BM_RegisterTahomaFile)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    tallimo::AppFont::registerTahoma();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return tallimo::RunWindowBenchmarks(argc, argv); }

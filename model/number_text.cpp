@@ -44,7 +44,9 @@ bool isDigit(int c) { return c >= '0' && c <= '9'; }
 // further non-zero digits are remembered as one sticky digit so that the
 // conversion still rounds the right way.
 constexpr std::size_t kMaxSignificantDigits = 780;
-constexpr long kExponentLimit = 1'000'000;
+// Far beyond any exponent that matters, yet small enough that adding the
+// position of the digits (bounded by the text's length) cannot overflow.
+constexpr long long kExponentLimit = 1'000'000'000'000'000;
 
 // More decimals than a double can carry are never asked for; the bound keeps
 // the fixed-point text of the largest double within its buffer.
@@ -102,10 +104,10 @@ std::optional<std::uint64_t> roundScaledQuickly(double magnitude, int decimals) 
     return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
 }
 
-// Rounds the magnitude to `decimals` places. The half-way decision is taken on
-// the 15-digit text; when that text does not reach the rounding place, the
-// double itself already holds fewer decimals than asked and is written out
-// exactly.
+// Rounds the magnitude to `decimals` places, working on its decimal text of
+// 15 significant digits as the figure is read: the half-way decision is taken
+// on that text, and where the text ends before the rounding place, it is
+// taken as it stands, later digits being zeros.
 RoundedDigits roundMagnitude(double magnitude, int decimals, Tie tie) {
     RoundedDigits out;
     if (magnitude == 0)
@@ -124,19 +126,9 @@ RoundedDigits roundMagnitude(double magnitude, int decimals, Tie tie) {
     const Decimal15 d = toDecimal15(magnitude);
     const int keep = d.exponent + 1 + decimals; // digits before the rounding place
     if (keep >= 15) {
-        char buf[400];
-        auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, decimals);
-        const char* end = res.ptr;
-        const char* dot = std::find(static_cast<const char*>(buf), end, '.');
-        std::string all(static_cast<const char*>(buf), dot);
-        const int intDigits = static_cast<int>(all.size());
-        if (dot != end)
-            all.append(dot + 1, end);
-        const auto first = all.find_first_not_of('0');
-        if (first == std::string::npos)
-            return out;
-        out.digits = all.substr(first);
-        out.pointPos = intDigits - static_cast<int>(first);
+        out.digits.assign(d.digits.begin(), d.digits.end());
+        out.pointPos = d.exponent + 1;
+        out.digits.resize(out.digits.find_last_not_of('0') + 1);
         return out;
     }
     if (keep < 0)
@@ -221,7 +213,7 @@ double ValueOf(std::u16string_view text) {
     bool sticky = false;        // a non-zero digit was dropped past the limit
     bool anyDigit = false;
     bool seenPoint = false;
-    long pointShift = 0;        // decimal exponent of the digit string's end
+    long long pointShift = 0;   // decimal exponent of the digit string's end
     for (int c = in.peek();; c = in.peek()) {
         if (isDigit(c)) {
             anyDigit = true;
@@ -247,7 +239,7 @@ double ValueOf(std::u16string_view text) {
     if (!anyDigit)
         return 0;
 
-    long exponent = 0;
+    long long exponent = 0;
     if (int c = in.peek(); c == 'e' || c == 'E') {
         in.take();
         bool expNegative = false;
@@ -267,12 +259,12 @@ double ValueOf(std::u16string_view text) {
     if (significant.empty())
         return 0;
     // value = 0.significant x 10^magnitude
-    const long magnitude = static_cast<long>(significant.size()) + pointShift + exponent;
+    const long long magnitude = static_cast<long long>(significant.size()) + pointShift + exponent;
     if (!sticky && significant.size() <= 15) {
         // Up to 15 digits are an exact whole number in a double, and so are
         // the powers of ten up to 1e22: one division or product rounds
         // correctly.
-        const long power = magnitude - static_cast<long>(significant.size());
+        const long long power = magnitude - static_cast<long long>(significant.size());
         if (power >= -22 && power <= 22) {
             std::uint64_t whole = 0;
             for (char c : significant)
@@ -373,7 +365,9 @@ double RoundTo(double x, int n) {
     char buf[16];
     literal.append(buf, std::to_chars(buf, buf + sizeof buf, r.pointPos).ptr);
     double value = 0;
-    std::from_chars(literal.data(), literal.data() + literal.size(), value);
+    // The 15-digit text of the largest doubles lies beyond the range.
+    if (std::from_chars(literal.data(), literal.data() + literal.size(), value).ec == std::errc::result_out_of_range)
+        value = std::numeric_limits<double>::infinity();
     return x < 0 ? -value : value;
 }
 

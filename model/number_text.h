@@ -27,16 +27,18 @@ double ValueOf(std::u16string_view text);
 // form from 1E15 up and below 0.0001. A non-finite value gives "Overflow".
 std::u16string StrO(double value);
 
-// Rounds to n decimal places, a half-way value to the even neighbour. Whether
-// a value is half-way is decided by its decimal text of 15 significant digits,
-// as a person reading the figure sees it. Non-finite values come back as they
-// are.
+// Rounds to n decimal places, a half-way value to the even neighbour. It
+// works on the value's decimal text of 15 significant digits, as a person
+// reading the figure sees it: that text decides a half-way value, and digits
+// past the fifteenth significant one count as zeros at every magnitude.
+// Non-finite values come back as they are.
 double RoundTo(double x, int n);
 
 // Writes x with a pattern such as "0000.00" or "#,###,##0.00": the zeros
 // before the point give the least number of integer digits, a "," groups the
 // integer digits in threes, the zeros after the point the number of decimals.
-// Half-way values (decided as in RoundTo) go away from zero; a value that
+// It works on the 15-digit text as RoundTo does, so digits past the
+// fifteenth significant one show as zeros. Half-way values go away from zero; a value that
 // rounds to zero has no "-". A non-finite value gives "Overflow".
 std::u16string FormatPattern(double x, std::u16string_view pattern,
                              const RegionalSymbols& symbols);

@@ -1,7 +1,8 @@
 #include "settings/file_io.h"
 
-#include <QFileInfo>
-#include <QString>
+#include <sys/stat.h>
+
+#include "settings/local_path.h"
 
 namespace tallimo::FileIO {
 
@@ -14,14 +15,8 @@ std::u16string FileNameOf(std::u16string_view path) {
 }
 
 std::int16_t FileExists(std::u16string_view path) {
-    const std::u16string name = FileNameOf(path);
-    const bool listable = !name.empty() && name.front() != u'.' &&
-                          name.find_first_of(u"*?") == std::u16string::npos;
-    if (!listable) {
-        return 0;
-    }
-    const QFileInfo info(QString::fromUtf16(path.data(), static_cast<qsizetype>(path.size())));
-    return info.isFile() ? -1 : 0;
+    struct stat info {};
+    return ::stat(LocalPath::ToBytes(path).c_str(), &info) == 0 && S_ISREG(info.st_mode) ? -1 : 0;
 }
 
 } // namespace tallimo::FileIO

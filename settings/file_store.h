@@ -8,8 +8,9 @@
 namespace tallimo {
 
 // Settings files are small; anything larger is not one of ours and is
-// refused before it is read.
-inline constexpr std::size_t kSettingsFileLimit = 16 * 1024 * 1024;
+// refused before it is read. Every file the program writes lies within it
+// (see kFieldTextLimit).
+inline constexpr std::size_t kSettingsFileLimit = 32 * 1024 * 1024;
 
 struct FileReadResult {
     enum class Status {
@@ -34,17 +35,23 @@ class FileStore {
 public:
     virtual ~FileStore() = default;
 
-    // -1 when the path names an ordinary, visible file (see FileIO::FileExists).
+    // -1 when the path names an ordinary file (see FileIO::FileExists).
     virtual std::int16_t fileExists(const std::u16string& path) = 0;
+
+    // True when the system would not look up the path at all because a
+    // folder on the way may not be searched: the file is then not missing
+    // but out of reach.
+    virtual bool searchDenied(const std::u16string& /*path*/) { return false; }
 
     // The whole file, when it is no larger than limit bytes. Only an ordinary
     // file is read: a folder, a fifo or a device is not readable.
     virtual FileReadResult readFile(const std::u16string& path, std::size_t limit) = 0;
 
     // Replaces the file at path with bytes, all or nothing: on failure the
-    // old file is left as it was. A link is followed, the permissions of a
-    // replaced file are kept, and a file without any write permission is
-    // refused.
+    // old file is left as it was. A link is followed only where the system
+    // lets the user write through it, and one that leads to no file is
+    // refused; the owner, group and permissions of a replaced file are kept,
+    // and a file without any write permission is refused.
     virtual FileWriteResult writeFile(const std::u16string& path, std::string_view bytes) = 0;
 };
 

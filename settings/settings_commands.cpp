@@ -4,6 +4,7 @@
 
 #include "settings/file_io.h"
 #include "settings/file_store.h"
+#include "settings/local_path.h"
 #include "settings/settings_format.h"
 #include "settings/system_file_store.h"
 
@@ -67,7 +68,9 @@ void SettingsCommands::openSettingsFile(const std::u16string& path) {
 
 void SettingsCommands::load(const std::u16string& path) {
     if (files_.fileExists(path) == 0) {
-        showLoadError(kNotFound, kFileErrorTitle);
+        // A file behind a folder that may not be searched is there for all
+        // the user knows; it cannot be read.
+        showLoadError(files_.searchDenied(path) ? kNotReadable : kNotFound, kFileErrorTitle);
         return;
     }
     const FileReadResult file = files_.readFile(path, kSettingsFileLimit);
@@ -115,9 +118,21 @@ void SettingsCommands::showLoadError(std::u16string_view text, std::u16string_vi
 }
 
 // After a load or a save the title names the file, and the next
-// recalculation marks it as changed.
+// recalculation marks it as changed. A title is one line: a line break in
+// the name shows as a blank, and a byte of a name that is not UTF-8 as the
+// replacement character.
 void SettingsCommands::showFileInTitle(const std::u16string& path) {
-    calculator_.SetTitle(FileIO::FileNameOf(path));
+    const std::u16string name = LocalPath::Readable(FileIO::FileNameOf(path));
+    std::u16string shown;
+    shown.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const bool lineBreak = name[i] == u'\r' || name[i] == u'\n';
+        if (name[i] == u'\r' && i + 1 < name.size() && name[i + 1] == u'\n') {
+            ++i; // CR LF is one line break
+        }
+        shown += lineBreak ? u' ' : name[i];
+    }
+    calculator_.SetTitle(shown);
     calculator_.MarkPending = -1;
 }
 

@@ -10,7 +10,9 @@ namespace tallimo {
 
 class FileStore;
 
-// The File menu's two commands: Open Settings and Save Settings.
+// The File menu's two commands: Open Settings and Save Settings. A path is
+// UTF-16 text in which a byte of the file's name that is not UTF-8 is kept
+// as U+DC80..U+DCFF (see LocalPath), so that it names the very file.
 class SettingsCommands {
 public:
     // files defaults to the real file system.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "settings/file_store.h"
 #include "settings/item_reader.h"
 #include "settings/windows_1252.h"
 
@@ -16,6 +17,14 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kLongestNumberLine = 24;
 // The longest line a character can take: blank, three digits, blank, CR LF.
 constexpr std::size_t kLongestCodeLine = 7;
+
+// The largest file the writer makes: every field at the longest text, every
+// character on the longest code line.
+constexpr std::size_t kLargestSettingsFile =
+    kSettingsHeader.size() + kSettingsVersion.size() + 2 * kLineEnd.size() +
+    kFieldCount * (kLongestNumberLine + kFieldTextLimit * kLongestCodeLine) + kLongestNumberLine;
+static_assert(kLargestSettingsFile <= kSettingsFileLimit,
+              "a file that the program writes must be one that it reads");
 
 void appendTextLine(std::string& out, std::string_view text) {
     out += text;
@@ -71,7 +80,8 @@ std::optional<std::u16string> readFieldText(ItemReader& reader) {
     }
     // Every code takes at least one byte, so a count beyond what is left can
     // only end early; refusing it here spares a huge allocation.
-    if (static_cast<std::uint64_t>(*count) > reader.remaining()) {
+    if (static_cast<std::uint64_t>(*count) > reader.remaining() ||
+        static_cast<std::uint64_t>(*count) > kFieldTextLimit) {
         return std::nullopt;
     }
     text.reserve(static_cast<std::size_t>(*count));

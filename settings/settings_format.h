@@ -29,6 +29,11 @@ struct ReadResult {
     SettingsRecord record; // filled only when the outcome is Loaded
 };
 
+// The longest text a field takes: the boxes accept no more, and a file
+// with a longer text is damaged. At this length every file the program
+// writes stays within the size that it reads (kSettingsFileLimit).
+inline constexpr std::size_t kFieldTextLimit = 200'000;
+
 inline constexpr std::string_view kSettingsHeader = "TLM.settings";
 inline constexpr std::string_view kSettingsVersion = "Version:001003";
 
@@ -41,7 +46,8 @@ SettingsRecord RecordOf(const Calculator& calculator);
 std::string EncodeSettings(const SettingsRecord& record);
 std::string WriteSettings(const Calculator& calculator);
 
-// Reads the bytes of a settings file without touching any field. Besides
+// Reads the bytes of a settings file without touching any field. A text
+// longer than kFieldTextLimit makes the file damaged. Besides
 // what EncodeSettings writes, it takes hand-edited files: an item ends at
 // CR LF, a lone LF or a comma, blanks and tabs around it are dropped, numbers
 // may carry a sign, and a count of 0 or less is the empty text. Anything

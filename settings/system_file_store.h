@@ -1,27 +1,41 @@
 #pragma once
 
+#include <string>
+
 #include "settings/file_store.h"
 
-class QSaveFile;
+struct stat;
 
 namespace tallimo {
 
 // The file system itself. A save goes to a temporary file beside the target,
-// which is flushed to disk and then renamed over the target, so a failure at
-// any point leaves the old file whole.
+// which takes the old file's owner, group and mode, is flushed to disk and
+// then renamed over the target, so a failure at any point leaves the old file
+// whole. A link is followed only where the system lets the user write through
+// it. A file with other names (hard links), a file whose owner or group the
+// user cannot give to a new file, and a writable file in a folder where the
+// user may not create files are written in place instead, every write
+// checked and flushed, the old contents put back when a write fails.
 class SystemFileStore : public FileStore {
 public:
     std::int16_t fileExists(const std::u16string& path) override;
+    bool searchDenied(const std::u16string& path) override;
     FileReadResult readFile(const std::u16string& path, std::size_t limit) override;
     FileWriteResult writeFile(const std::u16string& path, std::string_view bytes) override;
 
 protected:
-    // The two steps of a save after the temporary file has been opened: the
-    // writing of the bytes, and the flush and rename over the target. Kept
-    // apart so that a test can make either of them fail (a full disk, a
-    // rename that fails, a folder that disappears) and see what remains.
-    virtual FileWriteResult writeContent(QSaveFile& file, std::string_view bytes);
-    virtual FileWriteResult commit(QSaveFile& file);
+    // The steps of a save that a test can make fail (a full disk, a rename
+    // that fails, a folder that disappears) to see what remains: the writing
+    // of the bytes at the file's current offset, and the rename of the
+    // finished temporary file to the target, which replaces an existing
+    // target only when `replace` is set.
+    virtual FileWriteResult writeContent(int fd, std::string_view bytes);
+    virtual FileWriteResult commit(const std::string& temporary, const std::string& target, bool replace);
+
+private:
+    FileWriteResult replaceByRename(const std::string& target, int targetFd, const struct stat* old,
+                                    std::string_view bytes);
+    FileWriteResult writeInPlace(int targetFd, const struct stat& old, std::string_view bytes);
 };
 
 } // namespace tallimo

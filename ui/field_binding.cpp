@@ -80,6 +80,7 @@ void FieldBinding::refuseChange(Field field) {
     // it, and the accessibility interface writes past its read-only flag.
     showField(field);
 }
+void FieldBinding::runAsOneChange(const std::function<void()>& command) { runUserChange(command); }
 
 template <typename Change>
 void FieldBinding::runUserChange(Change change) {

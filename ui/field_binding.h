@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <bitset>
+#include <functional>
 
 #include "model/calculator.h"
 #include "ui/form1_widgets.h"
@@ -32,6 +33,10 @@ public:
 
     // Writes every field, Check1 and the captions into the controls.
     void showAll();
+
+    // Runs a command that changes many fields (a load) as one change: the
+    // controls show only where each field ends up, each written once.
+    void runAsOneChange(const std::function<void()>& command);
 
     void fieldTextChanged(Field field) override;
     void check1Changed() override;

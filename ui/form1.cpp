@@ -71,7 +71,8 @@ Form1::Form1(Dialogs* dialogs, RegionalSymbols symbols)
     // The client area's fixed size fixes the window's.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(menu_.FileOpen, &QAction::triggered, this, [this] { commands_.openSettings(); });
+    connect(menu_.FileOpen, &QAction::triggered, this,
+            [this] { binding_->runAsOneChange([this] { commands_.openSettings(); }); });
     connect(menu_.FileSave, &QAction::triggered, this, [this] { commands_.saveSettings(); });
     connect(menu_.Exit, &QAction::triggered, this, &QWidget::close);
     connect(menu_.About, &QAction::triggered, this, &Form1::showAbout);
@@ -97,7 +98,9 @@ RegionalSymbols Form1::systemSymbols() {
 
 void Form1::showAbout() { FormAbout::showAbout(); }
 
-void Form1::openSettingsFile(const QString& path) { commands_.openSettingsFile(path.toStdU16String()); }
+void Form1::openSettingsFile(const QString& path) {
+    binding_->runAsOneChange([this, &path] { commands_.openSettingsFile(path.toStdU16String()); });
+}
 
 void Form1::startUp() {
     calculator_.StartUp();

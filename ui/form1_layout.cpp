@@ -7,7 +7,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include <limits>
 #include <vector>
 
 #include "ui/app_font.h"
@@ -17,6 +16,7 @@
 #include "ui/pictures.h"
 #include "ui/twips.h"
 #include "ui/window_style.h"
+#include "settings/settings_format.h"
 
 namespace tallimo {
 namespace {
@@ -139,9 +139,9 @@ QLineEdit* makeBox(QWidget* parent, const BoxSpec& entry) {
     if (entry.look == Look::Salary) {
         box->setFont(AppFont::tahoma(kSalaryPoints, true));
     }
-    // A field holds any text, however long; the default cap of 32767
-    // characters would cut a long text loaded from a settings file.
-    box->setMaxLength(std::numeric_limits<int>::max());
+    // A box takes as long a text as a settings file keeps; the default cap
+    // of 32767 characters would cut a long text loaded from a file.
+    box->setMaxLength(static_cast<int>(kFieldTextLimit));
     if (entry.look != Look::Input) {
         box->setReadOnly(true);
         box->setFrame(false);

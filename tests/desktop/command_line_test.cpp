@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <vector>
@@ -155,6 +156,30 @@ TEST_F(OpenNamedFile, AMissingFileIsReportedAndChangesNothing) {
 TEST_F(OpenNamedFile, AFileOfAnotherKindIsReported) {
     form->openSettingsFile(write("notes.tlm", "Dear diary\r\n"));
     EXPECT_EQ(dialogs.messages, std::vector<std::u16string>{u"Can't load file, wrong File version."});
+}
+
+// A name that is not UTF-8 comes from the command line as its bytes and
+// opens the very file; the title shows what it can of the name.
+TEST_F(OpenNamedFile, ANameThatIsNotUtf8OpensTheFileItNames) {
+    const std::string path = folder.path().toStdString() + "/gr\xf6\xdf" "e.tlm";
+    const char* const arguments[] = {"tallimo", path.c_str()};
+    const CommandLine line = CommandLine::parse(CommandLine::argumentsOf(2, arguments));
+    ASSERT_TRUE(line.file());
+
+    retype(form->widgets().box(Field::wInp0), QStringLiteral("6"));
+    dialogs.saveAnswer = line.file()->toStdU16String();
+    form->menu().FileSave->trigger();
+    ASSERT_TRUE(dialogs.messages.empty());
+    ASSERT_TRUE(std::ifstream(path).good()) << "saved under other bytes";
+
+    ScriptedDialogs freshDialogs;
+    auto fresh = makeForm1(&freshDialogs);
+    fresh->openSettingsFile(*line.file());
+
+    EXPECT_TRUE(freshDialogs.messages.empty());
+    EXPECT_EQ(shownText(*fresh, "wInp0"), "6");
+    EXPECT_EQ(fresh->windowTitle(), QString::fromUtf8("TLM1.3 - gr\uFFFD\uFFFDe.tlm"));
+    std::remove(path.c_str());
 }
 
 } // namespace

@@ -72,6 +72,19 @@ TEST(ValueOfTest, LongTextsAreReadWhole) {
     EXPECT_EQ(ValueOf(blanks + u"12"), 12);
 }
 
+TEST(ValueOfTest, TheExponentCountsInFullBesideTheDigitsPosition) {
+    // A huge exponent that the digits' position takes back must not be cut
+    // short before the two are added.
+    const std::u16string zeros(999'990, u'0');
+    EXPECT_EQ(ValueOf(u"0." + zeros + u"1e1500000"), kInf);
+    EXPECT_EQ(ValueOf(u"1" + zeros + u"e-1500000"), 0);
+    // 10^-1,000,000 times 10^1,000,005.
+    EXPECT_EQ(ValueOf(u"0." + std::u16string(999'999, u'0') + u"1e1000005"), 1e5);
+    EXPECT_EQ(ValueOf(u"-1" + std::u16string(1'000'004, u'0') + u"e-1000000"), -1e4);
+    EXPECT_EQ(ValueOf(u"1" + zeros + u"e-99999999999999999999"), 0);
+    EXPECT_EQ(ValueOf(u"0." + zeros + u"1e99999999999999999999"), kInf);
+}
+
 TEST(ValueOfTest, AnyCharacterIsHarmless) {
     std::u16string odd = u"\xD800\xDFFF\xD800";
     odd.push_back(u'\0');
@@ -149,11 +162,47 @@ TEST(RoundToTest, RoundsHalfToEvenByTheFifteenDigitText) {
         {1000.4, 0, 1000},    {1000.6, 0, 1001},    {0.4, 0, 0},         {-0.004, 2, 0},
         {0.005, 2, 0},        {0.015, 2, 0.02},     {0.0051, 2, 0.01},   {9.995, 2, 10},
         {99.5, 0, 100},       {0.1 + 0.2, 2, 0.3},  {1e-20, 2, 0},       {6066.666666666667, 2, 6066.67},
-        {1234567890123.4567, 2, 1234567890123.46},  {12345678901234.567, 2, 12345678901234.57},
+        {1234567890123.4567, 2, 1234567890123.46},  {12345678901234.567, 2, 12345678901234.6},
         {1e300, 2, 1e300},    {-72800, 2, -72800},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RoundTo(c.x, c.n), c.expected) << c.x << " to " << c.n;
+}
+
+struct LargeFigureCase {
+    double x;
+    double rounded;           // RoundTo(x, 2): the 15-digit text
+    std::u16string_view grouped;
+};
+
+// From 10^12 up the 15-digit text ends before the cents, and the figure is
+// that text: the digits past the fifteenth significant one are zeros.
+TEST(NumberTextTest, LargeFiguresRoundAndShowTheirFifteenDigitText) {
+    const RegionalSymbols english{u".", u","};
+    const LargeFigureCase cases[] = {
+        {123456789012.34567, 123456789012.35, u"123,456,789,012.35"},
+        {1234567890123.4567, 1234567890123.46, u"1,234,567,890,123.46"},
+        {12345678901234.567, 12345678901234.6, u"12,345,678,901,234.60"},
+        {-235843452889626.91, -235843452889627.0, u"-235,843,452,889,627.00"},
+        {123456789012345.67, 123456789012346.0, u"123,456,789,012,346.00"},
+        {1234567890123456.7, 1234567890123460.0, u"1,234,567,890,123,460.00"},
+        {12345678901234567.0, 12345678901234600.0, u"12,345,678,901,234,600.00"},
+        {-98765432109876543.0, -98765432109876500.0, u"-98,765,432,109,876,500.00"},
+        {123456789012345678.0, 123456789012346000.0, u"123,456,789,012,346,000.00"},
+        // A tie in the 15-digit text at the cents: even for RoundTo, away
+        // from zero for FormatPattern.
+        {123456789012.125, 123456789012.12, u"123,456,789,012.13"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoundTo(c.x, 2), c.rounded) << c.x;
+        EXPECT_EQ(FormatPattern(c.x, kPatternGrouped, english), c.grouped) << c.x;
+        std::u16string ungrouped(c.grouped);
+        std::erase(ungrouped, u',');
+        EXPECT_EQ(FormatPattern(c.x, u"0.00", english), ungrouped) << c.x;
+    }
+    // Whole numbers keep the 15-digit text as well.
+    EXPECT_EQ(RoundTo(12345678901234567.0, 0), 12345678901234600.0);
+    EXPECT_EQ(RoundTo(0.1, 30), 0.1);
 }
 
 TEST(RoundToTest, NonFiniteValuesComeBackUnchanged) {

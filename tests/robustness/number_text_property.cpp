@@ -171,9 +171,9 @@ std::optional<std::string> checkStrO(double x) {
 
 enum class Tie { ToEven, AwayFromZero };
 
-// x rounded to n decimals, the half-way case decided on its 15-digit text;
-// where that text ends before the rounding place, the double's exact value
-// is rounded instead.
+// x rounded to n decimals on its 15-digit text: that text decides the
+// half-way case, and where it ends before the rounding place it is taken as
+// it stands.
 double expectedRounding(double x, int n, Tie tie) {
     if (x == 0) {
         return 0;
@@ -187,8 +187,7 @@ double expectedRounding(double x, int n, Tie tie) {
     const int keep = exponent + 1 + n;
     std::string decimal;
     if (keep >= 15) {
-        end = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::fixed, n).ptr;
-        decimal.assign(buf, static_cast<std::size_t>(end - buf));
+        decimal = digits + "e" + std::to_string(exponent - 14);
     } else if (keep >= 0) {
         std::string kept = "0" + digits.substr(0, static_cast<std::size_t>(keep));
         const char next = digits[static_cast<std::size_t>(keep)];

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSaveFile>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -27,26 +26,26 @@ public:
     }
 
 protected:
-    FileWriteResult writeContent(QSaveFile& file, std::string_view bytes) override {
+    FileWriteResult writeContent(int fd, std::string_view bytes) override {
         if (!diskFullAfter) {
-            return SystemFileStore::writeContent(file, bytes);
+            return SystemFileStore::writeContent(fd, bytes);
         }
         const FileWriteResult part =
-            SystemFileStore::writeContent(file, bytes.substr(0, std::min(*diskFullAfter, bytes.size())));
+            SystemFileStore::writeContent(fd, bytes.substr(0, std::min(*diskFullAfter, bytes.size())));
         if (!part.written) {
             return part;
         }
         return {false, u"No space left on device"};
     }
 
-    FileWriteResult commit(QSaveFile& file) override {
+    FileWriteResult commit(const std::string& temporary, const std::string& target, bool replace) override {
         if (beforeRename) {
             beforeRename();
         }
         if (renameFails) {
             return {false, u"Device or resource busy"};
         }
-        return SystemFileStore::commit(file);
+        return SystemFileStore::commit(temporary, target, replace);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "settings/local_path.h"
 #include "temp_folder.h"
 
 namespace tallimo {
@@ -56,7 +57,7 @@ protected:
     TempFolder folder;
 };
 
-TEST_F(FileExistsTest, OnlyVisibleOrdinaryFilesExist) {
+TEST_F(FileExistsTest, AnyOrdinaryFileExistsWhateverItsName) {
     struct Case {
         const char* name;
         std::int16_t exists;
@@ -66,13 +67,16 @@ TEST_F(FileExistsTest, OnlyVisibleOrdinaryFilesExist) {
         {"noext", -1},
         {"empty.tlm", -1},
         {"link.tlm", -1},           // a link to a file counts
-        {".config/inside.tlm", -1}, // only the file's own name can hide it
+        {".config/inside.tlm", -1},
         {"PAY.TLM", 0},             // letter case is the file system's
         {"missing.tlm", 0},
-        {".hidden.tlm", 0},
-        {"star*.tlm", 0},
-        {"what?.tlm", 0},
+        // A leading "." and the characters "*" and "?" are ordinary parts of
+        // a name; they are not patterns.
+        {".hidden.tlm", -1},
+        {"star*.tlm", -1},
+        {"what?.tlm", -1},
         {"*.tlm", 0},
+        {"?ay.tlm", 0},
         {"folder.tlm", 0},
         {"folder.tlm/", 0},
         {"folderlink.tlm", 0},
@@ -84,6 +88,16 @@ TEST_F(FileExistsTest, OnlyVisibleOrdinaryFilesExist) {
         EXPECT_EQ(FileIO::FileExists(folder.path16(c.name)), c.exists) << c.name;
     }
     EXPECT_EQ(FileIO::FileExists(u""), 0);
+}
+
+TEST_F(FileExistsTest, NamesThatAreNotUtf8AreFoundByTheirBytes) {
+    for (const std::string name : {"gr\xf6\xdf" "e.tlm", "\xff\xfeq.tlm", "caf\xc3\xa9\x80.tlm"}) {
+        folder.write(name, "x");
+        const std::u16string path = LocalPath::FromBytes(folder.path(name).native());
+        EXPECT_EQ(FileIO::FileExists(path), -1) << name;
+    }
+    // The same name decoded with replacement characters names no file.
+    EXPECT_EQ(FileIO::FileExists(folder.path16("gr") + u"\uFFFD\uFFFDe.tlm"), 0);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace tallimo {
 
@@ -29,6 +31,18 @@ public:
     int entryCount() const {
         return static_cast<int>(std::distance(std::filesystem::directory_iterator(root()),
                                               std::filesystem::directory_iterator()));
+    }
+
+    // Qt's removal skips names that are not UTF-8; they go first.
+    ~TempFolder() {
+        std::error_code ignored;
+        std::vector<std::filesystem::path> entries;
+        for (std::filesystem::directory_iterator it(root(), ignored), end; it != end; it.increment(ignored)) {
+            entries.push_back(it->path());
+        }
+        for (const std::filesystem::path& entry : entries) {
+            std::filesystem::remove_all(entry, ignored);
+        }
     }
 
 private:

@@ -94,12 +94,11 @@ TEST(QtDialogsOpen, ChoosesAnExistingFileWithoutAsking) {
     EXPECT_EQ(dialogs.askOpenPath(), path.toStdU16String());
 }
 
-// Saving onto an existing file asks first; "No" returns to the file dialog.
-TEST(QtDialogsSave, AsksBeforeReplacingAFile) {
+// Types path into the save dialog, answers "No" to every question, then
+// cancels; gives the number of questions asked.
+int questionsWhenSavingOnto(const QString& path) {
     const DialogWatchdog watchdog;
     QtDialogs dialogs(nullptr);
-    const TemporaryFolder folder;
-    const QString path = folder.makeFile("pay.tlm");
     int questions = 0;
     onNextModal([&](QWidget* fileDialog) {
         onNextModal(
@@ -116,7 +115,21 @@ TEST(QtDialogsSave, AsksBeforeReplacingAFile) {
         typeFileName(fileDialog, path);
     });
     EXPECT_EQ(dialogs.askSavePath(), std::nullopt);
-    EXPECT_EQ(questions, 1);
+    return questions;
+}
+
+// Saving onto an existing file asks first; "No" returns to the file dialog.
+TEST(QtDialogsSave, AsksBeforeReplacingAFile) {
+    const TemporaryFolder folder;
+    EXPECT_EQ(questionsWhenSavingOnto(folder.makeFile("pay.tlm")), 1);
+}
+
+// A link to an existing file asks as well: the save writes to that file.
+TEST(QtDialogsSave, AsksBeforeReplacingAFileBehindALink) {
+    const TemporaryFolder folder;
+    const QString path = folder.makeFile("pay.tlm");
+    ASSERT_TRUE(QFile::link(path, folder.path("link.tlm")));
+    EXPECT_EQ(questionsWhenSavingOnto(folder.path("link.tlm")), 1);
 }
 
 TEST(QtDialogsSave, ReplacesAFileWhenTheUserAgrees) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include "ui/app_font.h"
+
+namespace tallimo {
+
+// Runs the benchmarks of a program that shows windows: headless unless
+// QT_QPA_PLATFORM says otherwise, with the program's font registered as the
+// program itself does at start-up.
+inline int RunWindowBenchmarks(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    AppFont::registerTahoma();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace tallimo

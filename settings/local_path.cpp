@@ -1,0 +1,143 @@
+#include "settings/local_path.h"
+
+namespace tallimo::LocalPath {
+namespace {
+
+constexpr char16_t kKeptByteBase = 0xDC00;
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// The length of the well-formed UTF-8 sequence at the start of bytes, or 0.
+// Overlong forms, surrogates and values past U+10FFFF are not well-formed.
+std::size_t sequenceLength(std::string_view bytes, char32_t& code) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    std::size_t length = 0;
+    char32_t least = 0;
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1F;
+        least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0F;
+        least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07;
+        least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(bytes[i]);
+        if (!isContinuation(next)) {
+            return 0;
+        }
+        code = (code << 6) | (next & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        return 0;
+    }
+    return length;
+}
+
+void appendUtf16(std::u16string& out, char32_t code) {
+    if (code < 0x10000) {
+        out += static_cast<char16_t>(code);
+        return;
+    }
+    code -= 0x10000;
+    out += static_cast<char16_t>(0xD800 + (code >> 10));
+    out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+}
+
+void appendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+bool isKeptByte(char16_t unit) { return unit >= kKeptByteBase + 0x80 && unit <= kKeptByteBase + 0xFF; }
+
+// Walks UTF-16 text: a surrogate pair gives one code, a lone surrogate gives
+// itself (marked by being in the surrogate range).
+template <typename Visit>
+void forEachCode(std::u16string_view text, Visit visit) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            visit(0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            ++i;
+        } else {
+            visit(static_cast<char32_t>(unit));
+        }
+    }
+}
+
+} // namespace
+
+std::u16string FromBytes(std::string_view bytes) {
+    std::u16string out;
+    out.reserve(bytes.size());
+    while (!bytes.empty()) {
+        char32_t code = 0;
+        const std::size_t length = sequenceLength(bytes, code);
+        if (length == 0) {
+            out += static_cast<char16_t>(kKeptByteBase + static_cast<unsigned char>(bytes[0]));
+            bytes.remove_prefix(1);
+        } else {
+            appendUtf16(out, code);
+            bytes.remove_prefix(length);
+        }
+    }
+    return out;
+}
+
+std::string ToBytes(std::u16string_view path) {
+    std::string out;
+    out.reserve(path.size());
+    forEachCode(path, [&out](char32_t code) {
+        if (code >= 0xD800 && code <= 0xDFFF) {
+            if (isKeptByte(static_cast<char16_t>(code))) {
+                out += static_cast<char>(code - kKeptByteBase);
+            } else {
+                appendUtf8(out, kReplacement);
+            }
+        } else {
+            appendUtf8(out, code);
+        }
+    });
+    return out;
+}
+
+std::u16string Readable(std::u16string_view path) {
+    std::u16string out;
+    out.reserve(path.size());
+    forEachCode(path, [&out](char32_t code) {
+        appendUtf16(out, code >= 0xD800 && code <= 0xDFFF ? kReplacement : code);
+    });
+    return out;
+}
+
+} // namespace tallimo::LocalPath
