@@ -12,6 +12,7 @@
 #include "ui/app_font.h"
 #include "ui/banner_picture.h"
 #include "ui/field_binding.h"
+#include "ui/fixed_size_release.h"
 #include "ui/form1_accessibility.h"
 #include "ui/form1_colours.h"
 #include "ui/form1_layout.h"
@@ -114,6 +115,7 @@ void Form1::showEvent(QShowEvent* event) {
     if (!shownBefore_) {
         shownBefore_ = true;
         centreOnScreen();
+        FixedSizeRelease::watch(*this);
     }
 }
 

@@ -4,11 +4,23 @@
 #include <QString>
 
 namespace tallimo {
+namespace {
+
+bool onWayland() {
+    // "wayland", "wayland-egl", "wayland-brcm"...
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
 
 bool WindowSystem::programPlacesWindows()
 {
-    // "wayland", "wayland-egl", "wayland-brcm"...
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return !onWayland();
+}
+
+bool WindowSystem::maximizedWindowMustFillScreen()
+{
+    return onWayland();
 }
 
 } // namespace tallimo

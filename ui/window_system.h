@@ -10,6 +10,10 @@ class WindowSystem {
 public:
     // True where a window goes where the program moves it.
     static bool programPlacesWindows();
+    // True where the window system sets the size of a maximized window and
+    // ends a program whose window does not fill it (an xdg-shell compositor
+    // such as Weston), whatever size limits the window has.
+    static bool maximizedWindowMustFillScreen();
 };
 
 } // namespace tallimo

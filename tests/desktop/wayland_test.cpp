@@ -48,6 +48,41 @@ TEST(Wayland, TheProgramRunsNatively) {
     EXPECT_TRUE(form->windowHandle()->flags().testFlag(Qt::WindowMinimizeButtonHint));
 }
 
+// The title bar that Qt draws itself on Weston offers a
+// maximize button whatever the window asks for; its button toggles the
+// maximized state as this does. The compositor ends a program whose window
+// does not fill the size it configures for that state.
+TEST(Wayland, TheMainWindowSurvivesTheMaximizeButton) {
+    std::unique_ptr<Form1> form = makeForm1();
+    ASSERT_NO_FATAL_FAILURE(showExposed(*form));
+    QWindow* window = form->windowHandle();
+    const QSize normal = form->size();
+    QWidget* client = form->widgets().client;
+    const QPoint clientAt = client->pos();
+    const QPoint boxInClient = form->widgets().box(Field::wPay2)->pos();
+
+    window->setWindowStates(window->windowStates() ^ Qt::WindowMaximized);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->isMaximized(); }, 5000));
+    QTest::qWait(300); // the window draws itself at the configured size
+    EXPECT_GT(form->width(), normal.width());
+    EXPECT_EQ(client->geometry(), QRect(clientAt, QSize(473, 451)));
+    EXPECT_EQ(form->widgets().box(Field::wPay2)->pos(), boxInClient);
+    // The window keeps working at that size.
+    QLineEdit* weekly = form->widgets().box(Field::wPay2);
+    QLineEdit* hourly = form->widgets().box(Field::wPay0);
+    retype(weekly, QStringLiteral("900"));
+    const QString hourlyFor900 = hourly->text();
+    retype(weekly, QStringLiteral("1500"));
+    EXPECT_NE(hourly->text(), hourlyFor900);
+
+    window->setWindowStates(window->windowStates() ^ Qt::WindowMaximized);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->isMaximized(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->size() == normal; }, 5000));
+    EXPECT_EQ(form->maximumSize(), normal); // fixed again
+    EXPECT_EQ(client->geometry(), QRect(clientAt, QSize(473, 451)));
+    QTest::qWait(300); // the compositor checks the window's next drawing too
+}
+
 TEST(Wayland, AboutOpensAndClosesByItsCloseMark) {
     FormAbout* about = FormAbout::showAbout();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
