@@ -85,8 +85,10 @@ QTextEdit* createText1(QWidget* window)
     text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text1->setAcceptRichText(false);
     text1->setReadOnly(true);
-    text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // Selectable by keyboard means a text cursor; a zero width keeps it unseen.
+    // Selectable by mouse (and Ctrl+A, Ctrl+C), but not by the cursor keys:
+    // those would need a text cursor, and a zero-wide one still covers a
+    // device pixel on a screen scaled by a fraction.
+    text1->setTextInteractionFlags(Qt::TextSelectableByMouse);
     text1->setCursorWidth(0);
     text1->setFocusPolicy(Qt::StrongFocus);
     text1->setPlainText(QStringLiteral("Text1"));

@@ -301,5 +301,24 @@ TEST_F(HighDpiAbout, DragMovesByThePointersTravelInTwips) {
     EXPECT_EQ(FormAbout::instance(), about);
 }
 
+// Text1 never shows a text cursor, however the screen is scaled: at a
+// fractional scale a zero-wide cursor still covers a device pixel, so the
+// box with the focus must look as the box without it.
+TEST_F(HighDpiAbout, Text1ShowsNoCaretWhenItHasTheFocus) {
+    QTextEdit* text1 = about->text1();
+    about->setFocus(Qt::OtherFocusReason);
+    text1->clearFocus();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(text1->hasFocus());
+    const QImage unfocused = text1->grab().toImage();
+
+    text1->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(text1->hasFocus());
+    // The cursor stands at the start of the text, and the first line
+    // begins at the start too; every place is compared.
+    EXPECT_TRUE(text1->grab().toImage() == unfocused) << "a text cursor shows at scale " << kScale;
+}
+
 } // namespace
 } // namespace tallimo::test
