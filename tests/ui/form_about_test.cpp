@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScreen>
@@ -352,6 +353,9 @@ TEST_F(AboutWindowTest, Text1CanBeSelectedButNeverEditedAndShowsNoCaret)
 
     QTest::keyClick(text1, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(text1->textCursor().selectedText().size(), shown.size());
+    QApplication::clipboard()->clear();
+    QTest::keyClick(text1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), shown);
 
     EXPECT_TRUE(text1->isReadOnly());
     EXPECT_EQ(text1->cursorWidth(), 0);
