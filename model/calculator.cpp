@@ -33,12 +33,12 @@ Calculator::Calculator(RegionalSymbols symbols) : symbols_(std::move(symbols)) {
 
 void Calculator::StartUp() {
     setCaption(Caption::Label13, u"AFTER\r\nSAVING");
-    Updating = -1;
+    updating_ = -1;
     Recalculate();
     ShowPayments();
     ShowSavings();
-    Updating = 0;
-    MarkPending = 0;
+    updating_ = 0;
+    markPending_ = 0;
 }
 
 void Calculator::assign(Field field, std::u16string_view text) {
@@ -49,6 +49,13 @@ void Calculator::assign(Field field, std::u16string_view text) {
     if (observer_)
         observer_->fieldTextChanged(field);
     runChangeHandler(field);
+}
+
+void Calculator::applyLoaded(std::span<const FieldText> texts, int check1) {
+    for (const FieldText& loaded : texts)
+        assign(loaded.field, loaded.text);
+    setCheck1(check1);
+    Recalculate();
 }
 
 void Calculator::setCheck1(int value) {
@@ -177,9 +184,9 @@ void Calculator::Recalculate() {
     setCaption(Caption::Label18, u"(" + FormatPattern(TaxAmount, kPatternGrouped, symbols_) + u")");
 
     // The first run after a load or save marks the title.
-    if (MarkPending == -1)
+    if (markPending_ == -1)
         setCaption(Caption::Window, caption(Caption::Window) + u"*");
-    MarkPending = 0;
+    markPending_ = 0;
 }
 
 std::array<double, 5> Calculator::payments() const {
@@ -209,19 +216,19 @@ void Calculator::wInp_Change(int /*index*/) {
     const double hoursPerDay = valueOf(Field::wInp0);
     const double daysPerWeek = valueOf(Field::wInp1);
     if (hoursPerDay >= 1 && daysPerWeek >= 1) {
-        Updating = -1;
+        updating_ = -1;
         ShowPayments();
         ShowSavings();
-        Updating = 0;
+        updating_ = 0;
     }
 }
 
 void Calculator::wPay_Change(int index) {
-    if (Updating != 0)
+    if (updating_ != 0)
         return;
     if (index < 0 || index > 4)
         return;
-    Updating = -1;
+    updating_ = -1;
     if (index != 0) {
         // Turn the edited figure back into an hourly rate.
         const double hours = atLeastOne(valueOf(Field::wInp0));
@@ -252,15 +259,15 @@ void Calculator::wPay_Change(int index) {
     // The other pay boxes but the hourly one; the edited box keeps the text
     // the user typed.
     writeColumn(Field::wPay0, payments(), 1, index);
-    Updating = 0;
+    updating_ = 0;
 }
 
 void Calculator::sMon_Change(int index) {
-    if (Updating != 0)
+    if (updating_ != 0)
         return;
     if (index < 0 || index > 2)
         return;
-    Updating = -1;
+    updating_ = -1;
     if (index != 0) {
         // Turn the edited figure back into a weekly saving.
         const double weeks = atLeastOne(valueOf(Field::wInp2));
@@ -278,18 +285,18 @@ void Calculator::sMon_Change(int index) {
     Recalculate();
     ShowPayments();
     writeColumn(Field::sMon0, savings(), 1, index);
-    Updating = 0;
+    updating_ = 0;
 }
 
 void Calculator::Text2_Change() { Recalculate(); }
 
 void Calculator::Check1_Click() {
-    if (Updating != 0)
+    if (updating_ != 0)
         return;
-    Updating = -1;
+    updating_ = -1;
     Recalculate();
     ShowSavings();
-    Updating = 0;
+    updating_ = 0;
 }
 
 } // namespace tallimo
