@@ -142,6 +142,12 @@ private:
     // as StrO of its figure; the box at index `keep` keeps its text.
     void writeColumn(Field first, std::span<const double> figures, int from, int keep);
     void runChangeHandler(Field field);
+    // What an edit of a pay or a saving box does: unless Updating is held,
+    // the edited figure is turned back into the column's first box, every
+    // figure is recalculated, the other column is rewritten, then this one.
+    template <std::size_t N, typename BackToFirst>
+    void columnChange(int index, Field first, std::array<double, N> (Calculator::*figures)() const,
+                      void (Calculator::*showOtherColumn)(), BackToFirst backToFirst);
 
     RegionalSymbols symbols_;
     CalculatorObserver* observer_ = nullptr;
