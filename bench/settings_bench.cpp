@@ -47,13 +47,12 @@ void fillCalculator(Calculator& calculator, std::size_t fieldLength) {
 }
 
 // What Open Settings does with the bytes of a file: read them, then apply
-// them to the calculator while Updating is held.
+// them to the calculator, which recalculates, while Updating is held.
 void load(std::string_view bytes) {
     const ReadResult read = ReadSettings(bytes);
     Calculator calculator;
-    calculator.Updating = -1;
+    const Calculator::UpdatingHold hold = calculator.holdUpdating();
     ApplySettings(calculator, read.record);
-    calculator.Updating = 0;
     benchmark::DoNotOptimize(calculator.text(Field::TextAT).data());
 }
 

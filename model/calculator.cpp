@@ -33,12 +33,12 @@ Calculator::Calculator(RegionalSymbols symbols) : symbols_(std::move(symbols)) {
 
 void Calculator::StartUp() {
     setCaption(Caption::Label13, u"AFTER\r\nSAVING");
-    Updating = -1;
+    updating_ = -1;
     Recalculate();
     ShowPayments();
     ShowSavings();
-    Updating = 0;
-    MarkPending = 0;
+    updating_ = 0;
+    markPending_ = 0;
 }
 
 void Calculator::assign(Field field, std::u16string_view text) {
@@ -49,6 +49,13 @@ void Calculator::assign(Field field, std::u16string_view text) {
     if (observer_)
         observer_->fieldTextChanged(field);
     runChangeHandler(field);
+}
+
+void Calculator::applyLoaded(std::span<const FieldText> texts, int check1) {
+    for (const FieldText& loaded : texts)
+        assign(loaded.field, loaded.text);
+    setCheck1(check1);
+    Recalculate();
 }
 
 void Calculator::setCheck1(int value) {
@@ -177,9 +184,9 @@ void Calculator::Recalculate() {
     setCaption(Caption::Label18, u"(" + FormatPattern(TaxAmount, kPatternGrouped, symbols_) + u")");
 
     // The first run after a load or save marks the title.
-    if (MarkPending == -1)
+    if (markPending_ == -1)
         setCaption(Caption::Window, caption(Caption::Window) + u"*");
-    MarkPending = 0;
+    markPending_ = 0;
 }
 
 std::array<double, 5> Calculator::payments() const {
@@ -209,21 +216,34 @@ void Calculator::wInp_Change(int /*index*/) {
     const double hoursPerDay = valueOf(Field::wInp0);
     const double daysPerWeek = valueOf(Field::wInp1);
     if (hoursPerDay >= 1 && daysPerWeek >= 1) {
-        Updating = -1;
+        updating_ = -1;
         ShowPayments();
         ShowSavings();
-        Updating = 0;
+        updating_ = 0;
     }
 }
 
+template <std::size_t N, typename BackToFirst>
+void Calculator::columnChange(int index, Field first, std::array<double, N> (Calculator::*figures)() const,
+                              void (Calculator::*showOtherColumn)(), BackToFirst backToFirst) {
+    if (updating_ != 0)
+        return;
+    if (index < 0 || index >= static_cast<int>(N))
+        return;
+    updating_ = -1;
+    if (index != 0)
+        assign(first, StrO(backToFirst()));
+    Recalculate();
+    (this->*showOtherColumn)();
+    // The column's other boxes but the first; the edited box keeps the text
+    // the user typed.
+    writeColumn(first, (this->*figures)(), 1, index);
+    updating_ = 0;
+}
+
 void Calculator::wPay_Change(int index) {
-    if (Updating != 0)
-        return;
-    if (index < 0 || index > 4)
-        return;
-    Updating = -1;
-    if (index != 0) {
-        // Turn the edited figure back into an hourly rate.
+    // Turn the edited figure back into an hourly rate.
+    columnChange(index, Field::wPay0, &Calculator::payments, &Calculator::ShowSavings, [&] {
         const double hours = atLeastOne(valueOf(Field::wInp0));
         double days = 1;
         double weeks = 1;
@@ -238,58 +258,37 @@ void Calculator::wPay_Change(int index) {
             }
         }
         const double figure = valueOf(wPay(index));
-        double rate = 0;
         switch (index) {
-        case 1: rate = RoundTo(figure / hours, 2); break;
-        case 2: rate = RoundTo(figure / days / hours, 2); break;
-        case 3: rate = RoundTo(figure / (weeks / 12) / days / hours, 2); break;
-        default: rate = RoundTo(figure / 12 / (weeks * hours / 12) / days, 2); break;
+        case 1: return RoundTo(figure / hours, 2);
+        case 2: return RoundTo(figure / days / hours, 2);
+        case 3: return RoundTo(figure / (weeks / 12) / days / hours, 2);
+        default: return RoundTo(figure / 12 / (weeks * hours / 12) / days, 2);
         }
-        assign(Field::wPay0, StrO(rate));
-    }
-    Recalculate();
-    ShowSavings();
-    // The other pay boxes but the hourly one; the edited box keeps the text
-    // the user typed.
-    writeColumn(Field::wPay0, payments(), 1, index);
-    Updating = 0;
+    });
 }
 
 void Calculator::sMon_Change(int index) {
-    if (Updating != 0)
-        return;
-    if (index < 0 || index > 2)
-        return;
-    Updating = -1;
-    if (index != 0) {
-        // Turn the edited figure back into a weekly saving.
+    // Turn the edited figure back into a weekly saving.
+    columnChange(index, Field::sMon0, &Calculator::savings, &Calculator::ShowPayments, [&] {
         const double weeks = atLeastOne(valueOf(Field::wInp2));
         const double figure = valueOf(sMon(index));
-        double weekly = 0;
-        if (index == 1) {
-            weekly = RoundTo(figure / (weeks / 12), 2);
-        } else {
-            // The yearly saving counts in whole units.
-            const double yearly = RoundTo(figure, 0);
-            weekly = RoundTo(yearly / 12 / (weeks / 12), 2);
-        }
-        assign(Field::sMon0, StrO(weekly));
-    }
-    Recalculate();
-    ShowPayments();
-    writeColumn(Field::sMon0, savings(), 1, index);
-    Updating = 0;
+        if (index == 1)
+            return RoundTo(figure / (weeks / 12), 2);
+        // The yearly saving counts in whole units.
+        const double yearly = RoundTo(figure, 0);
+        return RoundTo(yearly / 12 / (weeks / 12), 2);
+    });
 }
 
 void Calculator::Text2_Change() { Recalculate(); }
 
 void Calculator::Check1_Click() {
-    if (Updating != 0)
+    if (updating_ != 0)
         return;
-    Updating = -1;
+    updating_ = -1;
     Recalculate();
     ShowSavings();
-    Updating = 0;
+    updating_ = 0;
 }
 
 } // namespace tallimo

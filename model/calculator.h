@@ -45,10 +45,17 @@ public:
 
 inline constexpr std::u16string_view kTitlePrefix = u"TLM1.3 - ";
 
+// One field's text as a load puts it into the calculator.
+struct FieldText {
+    Field field;
+    std::u16string_view text;
+};
+
 // The pay model: the field texts, the state values, the two flags and the
 // handlers that keep every figure consistent. Assigning a text to a field
 // runs that field's change handler before the assignment returns, so
-// handlers nest; Updating is the only guard against re-entry.
+// handlers nest; Updating is the only guard against re-entry. docs/design.md
+// follows an edit and a load from the window through here and back.
 class Calculator {
 public:
     explicit Calculator(RegionalSymbols symbols = {});
@@ -83,9 +90,38 @@ public:
     const StateValues& state() const { return state_; }
     const RegionalSymbols& symbols() const { return symbols_; }
 
-    // Flags: -1 set, 0 clear.
-    std::int16_t Updating = 0;    // held while several fields are rewritten
-    std::int16_t MarkPending = 0; // the next recalculation appends "*" to the title
+    // Flags: -1 set, 0 clear. Updating is held while several fields are
+    // rewritten; MarkPending makes the next recalculation append "*" to the
+    // title. Only the calculator writes them, so that Updating is clear
+    // whenever the window waits for the user.
+    std::int16_t updating() const { return updating_; }
+    std::int16_t markPending() const { return markPending_; }
+
+    // Holds Updating from its making until its end, however the holder's
+    // scope is left (an exception included), and then clears it, as a
+    // handler does when it is done.
+    class [[nodiscard]] UpdatingHold {
+    public:
+        explicit UpdatingHold(Calculator& calculator) : calculator_(calculator) {
+            calculator_.updating_ = -1;
+        }
+        UpdatingHold(const UpdatingHold&) = delete;
+        UpdatingHold& operator=(const UpdatingHold&) = delete;
+        ~UpdatingHold() { calculator_.updating_ = 0; }
+
+    private:
+        Calculator& calculator_;
+    };
+    // For a command that rewrites several fields, such as opening a file.
+    [[nodiscard]] UpdatingHold holdUpdating() { return UpdatingHold(*this); }
+
+    // A load: assigns each text in the order given, each running its change
+    // handler as an edit does, then sets Check1, then recalculates, because
+    // the result texts of a file need not follow from its inputs (a file
+    // edited by hand, or Off Tax changed while the load held Updating).
+    void applyLoaded(std::span<const FieldText> texts, int check1);
+    // After a load or a save: the next recalculation marks the title.
+    void markTitleOnNextRecalculation() { markPending_ = -1; }
 
     // The procedures and handlers. Handlers receive the element's index.
     void Recalculate();
@@ -106,12 +142,20 @@ private:
     // as StrO of its figure; the box at index `keep` keeps its text.
     void writeColumn(Field first, std::span<const double> figures, int from, int keep);
     void runChangeHandler(Field field);
+    // What an edit of a pay or a saving box does: unless Updating is held,
+    // the edited figure is turned back into the column's first box, every
+    // figure is recalculated, the other column is rewritten, then this one.
+    template <std::size_t N, typename BackToFirst>
+    void columnChange(int index, Field first, std::array<double, N> (Calculator::*figures)() const,
+                      void (Calculator::*showOtherColumn)(), BackToFirst backToFirst);
 
     RegionalSymbols symbols_;
     CalculatorObserver* observer_ = nullptr;
     std::array<std::u16string, kFieldCount> texts_;
     std::array<std::u16string, 3> captions_;
     int check1_ = 0;
+    std::int16_t updating_ = 0;
+    std::int16_t markPending_ = 0;
     StateValues state_;
 };
 

@@ -8,7 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?usage: scripts/check-package.sh <build-folder>}
-id=example.tallimo.Tallimo
+# id= and version=, as the build filled them into the packaged files.
+# shellcheck source=/dev/null
+source "$build/packaging/package-facts"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -18,14 +20,14 @@ fail() {
 }
 
 echo "== menu entry and AppStream description"
-desktop-file-validate "packaging/$id.desktop"
-appstreamcli validate --no-net "packaging/$id.metainfo.xml"
+desktop-file-validate "$build/packaging/tallimo.desktop"
+appstreamcli validate --no-net "$build/packaging/tallimo.metainfo.xml"
 
 echo "== manual page"
 # Both formatters that man(1) may use, at their strictest: any message fails.
-lint=$(mandoc -T lint packaging/tallimo.1 2>&1) || fail "mandoc: $lint"
+lint=$(mandoc -T lint "$build/packaging/tallimo.1" 2>&1) || fail "mandoc: $lint"
 [[ -z $lint ]] || fail "mandoc: $lint"
-lint=$(groff -man -ww -z packaging/tallimo.1 2>&1) || fail "groff: $lint"
+lint=$(groff -man -ww -z "$build/packaging/tallimo.1" 2>&1) || fail "groff: $lint"
 [[ -z $lint ]] || fail "groff: $lint"
 
 # The page the man command finds under a prefix: it renders without a warning,
@@ -37,10 +39,10 @@ check_manual_page() {
     rendered=$(MANPATH="$prefix/share/man" MANWIDTH=80 man --warnings tallimo 2>"$scratch/man.log") ||
         fail "man tallimo under $prefix"
     [[ ! -s $scratch/man.log ]] || fail "man tallimo warns: $(cat "$scratch/man.log")"
-    local version
-    version=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" "$program" --version)
-    grep -qF "Tallimo ${version#tallimo }" <<<"$rendered" ||
-        fail "the manual page is not the one of $version"
+    local printed
+    printed=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" "$program" --version)
+    grep -qF "Tallimo ${printed#tallimo }" <<<"$rendered" ||
+        fail "the manual page is not the one of $printed"
     local option
     for option in $(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" "$program" --help |
                     grep -E '^ +-' | grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,' | sort -u); do
@@ -76,7 +78,7 @@ package=$(ls "$build"/tallimo_*.deb)
 
 info=$(dpkg-deb -I "$package")
 echo "$info" | grep -E '^ (Package|Version|Depends|Recommends):'
-for field in 'Package: tallimo' 'Version: 1.3-1' 'Section: utils' 'Recommends: qt6-wayland'; do
+for field in 'Package: tallimo' "Version: $version-1" 'Section: utils' 'Recommends: qt6-wayland'; do
     grep -q "^ $field\$" <<<"$info" || fail "missing '$field'"
 done
 # A long description below the synopsis, which it does not repeat.
@@ -136,8 +138,8 @@ zcat "$scratch/unpacked/usr/share/doc/tallimo/changelog.Debian.gz" >"$scratch/ch
 changelog_version=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)
 [[ $changelog_version == "$(dpkg-deb -f "$package" Version)" ]] ||
     fail "the changelog's last entry is $changelog_version"
-version=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" "$scratch/unpacked/usr/bin/tallimo" --version)
-[[ $version == "tallimo 1.3" ]] || fail "--version printed '$version'"
+printed=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" "$scratch/unpacked/usr/bin/tallimo" --version)
+[[ $printed == "tallimo $version" ]] || fail "--version printed '$printed'"
 status=0
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" "$scratch/unpacked/usr/bin/tallimo" --no-such-option \
     2>/dev/null || status=$?

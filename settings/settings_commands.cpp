@@ -25,18 +25,6 @@ FileStore& systemFiles() {
     return files;
 }
 
-// Clears Updating however the open command ends, an exception included.
-class UpdatingClearer {
-public:
-    explicit UpdatingClearer(Calculator& calculator) : calculator_(calculator) {}
-    UpdatingClearer(const UpdatingClearer&) = delete;
-    UpdatingClearer& operator=(const UpdatingClearer&) = delete;
-    ~UpdatingClearer() { calculator_.Updating = 0; }
-
-private:
-    Calculator& calculator_;
-};
-
 std::optional<std::u16string> chosen(std::optional<std::u16string> path) {
     if (!path || path->empty()) {
         return std::nullopt;
@@ -50,8 +38,7 @@ SettingsCommands::SettingsCommands(Calculator& calculator, Dialogs& dialogs, Fil
     : calculator_(calculator), dialogs_(dialogs), files_(files ? *files : systemFiles()) {}
 
 void SettingsCommands::openSettings() {
-    calculator_.Updating = -1;
-    const UpdatingClearer clearer(calculator_);
+    const Calculator::UpdatingHold hold = calculator_.holdUpdating();
 
     const std::optional<std::u16string> path = chosen(dialogs_.askOpenPath());
     if (!path) {
@@ -61,8 +48,7 @@ void SettingsCommands::openSettings() {
 }
 
 void SettingsCommands::openSettingsFile(const std::u16string& path) {
-    calculator_.Updating = -1;
-    const UpdatingClearer clearer(calculator_);
+    const Calculator::UpdatingHold hold = calculator_.holdUpdating();
     load(path);
 }
 
@@ -90,10 +76,6 @@ void SettingsCommands::load(const std::u16string& path) {
         return;
     case ReadOutcome::Loaded:
         ApplySettings(calculator_, read.record);
-        // The result texts of the file need not follow from its inputs (a
-        // file edited by hand, or Off Tax changed while the load still held
-        // Updating), so they are worked out afresh from what was loaded.
-        calculator_.Recalculate();
         showFileInTitle(path);
         return;
     }
@@ -133,7 +115,7 @@ void SettingsCommands::showFileInTitle(const std::u16string& path) {
         shown += lineBreak ? u' ' : name[i];
     }
     calculator_.SetTitle(shown);
-    calculator_.MarkPending = -1;
+    calculator_.markTitleOnNextRecalculation();
 }
 
 } // namespace tallimo

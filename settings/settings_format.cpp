@@ -148,10 +148,11 @@ ReadResult ReadSettings(std::string_view bytes) {
 }
 
 void ApplySettings(Calculator& calculator, const SettingsRecord& record) {
+    std::array<FieldText, kFieldCount> texts;
     for (const Field field : kAllFields) {
-        calculator.assign(field, record.texts[indexOf(field)]);
+        texts[indexOf(field)] = {field, record.texts[indexOf(field)]};
     }
-    calculator.setCheck1(record.check1);
+    calculator.applyLoaded(texts, record.check1);
 }
 
 } // namespace tallimo

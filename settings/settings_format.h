@@ -55,8 +55,9 @@ std::string WriteSettings(const Calculator& calculator);
 ReadResult ReadSettings(std::string_view bytes);
 
 // Puts a record into the calculator as a load does: the texts in record
-// order, then the value of Check1. Each assignment runs its field's change
-// handler before the next one is made.
+// order, then the value of Check1, then a recalculation of the results from
+// them. Each assignment runs its field's change handler before the next one
+// is made.
 void ApplySettings(Calculator& calculator, const SettingsRecord& record);
 
 } // namespace tallimo

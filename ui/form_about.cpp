@@ -141,7 +141,7 @@ FormAbout* FormAbout::instance()
 QString FormAbout::aboutText()
 {
     const QStringList lines{
-        QStringLiteral("Tallimo v1.3"), QStringLiteral("- FREEWARE -"), QString(),
+        QStringLiteral("Tallimo v" TALLIMO_VERSION), QStringLiteral("- FREEWARE -"), QString(),
         makerWebAddress(),              makerEmailAddress(),            makerNotice(),
     };
     return lines.join(QStringLiteral("\r\n"));

@@ -37,8 +37,8 @@ protected:
 
 TEST_F(EditPropagationTest, StartUpFillsBothColumns) {
     expectColumns(calc, {{u"40", u"280", u"1400", u"6066.67", u"72800"}, {u"0", u"0", u"0"}});
-    EXPECT_EQ(calc.Updating, 0);
-    EXPECT_EQ(calc.MarkPending, 0);
+    EXPECT_EQ(calc.updating(), 0);
+    EXPECT_EQ(calc.markPending(), 0);
     EXPECT_EQ(calc.caption(Caption::Label13), u"AFTER\r\nSAVING");
 }
 
@@ -54,13 +54,13 @@ class EditCaseTest : public EditPropagationTest, public ::testing::WithParamInte
 TEST_P(EditCaseTest, AssignedAtOnce) {
     calc.assign(GetParam().field, GetParam().text);
     expectColumns(calc, GetParam().expected);
-    EXPECT_EQ(calc.Updating, 0);
+    EXPECT_EQ(calc.updating(), 0);
 }
 
 TEST_P(EditCaseTest, TypedKeyByKey) {
     type(calc, GetParam().field, GetParam().text);
     expectColumns(calc, GetParam().expected);
-    EXPECT_EQ(calc.Updating, 0);
+    EXPECT_EQ(calc.updating(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,9 +156,9 @@ TEST_F(EditPropagationTest, NoWeeksCountAsOneWeekForTheSavingBackCalculation) {
 }
 
 TEST_F(EditPropagationTest, WorkingTimeEditInABatchClearsUpdating) {
-    calc.Updating = -1;
+    const Calculator::UpdatingHold hold = calc.holdUpdating();
     calc.assign(Field::wInp0, u"8");
-    EXPECT_EQ(calc.Updating, 0);
+    EXPECT_EQ(calc.updating(), 0);
     expectColumns(calc, {{u"40", u"320", u"1600", u"6933.33", u"83200"}, {}});
     calc.assign(Field::wPay1, u"300");
     expectColumns(calc, {{u"37.5", u"300", u"1500", u"6500", u"78000"}, {}});
@@ -166,13 +166,13 @@ TEST_F(EditPropagationTest, WorkingTimeEditInABatchClearsUpdating) {
 
 TEST_F(EditPropagationTest, WorkingTimeEditWithoutRefreshKeepsUpdating) {
     calc.assign(Field::wInp0, u"0");
-    calc.Updating = -1;
+    const Calculator::UpdatingHold hold = calc.holdUpdating();
     calc.assign(Field::wInp1, u"6");
-    EXPECT_EQ(calc.Updating, -1);
+    EXPECT_EQ(calc.updating(), -1);
 }
 
 TEST_F(EditPropagationTest, WhileUpdatingPayAndSavingEditsChangeOnlyTheirField) {
-    calc.Updating = -1;
+    const Calculator::UpdatingHold hold = calc.holdUpdating();
     RecordingObserver seen;
     calc.setObserver(&seen);
     calc.assign(Field::wPay2, u"999");
@@ -230,23 +230,23 @@ TEST_F(EditPropagationTest, HandlersLeaveUpdatingClearOnOverflow) {
     };
     for (const auto& [field, text] : edits) {
         calc.assign(field, text);
-        EXPECT_EQ(calc.Updating, 0) << toUtf8(text);
+        EXPECT_EQ(calc.updating(), 0) << toUtf8(text);
     }
     calc.setCheck1(1);
-    EXPECT_EQ(calc.Updating, 0);
+    EXPECT_EQ(calc.updating(), 0);
     // Figures beyond the range show as "Overflow" and read back as 0.
     calc.assign(Field::wInp0, u"7");
     calc.assign(Field::wPay0, u"1E400");
     EXPECT_EQ(calc.text(Field::wPay1), u"Overflow");
     calc.assign(Field::wPay0, u"40");
-    EXPECT_EQ(calc.Updating, 0);
+    EXPECT_EQ(calc.updating(), 0);
 }
 
 TEST_F(EditPropagationTest, AMegabyteTextIsJustANumber) {
     std::u16string huge(1 << 20, u'9');
     calc.assign(Field::wPay2, huge);
     EXPECT_EQ(calc.text(Field::wPay0), u"Overflow");
-    EXPECT_EQ(calc.Updating, 0);
+    EXPECT_EQ(calc.updating(), 0);
     std::u16string junk(1 << 20, u'\xD800');
     calc.assign(Field::wPay2, u"1500" + junk);
     EXPECT_EQ(calc.text(Field::wPay0), u"42.86");

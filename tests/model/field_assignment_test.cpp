@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,8 @@ TEST(FieldAssignmentTest, FieldsStartWithTheirInitialTexts) {
         EXPECT_EQ(calc.text(f), kInitialTexts[indexOf(f)]);
     EXPECT_EQ(calc.check1(), 0);
     EXPECT_EQ(calc.caption(Caption::Label18), u"%");
-    EXPECT_EQ(calc.Updating, 0);
-    EXPECT_EQ(calc.MarkPending, 0);
+    EXPECT_EQ(calc.updating(), 0);
+    EXPECT_EQ(calc.markPending(), 0);
     EXPECT_EQ(calc.state().PayPerYear, 0);
 }
 
@@ -64,7 +65,7 @@ TEST(FieldAssignmentTest, AssignmentTellsTheObserverBeforeTheHandlerRuns) {
 TEST(FieldAssignmentTest, EqualTextRunsNoHandler) {
     Calculator calc;
     calc.StartUp();
-    calc.MarkPending = -1; // a handler run would recalculate and mark the title
+    calc.markTitleOnNextRecalculation(); // a handler run would recalculate and mark the title
     RecordingObserver seen;
     calc.setObserver(&seen);
     for (Field f : kAllFields)
@@ -73,14 +74,14 @@ TEST(FieldAssignmentTest, EqualTextRunsNoHandler) {
     EXPECT_TRUE(seen.fields.empty());
     EXPECT_TRUE(seen.captions.empty());
     EXPECT_EQ(seen.checkChanges, 0);
-    EXPECT_EQ(calc.MarkPending, -1);
+    EXPECT_EQ(calc.markPending(), -1);
     calc.setObserver(nullptr);
 }
 
 TEST(FieldAssignmentTest, EveryKeyRunsTheHandler) {
     Calculator calc;
     calc.StartUp();
-    calc.MarkPending = -1;
+    calc.markTitleOnNextRecalculation();
     calc.SetTitle(u"x");
     RecordingObserver seen;
     calc.setObserver(&seen);
@@ -95,7 +96,7 @@ TEST(FieldAssignmentTest, EveryKeyRunsTheHandler) {
 TEST(FieldAssignmentTest, WhileUpdatingTheWorkingTimeStillRecalculates) {
     Calculator calc;
     calc.StartUp();
-    calc.Updating = -1;
+    const Calculator::UpdatingHold hold = calc.holdUpdating();
     calc.assign(Field::wPay0, u"50");
     EXPECT_EQ(calc.text(Field::wPay1), u"280");
     EXPECT_EQ(calc.text(Field::vPayS0), u" 1400");
@@ -107,11 +108,11 @@ TEST(FieldAssignmentTest, WhileUpdatingTheWorkingTimeStillRecalculates) {
 TEST(FieldAssignmentTest, TaxBoxRecalculatesEvenWhileUpdating) {
     Calculator calc;
     calc.StartUp();
-    calc.Updating = -1;
+    const Calculator::UpdatingHold hold = calc.holdUpdating();
     calc.assign(Field::Text2, u"40");
     EXPECT_EQ(calc.caption(Caption::Label18), u"(29,120.00)");
     EXPECT_EQ(calc.text(Field::TextAT), u" 43,680.00");
-    EXPECT_EQ(calc.Updating, -1);
+    EXPECT_EQ(calc.updating(), -1);
 }
 
 TEST(FieldAssignmentTest, CheckingOffTaxRunsTheClickHandlerOnce) {
@@ -136,6 +137,50 @@ TEST(FieldAssignmentTest, SetTitleKeepsTheTextAsGiven) {
     EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - ");
     calc.SetTitle(u"pay \u20AC.tlm");
     EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - pay \u20AC.tlm");
+}
+
+// A command's hold keeps the pay and saving handlers from rewriting the
+// other boxes, and Updating is clear again however the command ends.
+TEST(FieldAssignmentTest, UpdatingHoldIsReleasedOnEveryWayOut) {
+    Calculator calc;
+    calc.StartUp();
+    {
+        const Calculator::UpdatingHold hold = calc.holdUpdating();
+        EXPECT_EQ(calc.updating(), -1);
+        calc.assign(Field::wPay0, u"50");
+        EXPECT_EQ(calc.text(Field::wPay1), u"280");
+    }
+    EXPECT_EQ(calc.updating(), 0);
+    try {
+        const Calculator::UpdatingHold hold = calc.holdUpdating();
+        throw std::runtime_error("the command failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(calc.updating(), 0);
+    calc.assign(Field::wPay0, u"60");
+    EXPECT_EQ(calc.text(Field::wPay1), u"420");
+}
+
+// A loaded record whose results do not follow from its inputs (a file edited
+// by hand) shows the results of its inputs once the load is applied.
+TEST(FieldAssignmentTest, AppliedLoadRecalculatesTheResults) {
+    Calculator calc;
+    calc.StartUp();
+    std::vector<FieldText> texts;
+    for (Field f : kAllFields)
+        texts.push_back({f, calc.text(f)});
+    const std::u16string otherHours = u"8";
+    texts[indexOf(Field::wInp0)].text = otherHours;
+    texts[indexOf(Field::TextBT)].text = u"1";
+    texts[indexOf(Field::TextAT)].text = u"2";
+    const Calculator::UpdatingHold hold = calc.holdUpdating();
+    calc.markTitleOnNextRecalculation();
+    calc.SetTitle(u"pay.tlm");
+    calc.applyLoaded(texts, 0);
+    EXPECT_EQ(calc.text(Field::TextBT), u"83,200.00");
+    EXPECT_EQ(calc.text(Field::TextAT), u" 58,240.00");
+    EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - pay.tlm*");
+    EXPECT_EQ(calc.markPending(), 0);
 }
 
 } // namespace

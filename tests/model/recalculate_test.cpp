@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ class RecalculateTest : public ::testing::Test {
 protected:
     RecalculateTest() {
         calc.StartUp();
-        calc.Updating = -1;
+        hold.emplace(calc);
     }
     void set(Field f, std::u16string_view text) { calc.assign(f, text); }
     const std::u16string& operator[](Field f) const { return calc.text(f); }
@@ -38,6 +39,7 @@ protected:
         return t.substr(start, t.find(u"\r\n", start) - start);
     }
     Calculator calc;
+    std::optional<Calculator::UpdatingHold> hold;
 };
 
 TEST_F(RecalculateTest, StartUpInputsGiveTheWorkedExample) {
@@ -74,7 +76,7 @@ TEST_F(RecalculateTest, StartUpInputsGiveTheWorkedExample) {
     EXPECT_EQ(calc.text(Field::TextBT), u"72,800.00");
     EXPECT_EQ(calc.text(Field::TextAT), u" 50,960.00");
     EXPECT_EQ(calc.caption(Caption::Label18), u"(21,840.00)");
-    EXPECT_EQ(calc.MarkPending, 0);
+    EXPECT_EQ(calc.markPending(), 0);
 }
 
 struct Variation {
@@ -194,10 +196,10 @@ TEST_F(RecalculateTest, OffTaxTakesThisRunsYearlySavingOffTheTaxablePay) {
 
 TEST_F(RecalculateTest, PendingMarkIsAppendedOnceToTheTitle) {
     calc.SetTitle(u"pay.tlm");
-    calc.MarkPending = -1;
+    calc.markTitleOnNextRecalculation();
     calc.Recalculate();
     EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - pay.tlm*");
-    EXPECT_EQ(calc.MarkPending, 0);
+    EXPECT_EQ(calc.markPending(), 0);
     calc.Recalculate();
     EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - pay.tlm*");
 }

@@ -26,8 +26,8 @@ std::u16string asFileKeepsIt(std::u16string_view text) {
 } // namespace
 
 std::optional<std::string> BrokenInvariant(const Calculator& calculator) {
-    if (calculator.Updating != 0) {
-        return "Updating is " + std::to_string(calculator.Updating) + " after the handler";
+    if (calculator.updating() != 0) {
+        return "Updating is " + std::to_string(calculator.updating()) + " after the handler";
     }
     const StateValues& s = calculator.state();
     const double afterSaving[3] = {s.PayPerWeek - s.SavePerWeek, s.PayPerMonth - s.SavePerMonth,

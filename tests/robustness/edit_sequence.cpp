@@ -160,7 +160,7 @@ EditSequence::EditSequence() : commands_(calculator_, dialogs_, &files_) {
 
 EditSequence::Visible EditSequence::visible() const {
     return {RecordOf(calculator_), calculator_.caption(Caption::Window),
-            calculator_.caption(Caption::Label18), calculator_.MarkPending};
+            calculator_.caption(Caption::Label18), calculator_.markPending()};
 }
 
 std::optional<std::string> EditSequence::applyOne(EditChooser& chooser) {
@@ -273,7 +273,7 @@ std::optional<std::string> EditSequence::save(const std::u16string& path) {
         return "the save changed a field";
     }
     if (calculator_.caption(Caption::Window) != std::u16string(kTitlePrefix) + FileIO::FileNameOf(path) ||
-        calculator_.MarkPending != -1) {
+        calculator_.markPending() != -1) {
         return "the save did not name the file in the title";
     }
     saved_[path] = KeptInFile(calculator_);
@@ -334,7 +334,7 @@ std::optional<std::string> EditSequence::load(const std::u16string& path) {
                Describe(saved->second);
     }
     if (calculator_.caption(Caption::Window) != std::u16string(kTitlePrefix) + FileIO::FileNameOf(path) ||
-        calculator_.MarkPending != -1) {
+        calculator_.markPending() != -1) {
         return "the load did not name the file in the title";
     }
     return std::nullopt;

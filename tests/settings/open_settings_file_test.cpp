@@ -23,7 +23,7 @@ public:
 
     void fieldTextChanged(Field) override {
         if (!updatingAtFirstAssignment) {
-            updatingAtFirstAssignment = calculator_.Updating;
+            updatingAtFirstAssignment = calculator_.updating();
         }
     }
     void check1Changed() override {}
@@ -57,8 +57,8 @@ TEST_F(OpenSettingsFileTest, LoadsTheFileWithoutAskingAndNamesItInTheTitle) {
     EXPECT_EQ(calculator.text(Field::wInp0), u"8");
     EXPECT_EQ(calculator.text(Field::TextAT), u" 54,600.00"); // 72800 less 25 %
     EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - pay.tlm");
-    EXPECT_EQ(calculator.MarkPending, -1);
-    EXPECT_EQ(calculator.Updating, 0);
+    EXPECT_EQ(calculator.markPending(), -1);
+    EXPECT_EQ(calculator.updating(), 0);
 }
 
 struct NamedFileCase {

@@ -19,7 +19,7 @@ TEST_F(SettingsCommandsTest, CancelledOrEmptyOpenIsSilent) {
     for (const std::optional<std::u16string>& answer :
          {std::optional<std::u16string>(), std::optional<std::u16string>(u"")}) {
         std::int16_t updatingWhileAsked = 0;
-        dialogs.whenAsked = [&] { updatingWhileAsked = calculator.Updating; };
+        dialogs.whenAsked = [&] { updatingWhileAsked = calculator.updating(); };
         const CalculatorSnapshot before = CalculatorSnapshot::of(calculator);
         dialogs.openAnswer = answer;
 
@@ -121,8 +121,8 @@ TEST_F(SettingsCommandsTest, OpenAppliesTheFileAndNamesItInTheTitle) {
     EXPECT_EQ(calculator.text(Field::Text2), u"25");
     EXPECT_EQ(calculator.text(Field::TextAT), u" 54,600.00"); // 72800 less 25 %
     EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - other.tlm");
-    EXPECT_EQ(calculator.MarkPending, -1);
-    EXPECT_EQ(calculator.Updating, 0);
+    EXPECT_EQ(calculator.markPending(), -1);
+    EXPECT_EQ(calculator.updating(), 0);
 }
 
 struct OffTaxCase {
@@ -149,7 +149,7 @@ TEST_P(OpenSettingsOffTax, IsSetAfterTheTexts) {
 
     EXPECT_EQ(calculator.check1(), 1);
     EXPECT_EQ(calculator.text(Field::TextBT), GetParam().beforeTax);
-    EXPECT_EQ(calculator.Updating, 0);
+    EXPECT_EQ(calculator.updating(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OpenSettingsOffTax,
@@ -197,8 +197,8 @@ TEST_P(OpenSettingsBatch, HandlersRunBetweenTheAssignments) {
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(calculator.text(wPay(i)), GetParam().pay[i]) << "wPay " << i;
     }
-    EXPECT_EQ(calculator.Updating, 0);
-    EXPECT_EQ(calculator.MarkPending, -1);
+    EXPECT_EQ(calculator.updating(), 0);
+    EXPECT_EQ(calculator.markPending(), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

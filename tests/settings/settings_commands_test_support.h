@@ -21,7 +21,7 @@ struct CalculatorSnapshot {
 
     static CalculatorSnapshot of(const Calculator& calculator) {
         return {RecordOf(calculator), calculator.caption(Caption::Window),
-                calculator.caption(Caption::Label18), calculator.Updating, calculator.MarkPending};
+                calculator.caption(Caption::Label18), calculator.updating(), calculator.markPending()};
     }
     bool operator==(const CalculatorSnapshot&) const = default;
 };

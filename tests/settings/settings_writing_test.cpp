@@ -101,13 +101,13 @@ TEST(SettingsWriting, WritingChangesNothingInTheCalculator) {
     calculator.StartUp();
     calculator.SetTitle(u"notice");
     const SettingsRecord before = RecordOf(calculator);
-    const std::int16_t updating = calculator.Updating;
-    const std::int16_t pending = calculator.MarkPending;
+    const std::int16_t updating = calculator.updating();
+    const std::int16_t pending = calculator.markPending();
     (void)WriteSettings(calculator);
     EXPECT_EQ(RecordOf(calculator), before);
     EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - notice");
-    EXPECT_EQ(calculator.Updating, updating);
-    EXPECT_EQ(calculator.MarkPending, pending);
+    EXPECT_EQ(calculator.updating(), updating);
+    EXPECT_EQ(calculator.markPending(), pending);
 }
 
 TEST(SettingsRoundTrip, EveryFieldComesBackCharacterForCharacter) {

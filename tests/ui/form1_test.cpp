@@ -459,7 +459,7 @@ TEST_F(Form1Shortcut, CtrlOAsksForAFileToOpen) {
     EXPECT_EQ(dialogs.saveAsked, 0);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0], u"File can't be loaded. File not found.");
-    EXPECT_EQ(form->calculator().Updating, 0);
+    EXPECT_EQ(form->calculator().updating(), 0);
 }
 
 TEST_F(Form1Shortcut, CtrlSSavesAndTheTitleFollowsTheFile) {
