@@ -21,10 +21,12 @@ std::optional<QString> optionValue(const QStringList& arguments, QLatin1String o
     return value;
 }
 
-// Loads a library for one call and lets it go again.
+// Loads a library for one call. It stays mapped afterwards: Qt's platform
+// plugin links the same library right after, and loading it twice would
+// cost start-up time for nothing.
 class Library {
 public:
-    explicit Library(const char* name) : handle_(dlopen(name, RTLD_LAZY | RTLD_LOCAL)) {}
+    explicit Library(const char* name) : handle_(dlopen(name, RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE)) {}
     ~Library() {
         if (handle_ != nullptr) {
             dlclose(handle_);

@@ -16,10 +16,14 @@ namespace {
 // --help, --version and --report answer on the terminal, without a window
 // system; so do a report's usage errors.
 std::optional<int> answerOnTheTerminal(int& argc, char* argv[]) {
-    const QCoreApplication terminal(argc, argv);
     // A report's FILE keeps its bytes, as the window's does.
-    const tallimo::CommandLine commandLine =
-        tallimo::CommandLine::parse(tallimo::CommandLine::argumentsOf(argc, argv));
+    const QStringList arguments = tallimo::CommandLine::argumentsOf(argc, argv);
+    // The window's own start-up builds no application object twice.
+    if (tallimo::CommandLine::parse(arguments).request() == tallimo::CommandLine::Request::OpenWindow) {
+        return std::nullopt;
+    }
+    const QCoreApplication terminal(argc, argv);
+    const tallimo::CommandLine commandLine = tallimo::CommandLine::parse(arguments);
     switch (commandLine.request()) {
     case tallimo::CommandLine::Request::Help:
     case tallimo::CommandLine::Request::Version:

@@ -14,8 +14,9 @@ BannerPicture::BannerPicture(QWidget* parent) : QLabel(parent) {
 }
 
 void BannerPicture::setPicture(const QString& path) {
+    // Read when first painted, once the window is on the screen.
     picture_.emplace(path);
-    setPixmap(picture_->forScreen(1.0));
+    update();
 }
 
 void BannerPicture::paintEvent(QPaintEvent* event) {

@@ -18,8 +18,8 @@ class BannerPicture : public QLabel {
 public:
     explicit BannerPicture(QWidget* parent = nullptr);
 
-    // Shows the picture at path (the plain version, see ScaledPicture). The
-    // label's pixmap is the plain version; painting takes the screen's.
+    // Shows the picture at path (the plain version, see ScaledPicture).
+    // Painting reads the screen's version when it first needs it.
     void setPicture(const QString& path);
 
 signals:
