@@ -118,11 +118,15 @@ apt-get install --simulate "$(realpath "$package")" >"$scratch/apt.log" 2>&1 ||
 
 echo "== lintian"
 # Debian's package checker, at every level but the experimental one: any
-# error, warning, info or pedantic tag fails. The one tag overridden in the
-# package (lintian-overrides) asks a package of Debian's own archive to close
-# its request-for-packaging bug, which a package made outside it has not got.
-# The binary's hardening (BIND_NOW, fortified functions) and its stripping
-# (.comment) come under the info tags.
+# error, warning, info or pedantic tag fails. Two tags are overridden in the
+# package (lintian-overrides): one asks a package of Debian's own archive to
+# close its request-for-packaging bug, which a package made outside it has
+# not got; the other finds no fortified function in the program, which is
+# compiled with fortification (checked here) but has no call whose buffer
+# size the compiler knows. The binary's hardening (BIND_NOW, fortified
+# functions) and its stripping (.comment) come under the info tags.
+grep -q '_FORTIFY_SOURCE=2.*app/main\.cpp' "$build/compile_commands.json" ||
+    fail "the program is not compiled with -D_FORTIFY_SOURCE=2"
 status=0
 tags=$(lintian --fail-on error,warning,info,pedantic --display-info --pedantic "$package" 2>&1) || status=$?
 grep -v '^running with root privileges' <<<"$tags" || true
