@@ -14,11 +14,17 @@ namespace {
 // Fills the widget's whole rectangle with back (drawn or not by its style).
 // A button, the check box included, fills with the Button colour.
 void setBack(QWidget* widget, const QColor& back) {
-    QPalette palette = widget->palette();
+    widget->setAutoFillBackground(true);
+    // Most controls already take that colour from their frame; a palette of
+    // their own would cost a copy and a resolve each, and change nothing.
+    const QPalette& inherited = widget->palette();
+    if (inherited.color(QPalette::Window) == back && inherited.color(widget->backgroundRole()) == back) {
+        return;
+    }
+    QPalette palette = inherited;
     palette.setColor(QPalette::Window, back);
     palette.setColor(widget->backgroundRole(), back);
     widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 void setCaptionText(QWidget* widget, const QColor& text) {
@@ -84,18 +90,23 @@ QPalette Form1Colours::classicScheme() {
     return scheme;
 }
 
-void Form1Colours::apply(const Form1Widgets& w) {
+void Form1Colours::applyToContainers(const Form1Widgets& w) {
     // Every role is set, so the desktop's palette reaches no control inside.
+    w.client->setPalette(classicScheme());
+    setBack(w.client, kFormBack);
+    setBack(w.Frame1, kFrame1Back);
+    for (EtchedFrame* frame : w.frames) {
+        setBack(frame, kGroupBack);
+    }
+}
+
+void Form1Colours::apply(const Form1Widgets& w) {
     const QPalette scheme = classicScheme();
-    w.client->setPalette(scheme);
     const QColor shadow = scheme.color(QPalette::Dark);
     const QColor windowBack = scheme.color(QPalette::Base);
 
-    setBack(w.Frame1, kFrame1Back);
     setBack(w.Picture1, kFrame1Back);
-    setBack(w.client, kFormBack);
     for (EtchedFrame* frame : w.frames) {
-        setBack(frame, kGroupBack);
         for (QLabel* label : frame->findChildren<QLabel*>()) {
             setBack(label, kGroupBack);
         }

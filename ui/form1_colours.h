@@ -28,8 +28,14 @@ public:
     // group but for the grey text of disabled controls.
     static QPalette classicScheme();
 
-    // Gives the client area the classic scheme, then every control its
-    // colour from the table.
+    // Gives the client area the classic scheme and the frames their
+    // backgrounds. Called once the frames exist and before the controls
+    // inside them are built: a control then takes its colours from its
+    // frame as it is made, instead of every control being revisited each
+    // time a container's palette changes.
+    static void applyToContainers(const Form1Widgets& widgets);
+
+    // Gives every control inside the frames its colour from the table.
     static void apply(const Form1Widgets& widgets);
 };
 

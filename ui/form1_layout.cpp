@@ -12,6 +12,7 @@
 #include "ui/app_font.h"
 #include "ui/banner_picture.h"
 #include "ui/etched_frame.h"
+#include "ui/form1_colours.h"
 #include "ui/maker_notice.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
@@ -197,6 +198,7 @@ Form1Widgets Form1Layout::build(QWidget& client) {
         w.frames[i]->setTitle(QString::fromLatin1(entry.caption));
         containers[i + 1] = w.frames[i];
     }
+    Form1Colours::applyToContainers(w);
     auto container = [&](In in) { return containers[static_cast<int>(in)]; };
 
     w.Picture1 = place<BannerPicture>(w.Frame1, "Picture1", kPicture1);

@@ -17,7 +17,12 @@ public:
     // deleted with the application object.
     static QStyle* fusion();
 
-    // Gives root and every widget inside it that style. A widget's style
+    // Whether the application's own style is plain Fusion, so that every
+    // widget already draws with it.
+    static bool drawsEverything();
+
+    // Gives root and every widget inside it that style, unless the
+    // application's style is that style already. A widget's style
     // does not pass on to its children, so each one receives it; call it
     // once every control exists.
     static void giveTo(QWidget& root);
