@@ -1,25 +1,46 @@
 #pragma once
 
-#include <QTemporaryDir>
+#include <stdlib.h> // mkdtemp
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 namespace tallimo {
 
-// A fresh folder for one test, removed with everything in it afterwards.
+// A fresh folder for one test in the system's temporary folder ($TMPDIR),
+// removed with everything in it afterwards, names that are not UTF-8
+// included.
 class TempFolder {
 public:
-    std::filesystem::path root() const { return dir_.path().toStdString(); }
-    std::filesystem::path path(std::string_view name) const { return root() / name; }
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tallimo-test-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a temporary folder from " + pattern);
+        }
+        root_ = pattern;
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+
+    const std::filesystem::path& root() const { return root_; }
+    std::filesystem::path path(std::string_view name) const { return root_ / name; }
     std::u16string path16(std::string_view name) const { return path(name).u16string(); }
 
-    void write(std::string_view name, std::string_view bytes) const {
-        std::ofstream(path(name), std::ios::binary) << bytes;
+    // False when the file could not be written.
+    bool write(std::string_view name, std::string_view bytes) const {
+        std::ofstream out(path(name), std::ios::binary);
+        out << bytes;
+        return static_cast<bool>(out.flush());
     }
 
     std::string read(std::string_view name) const {
@@ -29,24 +50,12 @@ public:
 
     // The names in the folder, to see that nothing was left behind.
     int entryCount() const {
-        return static_cast<int>(std::distance(std::filesystem::directory_iterator(root()),
+        return static_cast<int>(std::distance(std::filesystem::directory_iterator(root_),
                                               std::filesystem::directory_iterator()));
     }
 
-    // Qt's removal skips names that are not UTF-8; they go first.
-    ~TempFolder() {
-        std::error_code ignored;
-        std::vector<std::filesystem::path> entries;
-        for (std::filesystem::directory_iterator it(root(), ignored), end; it != end; it.increment(ignored)) {
-            entries.push_back(it->path());
-        }
-        for (const std::filesystem::path& entry : entries) {
-            std::filesystem::remove_all(entry, ignored);
-        }
-    }
-
 private:
-    QTemporaryDir dir_;
+    std::filesystem::path root_;
 };
 
 } // namespace tallimo
