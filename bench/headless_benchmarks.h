@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/offscreen_platform.h"
 #include "ui/app_font.h"
 
 namespace tallimo {
@@ -12,9 +13,7 @@ namespace tallimo {
 // QT_QPA_PLATFORM says otherwise, with the program's font registered as the
 // program itself does at start-up.
 inline int RunWindowBenchmarks(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    UseOffscreenPlatformByDefault();
     QApplication app(argc, argv);
     AppFont::registerTahoma();
     benchmark::Initialize(&argc, argv);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "settings/command_messages.h"
 #include "settings/file_io.h"
 #include "settings/file_store.h"
 #include "settings/local_path.h"
@@ -10,15 +11,6 @@
 
 namespace tallimo {
 namespace {
-
-constexpr std::u16string_view kNotFound = u"File can't be loaded. File not found.";
-constexpr std::u16string_view kNotReadable = u"File can't be loaded. File not readable.";
-constexpr std::u16string_view kFileErrorTitle = u"Error Loading File";
-constexpr std::u16string_view kWrongVersion = u"Can't load file, wrong File version.";
-constexpr std::u16string_view kDamaged = u"Can't load file, the file is damaged.";
-constexpr std::u16string_view kLoadErrorTitle = u"Tallimo - Loading Error";
-constexpr std::u16string_view kSaveFailed = u"Can't save file. ";
-constexpr std::u16string_view kSaveErrorTitle = u"Tallimo - Saving Error";
 
 FileStore& systemFiles() {
     static SystemFileStore files;
@@ -56,12 +48,13 @@ void SettingsCommands::load(const std::u16string& path) {
     if (files_.fileExists(path) == 0) {
         // A file behind a folder that may not be searched is there for all
         // the user knows; it cannot be read.
-        showLoadError(files_.searchDenied(path) ? kNotReadable : kNotFound, kFileErrorTitle);
+        showLoadError(files_.searchDenied(path) ? kFileNotReadableMessage : kFileNotFoundMessage,
+                      kFileErrorTitle);
         return;
     }
     const FileReadResult file = files_.readFile(path, kSettingsFileLimit);
     if (file.status == FileReadResult::Status::NotReadable) {
-        showLoadError(kNotReadable, kFileErrorTitle);
+        showLoadError(kFileNotReadableMessage, kFileErrorTitle);
         return;
     }
     const ReadResult read = file.status == FileReadResult::Status::Read
@@ -69,10 +62,10 @@ void SettingsCommands::load(const std::u16string& path) {
                                 : ReadResult{ReadOutcome::Damaged, {}};
     switch (read.outcome) {
     case ReadOutcome::WrongVersion:
-        showLoadError(kWrongVersion, kLoadErrorTitle);
+        showLoadError(kWrongVersionMessage, kLoadErrorTitle);
         return;
     case ReadOutcome::Damaged:
-        showLoadError(kDamaged, kLoadErrorTitle);
+        showLoadError(kDamagedFileMessage, kLoadErrorTitle);
         return;
     case ReadOutcome::Loaded:
         ApplySettings(calculator_, read.record);
@@ -88,7 +81,7 @@ void SettingsCommands::saveSettings() {
     }
     const FileWriteResult written = files_.writeFile(*path, WriteSettings(calculator_));
     if (!written.written) {
-        dialogs_.showMessage(std::u16string(kSaveFailed) + written.reason, kSaveErrorTitle,
+        dialogs_.showMessage(std::u16string(kSaveFailedMessage) + written.reason, kSaveErrorTitle,
                              kMessageStyleInformation);
         return;
     }

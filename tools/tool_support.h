@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QTextStream>
 
 #include <cstdio>
+
+#include "support/offscreen_platform.h"
 
 namespace tallimo::tools {
 
@@ -18,9 +19,7 @@ inline bool startPictureTool(int argc, const char* usage)
         std::fputs(usage, stderr);
         return false;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    }
+    UseOffscreenPlatformByDefault();
     return true;
 }
 

@@ -148,14 +148,14 @@ TEST_F(OpenNamedFile, AMissingFileIsReportedAndChangesNothing) {
 
     form->openSettingsFile(folder.filePath(QStringLiteral("missing.tlm")));
 
-    EXPECT_EQ(dialogs.messages, std::vector<std::u16string>{u"File can't be loaded. File not found."});
+    EXPECT_EQ(dialogs.texts(), std::vector<std::u16string>{u"File can't be loaded. File not found."});
     EXPECT_EQ(shownText(*form, "TextBT"), before);
     EXPECT_EQ(form->windowTitle(), title);
 }
 
 TEST_F(OpenNamedFile, AFileOfAnotherKindIsReported) {
     form->openSettingsFile(write("notes.tlm", "Dear diary\r\n"));
-    EXPECT_EQ(dialogs.messages, std::vector<std::u16string>{u"Can't load file, wrong File version."});
+    EXPECT_EQ(dialogs.texts(), std::vector<std::u16string>{u"Can't load file, wrong File version."});
 }
 
 // A name that is not UTF-8 comes from the command line as its bytes and

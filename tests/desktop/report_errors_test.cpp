@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "program_run.h"
-#include "tests/settings/temp_folder.h"
+#include "support/temp_folder.h"
 
 // What tallimo --report refuses, and how: a status, one line on standard
 // error naming what is wrong, and nothing at all on standard output, so that

@@ -22,44 +22,29 @@
 
 #include <cstdio>
 
-#include "settings/dialogs.h"
+#include "support/offscreen_platform.h"
+#include "support/scripted_dialogs.h"
 #include "ui/app_font.h"
 #include "ui/form1.h"
-
-namespace {
-
-// Prints each message instead of showing it; the load asks for no path.
-class PrintedMessages final : public tallimo::Dialogs {
-public:
-    explicit PrintedMessages(QTextStream& out) : out_(out) {}
-    std::optional<std::u16string> askOpenPath() override { return std::nullopt; }
-    std::optional<std::u16string> askSavePath() override { return std::nullopt; }
-    void showMessage(std::u16string_view text, std::u16string_view, int) override {
-        out_ << "message\t" << QString::fromStdU16String(std::u16string(text)) << '\n';
-    }
-
-private:
-    QTextStream& out_;
-};
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
         std::fputs("usage: show_loaded_settings FILE\n", stderr);
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    tallimo::UseOffscreenPlatformByDefault();
     QApplication app(argc, argv);
     tallimo::AppFont::registerTahoma();
 
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);
-    PrintedMessages messages(out);
-    tallimo::Form1 form(&messages);
+    // The load asks for no path; its messages are printed, not shown.
+    tallimo::ScriptedDialogs dialogs;
+    tallimo::Form1 form(&dialogs);
     form.openSettingsFile(QString::fromLocal8Bit(argv[1]));
+    for (const tallimo::ScriptedDialogs::Message& message : dialogs.messages) {
+        out << "message\t" << QString::fromStdU16String(message.text) << '\n';
+    }
 
     const tallimo::Form1Widgets& widgets = form.widgets();
     out << "locale\t" << QLocale::system().name() << '\n';

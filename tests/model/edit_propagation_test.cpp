@@ -5,6 +5,7 @@
 
 #include "model/calculator.h"
 #include "model_test_support.h"
+#include "support/printable.h"
 
 namespace tallimo {
 namespace {
@@ -230,7 +231,7 @@ TEST_F(EditPropagationTest, HandlersLeaveUpdatingClearOnOverflow) {
     };
     for (const auto& [field, text] : edits) {
         calc.assign(field, text);
-        EXPECT_EQ(calc.updating(), 0) << toUtf8(text);
+        EXPECT_EQ(calc.updating(), 0) << Printable(text);
     }
     calc.setCheck1(1);
     EXPECT_EQ(calc.updating(), 0);

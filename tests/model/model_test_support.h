@@ -8,23 +8,6 @@
 
 namespace tallimo {
 
-// Readable failure messages for 16-bit texts.
-inline std::string toUtf8(std::u16string_view s) {
-    std::string out;
-    for (char16_t c : s) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += "\\u{";
-            const char* hex = "0123456789abcdef";
-            for (int shift = 12; shift >= 0; shift -= 4)
-                out += hex[(c >> shift) & 0xF];
-            out += '}';
-        }
-    }
-    return out;
-}
-
 // Records what the model reports, in order.
 class RecordingObserver : public CalculatorObserver {
 public:

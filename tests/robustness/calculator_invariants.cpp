@@ -1,7 +1,7 @@
 #include "calculator_invariants.h"
 
-#include "printable.h"
 #include "settings/windows_1252.h"
+#include "support/printable.h"
 
 namespace tallimo {
 namespace {

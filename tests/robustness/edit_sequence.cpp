@@ -3,9 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "printable.h"
+#include "settings/command_messages.h"
 #include "settings/file_io.h"
 #include "settings/settings_format.h"
+#include "support/printable.h"
 
 namespace tallimo {
 namespace {
@@ -35,12 +36,6 @@ constexpr std::array<std::u16string_view, 22> kSnippets = {
 constexpr std::array<std::u16string_view, 4> kPaths = {
     u"pay.tlm", u"/home/ann/Salary 2026.tlm", u"no extension", u"\u20AC\u0101.tlm",
 };
-
-constexpr std::u16string_view kNotFound = u"File can't be loaded. File not found.";
-constexpr std::u16string_view kWrongVersion = u"Can't load file, wrong File version.";
-constexpr std::u16string_view kDamaged = u"Can't load file, the file is damaged.";
-constexpr std::u16string_view kFileErrorTitle = u"Error Loading File";
-constexpr std::u16string_view kLoadErrorTitle = u"Tallimo - Loading Error";
 
 char16_t anyCharacter(EditChooser& chooser) {
     // Now and then a code unit of any value.
@@ -141,9 +136,10 @@ std::string damagedCopy(std::string bytes, EditChooser& chooser) {
     return bytes;
 }
 
-std::optional<std::string> expectMessage(const AnsweringDialogs& dialogs, std::u16string_view text,
+std::optional<std::string> expectMessage(const ScriptedDialogs& dialogs, std::u16string_view text,
                                          std::u16string_view title) {
-    const std::vector<AnsweringDialogs::Message> expected{{std::u16string(text), std::u16string(title)}};
+    const std::vector<ScriptedDialogs::Message> expected{
+        {std::u16string(text), std::u16string(title), kMessageStyleInformation}};
     if (dialogs.messages != expected) {
         return "expected the message " + Printable(text) + ", got " +
                std::to_string(dialogs.messages.size()) + " messages";
@@ -246,7 +242,7 @@ std::optional<std::string> EditSequence::loadWrittenRecord(EditChooser& chooser)
 
 std::optional<std::string> EditSequence::cancelCommand(EditChooser& chooser) {
     const Visible before = visible();
-    dialogs_.path = chooser.below(2) == 0 ? std::nullopt : std::optional<std::u16string>(u"");
+    dialogs_.answerBoth(chooser.below(2) == 0 ? std::nullopt : std::optional<std::u16string>(u""));
     if (chooser.below(2) == 0) {
         commands_.openSettings();
     } else {
@@ -261,7 +257,7 @@ std::optional<std::string> EditSequence::cancelCommand(EditChooser& chooser) {
 std::optional<std::string> EditSequence::save(const std::u16string& path) {
     const SettingsRecord before = RecordOf(calculator_);
     const std::string expected = WriteSettings(calculator_);
-    dialogs_.path = path;
+    dialogs_.answerBoth(path);
     commands_.saveSettings();
     if (!dialogs_.messages.empty()) {
         return "the save showed a message";
@@ -298,7 +294,7 @@ std::optional<std::string> EditSequence::loadBytes(std::string bytes) {
 std::optional<std::string> EditSequence::load(const std::u16string& path) {
     const Visible before = visible();
     const std::optional<std::string> bytes = files_.bytesOf(path);
-    dialogs_.path = path;
+    dialogs_.answerBoth(path);
     commands_.openSettings();
 
     auto unchangedWith = [&](std::u16string_view text,
@@ -312,14 +308,14 @@ std::optional<std::string> EditSequence::load(const std::u16string& path) {
         return std::nullopt;
     };
     if (!bytes) {
-        return unchangedWith(kNotFound, kFileErrorTitle);
+        return unchangedWith(kFileNotFoundMessage, kFileErrorTitle);
     }
     const ReadResult read = ReadSettings(*bytes);
     if (read.outcome == ReadOutcome::WrongVersion) {
-        return unchangedWith(kWrongVersion, kLoadErrorTitle);
+        return unchangedWith(kWrongVersionMessage, kLoadErrorTitle);
     }
     if (read.outcome == ReadOutcome::Damaged) {
-        return unchangedWith(kDamaged, kLoadErrorTitle);
+        return unchangedWith(kDamagedFileMessage, kLoadErrorTitle);
     }
     if (!dialogs_.messages.empty()) {
         return "a load that succeeded showed a message";

@@ -6,12 +6,12 @@
 #include <span>
 #include <string>
 
-#include "answering_dialogs.h"
 #include "calculator_invariants.h"
 #include "edit_chooser.h"
 #include "memory_file_store.h"
 #include "model/calculator.h"
 #include "settings/settings_commands.h"
+#include "support/scripted_dialogs.h"
 
 namespace tallimo {
 
@@ -61,7 +61,7 @@ private:
 
     Calculator calculator_;
     MemoryFileStore files_;
-    AnsweringDialogs dialogs_;
+    ScriptedDialogs dialogs_;
     SettingsCommands commands_;
     // The inputs of each file saved, as the file keeps them.
     std::map<std::u16string, KeptInputs> saved_;

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "calculator_invariants.h"
+#include "settings/command_messages.h"
 #include "settings_commands_test_support.h"
 
 namespace tallimo {
@@ -17,12 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-constexpr std::u16string_view kNotFound = u"File can't be loaded. File not found.";
-constexpr std::u16string_view kNotReadable = u"File can't be loaded. File not readable.";
-constexpr std::u16string_view kDamaged = u"Can't load file, the file is damaged.";
-constexpr std::u16string_view kFileErrorTitle = u"Error Loading File";
-constexpr std::u16string_view kLoadErrorTitle = u"Tallimo - Loading Error";
 
 ScriptedDialogs::Message message(std::u16string_view text, std::u16string_view title) {
     return {std::u16string(text), std::u16string(title), kMessageStyleInformation};
@@ -84,7 +79,7 @@ TEST_P(RefusedPath, IsNotFoundAndChangesNothing) {
 
     commands.openSettings();
 
-    EXPECT_EQ(dialogs.messages, std::vector{message(kNotFound, kFileErrorTitle)});
+    EXPECT_EQ(dialogs.messages, std::vector{message(kFileNotFoundMessage, kFileErrorTitle)});
     EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
 }
 
@@ -203,7 +198,7 @@ TEST_P(SwappedFile, IsNotReadableAndChangesNothing) {
     swappingCommands.openSettings();
 
     EXPECT_TRUE(watchdog.stop()) << "the load waited on the fifo until the test released it";
-    EXPECT_EQ(dialogs.messages, std::vector{message(kNotReadable, kFileErrorTitle)});
+    EXPECT_EQ(dialogs.messages, std::vector{message(kFileNotReadableMessage, kFileErrorTitle)});
     EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
 }
 
@@ -252,8 +247,8 @@ TEST_F(SettingsCommandsTest, NameTooLongForTheFileSystemIsNotSaved) {
 
     commands.saveSettings();
 
-    EXPECT_EQ(dialogs.messages, std::vector{message(u"Can't save file. File name too long",
-                                                    u"Tallimo - Saving Error")});
+    const std::u16string tooLong = std::u16string(kSaveFailedMessage) + u"File name too long";
+    EXPECT_EQ(dialogs.messages, std::vector{message(tooLong, kSaveErrorTitle)});
     EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
     EXPECT_EQ(folder.entryCount(), 0);
 }
@@ -345,7 +340,7 @@ TEST_F(ChangingFile, RewrittenInPlaceGivesTheWholeFileOrTheDamagedMessage) {
             if (dialogs.messages.empty()) {
                 EXPECT_EQ(InputsOf(calculator), whole);
             } else {
-                EXPECT_EQ(dialogs.messages, std::vector{message(kDamaged, kLoadErrorTitle)});
+                EXPECT_EQ(dialogs.messages, std::vector{message(kDamagedFileMessage, kLoadErrorTitle)});
                 EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
             }
         });

@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "answering_dialogs.h"
 #include "calculator_invariants.h"
 #include "memory_file_store.h"
-#include "printable.h"
 #include "settings/settings_commands.h"
 #include "settings/settings_format.h"
+#include "support/printable.h"
+#include "support/scripted_dialogs.h"
 
 namespace tallimo {
 namespace {
@@ -33,8 +33,8 @@ TEST_P(LoadedResults, FollowTheLoadedInputs) {
     GetParam().edit(record);
     MemoryFileStore files;
     files.put(u"pay.tlm", EncodeSettings(record));
-    AnsweringDialogs dialogs;
-    dialogs.path = u"pay.tlm";
+    ScriptedDialogs dialogs;
+    dialogs.openAnswer = u"pay.tlm";
 
     SettingsCommands(calculator, dialogs, &files).openSettings();
 

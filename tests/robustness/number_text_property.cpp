@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "model/number_text.h"
-#include "printable.h"
+#include "support/printable.h"
 
 namespace tallimo {
 namespace {

@@ -3,7 +3,6 @@
 if(NOT TARGET tallimo_robustness_support)
     set(dir ${CMAKE_CURRENT_LIST_DIR})
     add_library(tallimo_robustness_support STATIC
-        ${dir}/answering_dialogs.h
         ${dir}/calculator_invariants.cpp
         ${dir}/calculator_invariants.h
         ${dir}/edit_chooser.h
@@ -13,10 +12,9 @@ if(NOT TARGET tallimo_robustness_support)
         ${dir}/memory_file_store.h
         ${dir}/number_text_property.cpp
         ${dir}/number_text_property.h
-        ${dir}/printable.h
         ${dir}/settings_file_property.cpp
         ${dir}/settings_file_property.h
     )
     target_include_directories(tallimo_robustness_support PUBLIC ${dir})
-    target_link_libraries(tallimo_robustness_support PUBLIC tallimo_settings)
+    target_link_libraries(tallimo_robustness_support PUBLIC tallimo_settings tallimo_test_support)
 endif()

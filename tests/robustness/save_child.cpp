@@ -5,9 +5,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "answering_dialogs.h"
 #include "large_settings.h"
 #include "settings/settings_commands.h"
+#include "support/scripted_dialogs.h"
 
 int main(int argc, char** argv) {
     int version = 0;
@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
     tallimo::Calculator calculator;
     calculator.StartUp();
     tallimo::MakeLargeVersion(calculator, version);
-    tallimo::AnsweringDialogs dialogs;
-    dialogs.path = std::filesystem::path(argv[1]).u16string();
+    tallimo::ScriptedDialogs dialogs;
+    dialogs.saveAnswer = std::filesystem::path(argv[1]).u16string();
     tallimo::SettingsCommands(calculator, dialogs).saveSettings();
     return dialogs.messages.empty() ? 0 : 1;
 }

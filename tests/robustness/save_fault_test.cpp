@@ -7,14 +7,13 @@
 #include <filesystem>
 #include <functional>
 
+#include "settings/command_messages.h"
 #include "settings_commands_test_support.h"
 
 namespace tallimo {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::u16string_view kSaveErrorTitle = u"Tallimo - Saving Error";
 
 // Saves over a file of about a megabyte that an earlier save wrote, after
 // an edit, so that the old and the new file differ.
@@ -34,7 +33,7 @@ protected:
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].title, kSaveErrorTitle);
         EXPECT_EQ(dialogs.messages[0].style, kMessageStyleInformation);
-        EXPECT_EQ(dialogs.messages[0].text, u"Can't save file. " + std::u16string(reason));
+        EXPECT_EQ(dialogs.messages[0].text, std::u16string(kSaveFailedMessage) + std::u16string(reason));
         EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
     }
 
@@ -147,7 +146,7 @@ TEST_P(SpecialTarget, IsRefusedAndStays) {
 
     saveFile("pay.tlm");
 
-    const ScriptedDialogs::Message refused{u"Can't save file. Not an ordinary file",
+    const ScriptedDialogs::Message refused{std::u16string(kSaveFailedMessage) + u"Not an ordinary file",
                                           std::u16string(kSaveErrorTitle), kMessageStyleInformation};
     EXPECT_EQ(dialogs.messages, std::vector{refused});
     EXPECT_EQ(CalculatorSnapshot::of(calculator), before);

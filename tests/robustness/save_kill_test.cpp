@@ -11,7 +11,7 @@
 
 #include "large_settings.h"
 #include "settings/settings_format.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 extern char** environ;
 

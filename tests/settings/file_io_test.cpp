@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "settings/local_path.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace tallimo {
 namespace {

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "faulty_file_store.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 #include "throwaway_user.h"
 
 namespace tallimo {
@@ -35,7 +35,7 @@ std::string readAt(const fs::path& path) {
 
 class FileReplacementTest : public ::testing::Test {
 protected:
-    // Lets other users into the test's folder (QTemporaryDir makes it
+    // Lets other users into the test's folder (a temporary folder is made
     // private), as a home folder or /tmp would.
     void openFolderToAll(fs::perms extra = fs::perms::none) {
         fs::permissions(folder.root(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |

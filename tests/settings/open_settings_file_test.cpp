@@ -93,6 +93,8 @@ std::function<std::u16string(TempFolder&, FaultyFileStore&)> fileHolding(std::st
     };
 }
 
+// The messages are spelled out as the user reads them: a change to the
+// commands' message texts shows here.
 INSTANTIATE_TEST_SUITE_P(
     Table, OpenSettingsFileFailure,
     ::testing::Values(

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "settings/command_messages.h"
 #include "settings_commands_test_support.h"
 #include "settings_test_support.h"
 
@@ -10,10 +11,6 @@ namespace tallimo {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::u16string_view kLoadErrorTitle = u"Tallimo - Loading Error";
-constexpr std::u16string_view kFileErrorTitle = u"Error Loading File";
-constexpr std::u16string_view kDamaged = u"Can't load file, the file is damaged.";
 
 TEST_F(SettingsCommandsTest, CancelledOrEmptyOpenIsSilent) {
     for (const std::optional<std::u16string>& answer :
@@ -74,37 +71,37 @@ INSTANTIATE_TEST_SUITE_P(
     Table, OpenSettingsFailure,
     ::testing::Values(
         OpenFailureCase{"Missing", [](TempFolder&, FaultyFileStore&) {},
-                        u"File can't be loaded. File not found.", kFileErrorTitle},
+                        std::u16string(kFileNotFoundMessage), kFileErrorTitle},
         OpenFailureCase{"Folder",
                         [](TempFolder& folder, FaultyFileStore&) {
                             fs::create_directory(folder.path("pay.tlm"));
                         },
-                        u"File can't be loaded. File not found.", kFileErrorTitle},
+                        std::u16string(kFileNotFoundMessage), kFileErrorTitle},
         OpenFailureCase{"NotReadable",
                         [](TempFolder& folder, FaultyFileStore& store) {
                             folder.write("pay.tlm", changedFile());
                             store.readFails = true;
                         },
-                        u"File can't be loaded. File not readable.", kFileErrorTitle},
+                        std::u16string(kFileNotReadableMessage), kFileErrorTitle},
         OpenFailureCase{"OtherKindOfFile", fileHolding("Hello\r\n"),
-                        u"Can't load file, wrong File version.", kLoadErrorTitle},
+                        std::u16string(kWrongVersionMessage), kLoadErrorTitle},
         OpenFailureCase{"OtherVersion", fileHolding("TLM.settings\r\nVersion:001002\r\n 0 \r\n"),
-                        u"Can't load file, wrong File version.", kLoadErrorTitle},
-        OpenFailureCase{"Empty", fileHolding(""), std::u16string(kDamaged), kLoadErrorTitle},
+                        std::u16string(kWrongVersionMessage), kLoadErrorTitle},
+        OpenFailureCase{"Empty", fileHolding(""), std::u16string(kDamagedFileMessage), kLoadErrorTitle},
         OpenFailureCase{"CutAfterFirstRecords", fileHolding(changedFile().substr(0, 80)),
-                        std::u16string(kDamaged), kLoadErrorTitle},
+                        std::u16string(kDamagedFileMessage), kLoadErrorTitle},
         OpenFailureCase{"CutBeforeCheck1",
                         fileHolding(changedFile().substr(0, changedFile().size() - 5)),
-                        std::u16string(kDamaged), kLoadErrorTitle},
+                        std::u16string(kDamagedFileMessage), kLoadErrorTitle},
         OpenFailureCase{"Check1IsTwo",
                         fileHolding(changedFile().substr(0, changedFile().size() - 5) + " 2 \r\n"),
-                        std::u16string(kDamaged), kLoadErrorTitle},
+                        std::u16string(kDamagedFileMessage), kLoadErrorTitle},
         OpenFailureCase{"OverTheSizeLimit",
                         [](TempFolder& folder, FaultyFileStore&) {
                             folder.write("pay.tlm", changedFile());
                             fs::resize_file(folder.path("pay.tlm"), kSettingsFileLimit + 1);
                         },
-                        std::u16string(kDamaged), kLoadErrorTitle}),
+                        std::u16string(kDamagedFileMessage), kLoadErrorTitle}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsCommandsTest, OpenAppliesTheFileAndNamesItInTheTitle) {

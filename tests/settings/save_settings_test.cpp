@@ -80,6 +80,8 @@ TEST_P(SaveSettingsFailure, ShowsTheReasonAndKeepsTheOldFile) {
     EXPECT_EQ(folder.read("pay.tlm"), kOld);
 }
 
+// The messages are spelled out as the user reads them: a change to the
+// commands' message texts shows here.
 INSTANTIATE_TEST_SUITE_P(
     Table, SaveSettingsFailure,
     ::testing::Values(

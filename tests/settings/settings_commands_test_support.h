@@ -4,10 +4,10 @@
 
 #include "faulty_file_store.h"
 #include "model/calculator.h"
-#include "scripted_dialogs.h"
 #include "settings/settings_commands.h"
 #include "settings/settings_format.h"
-#include "temp_folder.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
 
 namespace tallimo {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "faulty_file_store.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace tallimo {
 namespace {

@@ -458,7 +458,7 @@ TEST_F(Form1Shortcut, CtrlOAsksForAFileToOpen) {
     EXPECT_EQ(dialogs.openAsked, 1);
     EXPECT_EQ(dialogs.saveAsked, 0);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0], u"File can't be loaded. File not found.");
+    EXPECT_EQ(dialogs.messages[0].text, u"File can't be loaded. File not found.");
     EXPECT_EQ(form->calculator().updating(), 0);
 }
 
@@ -507,30 +507,80 @@ TEST(Form1Window, OpensCentredOnTheScreen) {
         << windowCentre.x() << "," << windowCentre.y();
 }
 
-struct Placement {
-    const char* name;
-    QRect pixels; // in the control's container
-};
+// The window's controls: every named widget in the client area but Qt's own
+// parts of a control (a scroll area's viewport, say).
+QList<QWidget*> namedControls(const QWidget& client) {
+    QList<QWidget*> controls;
+    for (QWidget* widget : client.findChildren<QWidget*>()) {
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_"))) {
+            controls.append(widget);
+        }
+    }
+    return controls;
+}
 
-// Twips divided by 15, to the nearest pixel.
-const Placement kPlacements[] = {
-    {"Frame1", {0, -5, 473, 456}},      {"Frame2", {8, 16, 200, 321}},
-    {"Frame3", {216, 80, 247, 153}},    {"Frame5", {8, 344, 457, 105}},
-    {"Picture1", {216, 8, 255, 45}},    {"Label21", {224, 60, 241, 17}},
-    {"Label4", {16, 48, 97, 17}},       {"wInp0", {157, 21, 33, 19}},
-    {"wInp3", {157, 93, 33, 19}},       {"TextWorkStat", {8, 128, 183, 173}},
-    {"wPay4", {117, 117, 57, 19}},      {"vPayS2", {176, 118, 57, 16}},
-    {"Label13", {184, 40, 57, 25}},     {"Check1", {176, 25, 65, 49}},
-    {"sMon1", {109, 40, 57, 19}},       {"Text2", {88, 46, 25, 19}},
-    {"Label18", {135, 48, 233, 17}},    {"TextAT", {88, 72, 361, 27}},
-};
+std::string describe(const QWidget* widget) {
+    const QRect r = widget->geometry();
+    return widget->objectName().toStdString() + " at " + std::to_string(r.x()) + "," + std::to_string(r.y()) +
+           " " + std::to_string(r.width()) + "x" + std::to_string(r.height());
+}
 
-TEST(Form1Window, ControlsSitAtTheirPlaces) {
+// Frame1 starts above the client area so that its top border hides under
+// the menu bar; every other control lies inside its container, and so inside
+// the client area.
+TEST(Form1Window, EveryControlFitsItsContainerAndTheClientArea) {
     auto form = makeForm1();
-    for (const Placement& p : kPlacements) {
-        auto* widget = form->findChild<QWidget*>(QString::fromLatin1(p.name));
-        ASSERT_NE(widget, nullptr) << p.name;
-        EXPECT_EQ(widget->geometry(), p.pixels) << p.name;
+    const QWidget* client = form->widgets().client;
+    const QList<QWidget*> controls = namedControls(*client);
+    ASSERT_GE(controls.size(), 45); // 5 frames, the banner, 19 labels, 19 fields, Off Tax
+    for (const QWidget* control : controls) {
+        ASSERT_FALSE(control->geometry().isEmpty()) << describe(control);
+        if (control == form->widgets().Frame1) {
+            continue;
+        }
+        EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()))
+            << describe(control) << " in " << describe(control->parentWidget());
+        const QRect inClient(control->mapTo(client, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(client->rect().contains(inClient)) << describe(control);
+    }
+}
+
+TEST(Form1Window, NoControlOverlapsAnotherInTheSameContainer) {
+    auto form = makeForm1();
+    const QList<QWidget*> controls = namedControls(*form->widgets().client);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            if (controls[i]->parentWidget() == controls[j]->parentWidget()) {
+                EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                    << describe(controls[i]) << " overlaps " << describe(controls[j]);
+            }
+        }
+    }
+}
+
+struct Anchor {
+    const char* name;
+    const char* container;
+    QRect pixels; // in the container: twips divided by 15, to the nearest pixel
+};
+
+// Places that pin the layout: the frame that fills the client area, the
+// first group, the first box, the tax rate and the salary after tax.
+const Anchor kAnchors[] = {
+    {"Frame1", "client", {0, -5, 473, 456}},
+    {"Frame2", "Frame1", {8, 16, 200, 321}},
+    {"wInp0", "Frame2", {157, 21, 33, 19}},
+    {"Text2", "Frame5", {88, 46, 25, 19}},
+    {"TextAT", "Frame5", {88, 72, 361, 27}},
+};
+
+TEST(Form1Window, AnchorControlsSitAtTheirPlaces) {
+    auto form = makeForm1();
+    for (const Anchor& a : kAnchors) {
+        auto* widget = form->findChild<QWidget*>(QString::fromLatin1(a.name));
+        ASSERT_NE(widget, nullptr) << a.name;
+        EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromLatin1(a.container)) << a.name;
+        EXPECT_EQ(widget->geometry(), a.pixels) << a.name;
     }
 }
 

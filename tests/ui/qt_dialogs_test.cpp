@@ -4,35 +4,29 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "ui/qt_dialogs.h"
 #include "modal_dialogs.h"
+#include "support/temp_folder.h"
 #include "widget_test_support.h"
 
 namespace tallimo::test {
 namespace {
 
-// A folder of the test's own, removed with its files at the end.
-class TemporaryFolder {
-public:
-    QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+QString pathIn(const TempFolder& folder, std::string_view name) { return q(folder.path16(name)); }
 
-    QString makeFile(const char* name) const {
-        QFile file(path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        return file.fileName();
-    }
-
-private:
-    QTemporaryDir dir_;
-};
+// An empty file in the folder; its path.
+QString makeFile(const TempFolder& folder, std::string_view name) {
+    EXPECT_TRUE(folder.write(name, ""));
+    return pathIn(folder, name);
+}
 
 struct DialogCase {
     const char* name;
@@ -46,7 +40,7 @@ protected:
         return GetParam().save ? dialogs.askSavePath() : dialogs.askOpenPath();
     }
     DialogWatchdog watchdog;
-    TemporaryFolder folder;
+    TempFolder folder;
     QtDialogs dialogs{nullptr};
 };
 
@@ -75,8 +69,8 @@ TEST_P(QtFileDialogs, ShowTitleAndFiltersWithAnEmptyName) {
 // a file that does not exist is accepted: the open command tells the user
 // itself.
 TEST_P(QtFileDialogs, ReturnATypedNameOfAMissingFileUnchanged) {
-    onNextModal([&](QWidget* dialog) { typeFileName(dialog, folder.path("pay")); });
-    EXPECT_EQ(ask(), folder.path("pay").toStdU16String());
+    onNextModal([&](QWidget* dialog) { typeFileName(dialog, pathIn(folder, "pay")); });
+    EXPECT_EQ(ask(), pathIn(folder, "pay").toStdU16String());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(QtDialogsOpen, ChoosesAnExistingFileWithoutAsking) {
     const DialogWatchdog watchdog;
     QtDialogs dialogs(nullptr);
-    const TemporaryFolder folder;
-    const QString path = folder.makeFile("pay.tlm");
+    const TempFolder folder;
+    const QString path = makeFile(folder, "pay.tlm");
     onNextModal([&](QWidget* dialog) { typeFileName(dialog, path); });
     EXPECT_EQ(dialogs.askOpenPath(), path.toStdU16String());
 }
@@ -120,23 +114,23 @@ int questionsWhenSavingOnto(const QString& path) {
 
 // Saving onto an existing file asks first; "No" returns to the file dialog.
 TEST(QtDialogsSave, AsksBeforeReplacingAFile) {
-    const TemporaryFolder folder;
-    EXPECT_EQ(questionsWhenSavingOnto(folder.makeFile("pay.tlm")), 1);
+    const TempFolder folder;
+    EXPECT_EQ(questionsWhenSavingOnto(makeFile(folder, "pay.tlm")), 1);
 }
 
 // A link to an existing file asks as well: the save writes to that file.
 TEST(QtDialogsSave, AsksBeforeReplacingAFileBehindALink) {
-    const TemporaryFolder folder;
-    const QString path = folder.makeFile("pay.tlm");
-    ASSERT_TRUE(QFile::link(path, folder.path("link.tlm")));
-    EXPECT_EQ(questionsWhenSavingOnto(folder.path("link.tlm")), 1);
+    const TempFolder folder;
+    const QString path = makeFile(folder, "pay.tlm");
+    ASSERT_TRUE(QFile::link(path, pathIn(folder, "link.tlm")));
+    EXPECT_EQ(questionsWhenSavingOnto(pathIn(folder, "link.tlm")), 1);
 }
 
 TEST(QtDialogsSave, ReplacesAFileWhenTheUserAgrees) {
     const DialogWatchdog watchdog;
     QtDialogs dialogs(nullptr);
-    const TemporaryFolder folder;
-    const QString path = folder.makeFile("pay.tlm");
+    const TempFolder folder;
+    const QString path = makeFile(folder, "pay.tlm");
     onNextModal([&](QWidget* fileDialog) {
         onNextModal(
             [](QWidget* question) {

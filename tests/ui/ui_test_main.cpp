@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/offscreen_platform.h"
 #include "ui/app_font.h"
 
 // The widget tests run headless on Qt's offscreen platform, with the
@@ -11,9 +12,7 @@ int main(int argc, char** argv) {
     if (::testing::GTEST_FLAG(list_tests)) {
         return RUN_ALL_TESTS(); // listing needs no window system
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    tallimo::UseOffscreenPlatformByDefault();
     QApplication app(argc, argv);
     tallimo::AppFont::registerTahoma();
     return RUN_ALL_TESTS();

@@ -12,35 +12,13 @@
 #include <vector>
 
 #include "settings/dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "ui/form1.h"
 
 // Failure messages show a QString as its text.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace tallimo::test {
-
-// Answers the settings commands' questions from a script and records what
-// they asked and showed.
-class ScriptedDialogs final : public Dialogs {
-public:
-    std::optional<std::u16string> openAnswer;
-    std::optional<std::u16string> saveAnswer;
-    int openAsked = 0;
-    int saveAsked = 0;
-    std::vector<std::u16string> messages;
-
-    std::optional<std::u16string> askOpenPath() override {
-        ++openAsked;
-        return openAnswer;
-    }
-    std::optional<std::u16string> askSavePath() override {
-        ++saveAsked;
-        return saveAnswer;
-    }
-    void showMessage(std::u16string_view text, std::u16string_view, int) override {
-        messages.emplace_back(text);
-    }
-};
 
 // "." and "," as the regional symbols, whatever the test machine's locale.
 inline std::unique_ptr<Form1> makeForm1(Dialogs* dialogs = nullptr) {
