@@ -8,7 +8,7 @@
 #include <span>
 
 #include "app/report_keys.h"
-#include "ui/field_binding.h"
+#include "ui/display_text.h"
 
 namespace tallimo {
 namespace {
@@ -42,7 +42,7 @@ QJsonValue number(double value) {
     return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
 }
 
-QString shown(const std::u16string& text) { return FieldBinding::displayText(text); }
+QString shown(const std::u16string& text) { return displayText(text); }
 
 } // namespace
 

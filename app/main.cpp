@@ -1,6 +1,5 @@
-#include <QApplication>
+#include <QCoreApplication>
 #include <QProcessEnvironment>
-#include <QTimer>
 
 #include <cstdio>
 #include <optional>
@@ -8,8 +7,7 @@
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/report.h"
-#include "ui/app_font.h"
-#include "ui/form1.h"
+#include "app/window_module.h"
 
 namespace {
 
@@ -68,25 +66,5 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = refuseWithoutDisplay(argc, argv)) {
         return *status;
     }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tallimo"));
-    QApplication::setDesktopFileName(QStringLiteral(TALLIMO_APP_ID));
-    // Qt has taken its own options (-platform, -style...) out of argv.
-    const tallimo::CommandLine commandLine =
-        tallimo::CommandLine::parse(tallimo::CommandLine::argumentsOf(argc, argv));
-    if (commandLine.request() != tallimo::CommandLine::Request::OpenWindow) {
-        return commandLine.answer();
-    }
-    // The program ends when its last window closes, the About window included.
-    QApplication::setQuitOnLastWindowClosed(true);
-    tallimo::AppFont::registerTahoma();
-
-    tallimo::Form1 window;
-    window.show();
-    if (const std::optional<QString>& file = commandLine.file()) {
-        // As Open Settings would, once the window is up: a message box then
-        // stands over the shown window.
-        QTimer::singleShot(0, &window, [&window, path = *file] { window.openSettingsFile(path); });
-    }
-    return QApplication::exec();
+    return tallimo::WindowModule::run(argc, argv);
 }

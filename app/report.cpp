@@ -11,8 +11,8 @@
 #include "app/text_report.h"
 #include "model/calculator.h"
 #include "settings/settings_commands.h"
-#include "ui/form1.h"
 #include "ui/maker_notice.h"
+#include "ui/system_symbols.h"
 
 namespace tallimo {
 namespace {
@@ -58,7 +58,7 @@ bool print(const QByteArray& bytes) {
 
 int Report::run(const CommandLine& commandLine) {
     // The window's regional symbols, from the same place the window reads them.
-    Calculator calculator(Form1::systemSymbols());
+    Calculator calculator(systemSymbols());
     startUp(calculator);
     if (const std::optional<QString>& file = commandLine.file(); file && !load(calculator, *file)) {
         return kFailureStatus;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <span>
 
-#include "ui/field_binding.h"
+#include "ui/display_text.h"
 
 namespace tallimo {
 namespace {
@@ -77,7 +77,7 @@ public:
     }
 
 private:
-    static QString shown(const std::u16string& text) { return FieldBinding::displayText(text); }
+    static QString shown(const std::u16string& text) { return displayText(text); }
     QString text(Field field) const { return shown(calculator_.text(field)); }
 
     void line(const QString& text) { lines_ << text; }

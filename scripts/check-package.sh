@@ -8,7 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?usage: scripts/check-package.sh <build-folder>}
-# id= and version=, as the build filled them into the packaged files.
+# id=, version= and window_module=, as the build filled them into the
+# packaged files.
 # shellcheck source=/dev/null
 source "$build/packaging/package-facts"
 scratch=$(mktemp -d)
@@ -51,6 +52,22 @@ check_manual_page() {
     done
 }
 
+# The program under a prefix finds its window module there: Qt's own options
+# are known only once the module has started Qt Gui, and an unknown one is a
+# usage error (status 2), where a missing module ends the program with
+# status 1. The module goes out as a shared object, not as a program.
+check_window_module() {
+    local prefix=$1 program=$2 status=0 mode
+    [[ -f $prefix/$window_module ]] || fail "no window module at $prefix/$window_module"
+    mode=$(stat -c %a "$prefix/$window_module")
+    [[ $mode == 644 ]] || fail "the window module has mode $mode"
+    readelf -d "$prefix/$window_module" | grep -q 'BIND_NOW' ||
+        fail "the window module under $prefix is not linked with -z now"
+    QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" "$program" --no-such-option 2>"$scratch/window.log" ||
+        status=$?
+    [[ $status -eq 2 ]] || fail "a usage error under $prefix ended with status $status: $(cat "$scratch/window.log")"
+}
+
 echo "== cmake --install"
 cmake --install "$build" --prefix "$scratch/install" >/dev/null
 appstreamcli validate-tree --no-net "$scratch/install"
@@ -62,6 +79,7 @@ grep -q '^50:application/x-tallimo-settings:\*\.tlm$' "$scratch/mime/globs2" ||
 grep -q 'application/x-tallimo-settings' "$scratch/mime/magic" ||
     fail "the settings file's first line is not in the compiled magic"
 check_manual_page "$scratch/install" "$scratch/install/bin/tallimo"
+check_window_module "$scratch/install" "$scratch/install/bin/tallimo"
 [[ -f $scratch/install/share/doc/tallimo/copyright ]] || fail "cmake --install leaves out the copyright file"
 # The Debian changelog and the checker's overrides belong to the package alone.
 for path in share/doc/tallimo/changelog.Debian.gz share/lintian; do
@@ -94,6 +112,7 @@ done
 
 contents=$(dpkg-deb -c "$package" | awk '{print $6}')
 expected=(./usr/bin/tallimo
+          "./usr/$window_module"
           ./usr/share/man/man1/tallimo.1.gz
           ./usr/share/doc/tallimo/copyright
           ./usr/share/doc/tallimo/changelog.Debian.gz
@@ -109,7 +128,8 @@ for path in "${expected[@]}"; do
     grep -qx -- "$path" <<<"$contents" || fail "the package lacks $path"
 done
 # Nothing of the build (tests, tools, static libraries) comes along.
-unexpected=$(grep -vE '/$|^\./usr/(bin/tallimo|share/(applications|metainfo|mime/packages|icons/hicolor|man/man1|doc/tallimo|lintian/overrides)/)' <<<"$contents" || true)
+unexpected=$(grep -vxF "./usr/$window_module" <<<"$contents" |
+             grep -vE '/$|^\./usr/(bin/tallimo|share/(applications|metainfo|mime/packages|icons/hicolor|man/man1|doc/tallimo|lintian/overrides)/)' || true)
 [[ -z $unexpected ]] || fail "unexpected files in the package: $unexpected"
 
 # Every dependency names a package that apt can find and that fits.
@@ -118,15 +138,19 @@ apt-get install --simulate "$(realpath "$package")" >"$scratch/apt.log" 2>&1 ||
 
 echo "== lintian"
 # Debian's package checker, at every level but the experimental one: any
-# error, warning, info or pedantic tag fails. Two tags are overridden in the
-# package (lintian-overrides): one asks a package of Debian's own archive to
-# close its request-for-packaging bug, which a package made outside it has
-# not got; the other finds no fortified function in the program, which is
-# compiled with fortification (checked here) but has no call whose buffer
-# size the compiler knows. The binary's hardening (BIND_NOW, fortified
-# functions) and its stripping (.comment) come under the info tags.
-grep -q '_FORTIFY_SOURCE=2.*app/main\.cpp' "$build/compile_commands.json" ||
-    fail "the program is not compiled with -D_FORTIFY_SOURCE=2"
+# error, warning, info or pedantic tag fails. Three tags are overridden in
+# the package (lintian-overrides), each with its reason: one asks a package
+# of Debian's own archive to close its request-for-packaging bug, which a
+# package made outside it has not got; one finds no fortified function in
+# the program and its window module, which are compiled with fortification
+# (checked here) but have no call whose buffer size the compiler knows; one
+# finds the ldconfig calls that cpack writes for the private window module.
+# The binaries' hardening (BIND_NOW, fortified functions) and their stripping
+# (.comment) come under the info tags.
+for source in app/main.cpp app/window_main.cpp; do
+    grep -q "_FORTIFY_SOURCE=2.*${source//./\\.}" "$build/compile_commands.json" ||
+        fail "$source is not compiled with -D_FORTIFY_SOURCE=2"
+done
 status=0
 tags=$(lintian --fail-on error,warning,info,pedantic --display-info --pedantic "$package" 2>&1) || status=$?
 grep -v '^running with root privileges' <<<"$tags" || true
@@ -144,8 +168,5 @@ changelog_version=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)
     fail "the changelog's last entry is $changelog_version"
 printed=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" "$scratch/unpacked/usr/bin/tallimo" --version)
 [[ $printed == "tallimo $version" ]] || fail "--version printed '$printed'"
-status=0
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" "$scratch/unpacked/usr/bin/tallimo" --no-such-option \
-    2>/dev/null || status=$?
-[[ $status -eq 2 ]] || fail "a usage error ended with status $status"
+check_window_module "$scratch/unpacked/usr" "$scratch/unpacked/usr/bin/tallimo"
 echo "Package checks passed: $package"

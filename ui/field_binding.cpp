@@ -158,12 +158,6 @@ void FieldBinding::showCheck1() {
     widgets_.Check1->setChecked(calculator_.check1() != 0);
 }
 
-QString FieldBinding::displayText(const std::u16string& text) {
-    QString shown = QString::fromStdU16String(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return shown;
-}
-
 QString FieldBinding::windowTitleText(const std::u16string& caption) {
     // Qt drops a lone "[*]" from a title and shows "[*][*]" as "[*]".
     QString title = QString::fromStdU16String(caption);

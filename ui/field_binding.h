@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "model/calculator.h"
+#include "ui/display_text.h"
 #include "ui/form1_widgets.h"
 
 namespace tallimo {
@@ -43,7 +44,7 @@ public:
     void captionChanged(Caption caption) override;
 
     // A caption or text as a control shows it: CR LF becomes a line break.
-    static QString displayText(const std::u16string& text);
+    static QString displayText(const std::u16string& text) { return tallimo::displayText(text); }
     // The window caption as Qt takes it, where "[*]" is a placeholder.
     static QString windowTitleText(const std::u16string& caption);
 

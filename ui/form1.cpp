@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
@@ -20,6 +19,7 @@
 #include "ui/maker_notice.h"
 #include "ui/pictures.h"
 #include "ui/qt_dialogs.h"
+#include "ui/system_symbols.h"
 #include "ui/window_system.h"
 
 namespace tallimo {
@@ -92,10 +92,7 @@ Form1::Form1(Dialogs* dialogs, RegionalSymbols symbols)
 
 Form1::~Form1() = default;
 
-RegionalSymbols Form1::systemSymbols() {
-    const QLocale locale = QLocale::system();
-    return {locale.decimalPoint().toStdU16String(), locale.groupSeparator().toStdU16String()};
-}
+RegionalSymbols Form1::systemSymbols() { return tallimo::systemSymbols(); }
 
 void Form1::showAbout() { FormAbout::showAbout(); }
 

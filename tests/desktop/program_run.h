@@ -32,6 +32,8 @@ struct ProgramOptions {
     Screen screen = Screen::Offscreen;
     std::vector<std::pair<QString, QString>> environment{}; // set after the screen's
     QString outputFile{};                                   // standard output goes there
+    QString program{};       // another copy of the program; empty: the built one
+    QString workingFolder{}; // empty: the test's own
 };
 
 inline ProgramRun runProgram(const QStringList& arguments, const ProgramOptions& options = {}) {
@@ -50,7 +52,10 @@ inline ProgramRun runProgram(const QStringList& arguments, const ProgramOptions&
     }
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.setProgram(QStringLiteral(TALLIMO_PROGRAM));
+    program.setProgram(options.program.isEmpty() ? QStringLiteral(TALLIMO_PROGRAM) : options.program);
+    if (!options.workingFolder.isEmpty()) {
+        program.setWorkingDirectory(options.workingFolder);
+    }
     program.setArguments(arguments);
     if (!options.outputFile.isEmpty()) {
         program.setStandardOutputFile(options.outputFile);

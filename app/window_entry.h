@@ -1,0 +1,22 @@
+#pragma once
+
+// The way into the window module (tallimo-window.so), which holds everything
+// that needs Qt Gui and Widgets. The program loads it only when a window is
+// asked for, so that --help, --version and --report start with QtCore alone.
+
+extern "C" {
+
+// Starts the application, shows the main window and runs until its last
+// window closes; gives the program's exit status. argc and argv are main's:
+// Qt takes its own options (-platform, -style...) out of them and keeps
+// argc, so both must live until the program ends.
+int tallimo_window_main(int& argc, char** argv);
+
+}
+
+namespace tallimo {
+
+using WindowMain = decltype(tallimo_window_main);
+inline constexpr char kWindowMainSymbol[] = "tallimo_window_main";
+
+} // namespace tallimo
