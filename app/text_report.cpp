@@ -3,43 +3,27 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
+#include "model/window_captions.h"
 #include "ui/display_text.h"
 
 namespace tallimo {
 namespace {
 
-// A caption of the window and the box beside it.
-struct Row {
-    const char* caption;
-    Field box;
-};
+// The caption the window shows beside a box.
+const char* captionOf(Field box) { return captionBeside(box)->text; }
 
-constexpr Row kWorkingTimes[] = {
-    {"Working HOURS per day", Field::wInp0},
-    {"Working DAYS per week", Field::wInp1},
-    {"Working WEEKS per year", Field::wInp2},
-    {"DAYS of Holiday per year", Field::wInp3},
-};
-constexpr Row kPayment[] = {
-    {"Payment per HOUR", Field::wPay0},  {"Payment per DAY", Field::wPay1},
-    {"Payment per WEEK", Field::wPay2},  {"Payment per MONTH", Field::wPay3},
-    {"Payment per YEAR", Field::wPay4},
-};
-constexpr Row kSave[] = {
-    {"Save per WEEK", Field::sMon0},
-    {"Save per MONTH", Field::sMon1},
-    {"Save per YEAR", Field::sMon2},
-};
-constexpr char kOffTax[] = "Off Tax";
-constexpr char kBeforeTax[] = "Before Tax";
-constexpr char kTaxAmount[] = "Tax Amount";
-constexpr char kAfterTax[] = "After Tax";
-constexpr char kPercent[] = "%"; // the caption right of the tax rate
-
-// The first pay box that the after-saving column stands level with.
-constexpr int kFirstPayWithSaving = 2;
+// The box of the pay after saving in a pay box's row, if there is one.
+std::optional<Field> afterSavingBeside(Field pay) {
+    for (const AfterSavingRow& row : kAfterSavingRows) {
+        if (row.pay == pay) {
+            return row.afterSaving;
+        }
+    }
+    return std::nullopt;
+}
 
 constexpr const char* kIndent = "  ";
 constexpr const char* kGap = "  ";
@@ -47,32 +31,35 @@ constexpr const char* kGap = "  ";
 class Writer {
 public:
     explicit Writer(const Calculator& calculator) : calculator_(calculator) {
-        for (std::span<const Row> rows : {std::span<const Row>(kWorkingTimes), std::span<const Row>(kPayment),
-                                          std::span<const Row>(kSave)}) {
-            for (const Row& row : rows) {
-                captionWidth_ = std::max(captionWidth_, QString::fromLatin1(row.caption).size());
+        for (std::span<const Field> boxes : {std::span<const Field>(kWorkingTimeFields),
+                                             std::span<const Field>(kPaymentFields),
+                                             std::span<const Field>(kSavingFields)}) {
+            for (const Field box : boxes) {
+                captionWidth_ = std::max(captionWidth_, QString::fromLatin1(captionOf(box)).size());
             }
         }
     }
 
     QString write() {
         line(shown(calculator_.caption(Caption::Window)));
-        group("Working Times");
-        for (const Row& row : kWorkingTimes) {
-            boxRow(row.caption, text(row.box));
+        group(kWorkingTimesCaption);
+        for (const Field box : kWorkingTimeFields) {
+            boxRow(box);
         }
         payment();
-        group("Save");
-        for (const Row& row : kSave) {
-            boxRow(row.caption, text(row.box));
+        group(kSaveCaption);
+        for (const Field box : kSavingFields) {
+            boxRow(box);
         }
-        boxRow(kOffTax, calculator_.check1() != 0 ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
+        boxRow(kOffTaxCaption,
+               calculator_.check1() != 0 ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
         statistics();
-        group("Annual Salary");
-        boxRow(kBeforeTax, text(Field::TextBT));
-        boxRow(kTaxAmount, text(Field::Text2) + QLatin1Char(' ') + QLatin1String(kPercent) +
-                               QLatin1Char(' ') + shown(calculator_.caption(Caption::Label18)));
-        boxRow(kAfterTax, text(Field::TextAT));
+        group(kAnnualSalaryCaption);
+        boxRow(Field::TextBT);
+        boxRow(captionOf(Field::Text2), text(Field::Text2) + QLatin1Char(' ') +
+                                            QLatin1String(kPercentCaption) + QLatin1Char(' ') +
+                                            shown(calculator_.caption(Caption::Label18)));
+        boxRow(Field::TextAT);
         return lines_.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
 
@@ -93,13 +80,14 @@ private:
     }
 
     void boxRow(const char* caption, const QString& value) { line(captionColumn(caption) + value); }
+    void boxRow(Field box) { boxRow(captionOf(box), text(box)); }
 
     // The pay boxes with the pay after saving level with the weekly, monthly
     // and yearly pay, under the column's two-line heading.
     void payment() {
         qsizetype payWidth = 0;
-        for (const Row& row : kPayment) {
-            payWidth = std::max(payWidth, text(row.box).size());
+        for (const Field box : kPaymentFields) {
+            payWidth = std::max(payWidth, text(box).size());
         }
         const qsizetype savingColumn =
             QString::fromLatin1(kIndent).size() + captionWidth_ + QString::fromLatin1(kGap).size() +
@@ -107,17 +95,17 @@ private:
         const QStringList heading = shown(calculator_.caption(Caption::Label13)).split(QLatin1Char('\n'));
         line({});
         for (qsizetype i = 0; i < heading.size(); ++i) {
-            const QString left = i == 0 ? QStringLiteral("Payment") : QString();
+            const QString left = i == 0 ? QString::fromLatin1(kPaymentCaption) : QString();
             line(left.leftJustified(savingColumn) + heading[i]);
         }
-        for (int i = 0; i < static_cast<int>(std::size(kPayment)); ++i) {
-            const Row& row = kPayment[i];
-            if (i < kFirstPayWithSaving) {
-                boxRow(row.caption, text(row.box));
+        for (const Field box : kPaymentFields) {
+            const std::optional<Field> afterSaving = afterSavingBeside(box);
+            if (!afterSaving) {
+                boxRow(box);
                 continue;
             }
-            boxRow(row.caption, text(row.box).leftJustified(payWidth) + QLatin1String(kGap) +
-                                    text(vPayS(i - kFirstPayWithSaving)));
+            boxRow(captionOf(box),
+                   text(box).leftJustified(payWidth) + QLatin1String(kGap) + text(*afterSaving));
         }
     }
 

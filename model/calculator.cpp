@@ -26,8 +26,8 @@ constexpr std::u16string_view kLineEnd = u"\r\n";
 } // namespace
 
 Calculator::Calculator(RegionalSymbols symbols) : symbols_(std::move(symbols)) {
-    for (Field f : kAllFields)
-        texts_[indexOf(f)] = kInitialTexts[indexOf(f)];
+    for (const FieldFacts& facts : kFieldFacts)
+        texts_[indexOf(facts.field)] = facts.initialText;
     captions_[static_cast<int>(Caption::Label18)] = u"%";
 }
 
@@ -86,15 +86,17 @@ void Calculator::SetTitle(std::u16string_view text) {
 double Calculator::valueOf(Field field) const { return ValueOf(text(field)); }
 
 void Calculator::runChangeHandler(Field field) {
-    const int i = indexOf(field);
-    if (field <= Field::wInp3)
-        wInp_Change(i - indexOf(Field::wInp0));
-    else if (field <= Field::wPay4)
-        wPay_Change(i - indexOf(Field::wPay0));
-    else if (field >= Field::sMon0 && field <= Field::sMon2)
-        sMon_Change(i - indexOf(Field::sMon0));
-    else if (field == Field::Text2)
-        Text2_Change();
+    const FieldFacts& facts = factsOf(field);
+    switch (facts.group) {
+    case FieldGroup::wInp: wInp_Change(facts.index); break;
+    case FieldGroup::wPay: wPay_Change(facts.index); break;
+    case FieldGroup::sMon: sMon_Change(facts.index); break;
+    case FieldGroup::vPayS: break;
+    case FieldGroup::Single:
+        if (field == Field::Text2)
+            Text2_Change();
+        break;
+    }
 }
 
 void Calculator::Recalculate() {
@@ -198,15 +200,16 @@ std::array<double, 3> Calculator::savings() const {
     return {state_.SavePerWeek, state_.SavePerMonth, state_.SavePerYear};
 }
 
-void Calculator::writeColumn(Field first, std::span<const double> figures, int from, int keep) {
-    for (int i = from; i < static_cast<int>(figures.size()); ++i)
+void Calculator::writeColumn(std::span<const Field> column, std::span<const double> figures, int from,
+                             int keep) {
+    for (int i = from; i < static_cast<int>(column.size()); ++i)
         if (i != keep)
-            assign(static_cast<Field>(indexOf(first) + i), StrO(figures[static_cast<std::size_t>(i)]));
+            assign(column[static_cast<std::size_t>(i)], StrO(figures[static_cast<std::size_t>(i)]));
 }
 
-void Calculator::ShowPayments() { writeColumn(Field::wPay0, payments(), 0, -1); }
+void Calculator::ShowPayments() { writeColumn(kPaymentFields, payments(), 0, -1); }
 
-void Calculator::ShowSavings() { writeColumn(Field::sMon0, savings(), 0, -1); }
+void Calculator::ShowSavings() { writeColumn(kSavingFields, savings(), 0, -1); }
 
 void Calculator::wInp_Change(int /*index*/) {
     // Every working-time box does the same. This handler neither tests nor
@@ -224,7 +227,8 @@ void Calculator::wInp_Change(int /*index*/) {
 }
 
 template <std::size_t N, typename BackToFirst>
-void Calculator::columnChange(int index, Field first, std::array<double, N> (Calculator::*figures)() const,
+void Calculator::columnChange(int index, const std::array<Field, N>& column,
+                              std::array<double, N> (Calculator::*figures)() const,
                               void (Calculator::*showOtherColumn)(), BackToFirst backToFirst) {
     if (updating_ != 0)
         return;
@@ -232,18 +236,18 @@ void Calculator::columnChange(int index, Field first, std::array<double, N> (Cal
         return;
     updating_ = -1;
     if (index != 0)
-        assign(first, StrO(backToFirst()));
+        assign(column[0], StrO(backToFirst()));
     Recalculate();
     (this->*showOtherColumn)();
     // The column's other boxes but the first; the edited box keeps the text
     // the user typed.
-    writeColumn(first, (this->*figures)(), 1, index);
+    writeColumn(column, (this->*figures)(), 1, index);
     updating_ = 0;
 }
 
 void Calculator::wPay_Change(int index) {
     // Turn the edited figure back into an hourly rate.
-    columnChange(index, Field::wPay0, &Calculator::payments, &Calculator::ShowSavings, [&] {
+    columnChange(index, kPaymentFields, &Calculator::payments, &Calculator::ShowSavings, [&] {
         const double hours = atLeastOne(valueOf(Field::wInp0));
         double days = 1;
         double weeks = 1;
@@ -269,7 +273,7 @@ void Calculator::wPay_Change(int index) {
 
 void Calculator::sMon_Change(int index) {
     // Turn the edited figure back into a weekly saving.
-    columnChange(index, Field::sMon0, &Calculator::savings, &Calculator::ShowPayments, [&] {
+    columnChange(index, kSavingFields, &Calculator::savings, &Calculator::ShowPayments, [&] {
         const double weeks = atLeastOne(valueOf(Field::wInp2));
         const double figure = valueOf(sMon(index));
         if (index == 1)

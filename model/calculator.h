@@ -140,13 +140,15 @@ private:
     std::array<double, 3> savings() const;
     // Writes the boxes of a column from index `from` on, in index order, each
     // as StrO of its figure; the box at index `keep` keeps its text.
-    void writeColumn(Field first, std::span<const double> figures, int from, int keep);
+    void writeColumn(std::span<const Field> column, std::span<const double> figures, int from,
+                     int keep);
     void runChangeHandler(Field field);
     // What an edit of a pay or a saving box does: unless Updating is held,
     // the edited figure is turned back into the column's first box, every
     // figure is recalculated, the other column is rewritten, then this one.
     template <std::size_t N, typename BackToFirst>
-    void columnChange(int index, Field first, std::array<double, N> (Calculator::*figures)() const,
+    void columnChange(int index, const std::array<Field, N>& column,
+                      std::array<double, N> (Calculator::*figures)() const,
                       void (Calculator::*showOtherColumn)(), BackToFirst backToFirst);
 
     RegionalSymbols symbols_;

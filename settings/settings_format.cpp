@@ -60,7 +60,7 @@ std::string encode(TextOf textOf, int check1) {
                 characters * kLongestCodeLine + (kFieldCount + 1) * kLongestNumberLine);
     appendTextLine(out, kSettingsHeader);
     appendTextLine(out, kSettingsVersion);
-    for (const Field field : kAllFields) {
+    for (const Field field : kRecordOrder) {
         appendFieldRecord(out, textOf(field));
     }
     // Check1 counts any value but 0 as checked; the file keeps it as 1 so that
@@ -130,7 +130,7 @@ ReadResult ReadSettings(std::string_view bytes) {
         }
     }
     SettingsRecord record;
-    for (const Field field : kAllFields) {
+    for (const Field field : kRecordOrder) {
         std::optional<std::u16string> text = readFieldText(reader);
         if (!text) {
             return result;
@@ -149,8 +149,9 @@ ReadResult ReadSettings(std::string_view bytes) {
 
 void ApplySettings(Calculator& calculator, const SettingsRecord& record) {
     std::array<FieldText, kFieldCount> texts;
-    for (const Field field : kAllFields) {
-        texts[indexOf(field)] = {field, record.texts[indexOf(field)]};
+    for (std::size_t i = 0; i < kRecordOrder.size(); ++i) {
+        const Field field = kRecordOrder[i];
+        texts[i] = {field, record.texts[indexOf(field)]};
     }
     calculator.applyLoaded(texts, record.check1);
 }

@@ -9,8 +9,33 @@
 
 namespace tallimo {
 
-// Everything a settings file holds: the nineteen field texts in record order
-// (the order of kAllFields) and the value of Check1.
+// The order in which a settings file keeps the field texts, and in which a
+// load assigns them. Files already written hold this order, so it stays as
+// it is whatever the order of Field.
+inline constexpr std::array<Field, kFieldCount> kRecordOrder = {
+    Field::wInp0,  Field::wInp1,  Field::wInp2,  Field::wInp3,
+    Field::wPay0,  Field::wPay1,  Field::wPay2,  Field::wPay3,  Field::wPay4,
+    Field::vPayS0, Field::vPayS1, Field::vPayS2,
+    Field::sMon0,  Field::sMon1,  Field::sMon2,
+    Field::TextWorkStat, Field::TextBT, Field::Text2, Field::TextAT,
+};
+
+// Every field has one record.
+static_assert([] {
+    std::array<int, kFieldCount> records{};
+    for (const Field field : kRecordOrder) {
+        ++records[static_cast<std::size_t>(indexOf(field))];
+    }
+    for (const int count : records) {
+        if (count != 1) {
+            return false;
+        }
+    }
+    return true;
+}());
+
+// Everything a settings file holds: the nineteen field texts, by field, and
+// the value of Check1.
 struct SettingsRecord {
     std::array<std::u16string, kFieldCount> texts;
     int check1 = 0;
@@ -41,7 +66,8 @@ inline constexpr std::string_view kSettingsVersion = "Version:001003";
 SettingsRecord RecordOf(const Calculator& calculator);
 
 // The bytes of a settings file: the two header lines, a count line and one
-// code line per character for each field, then the Check1 line. Every line
+// code line per character for each field in record order, then the Check1
+// line. Every line
 // ends with CR LF; a number line is a blank, the digits and a blank.
 std::string EncodeSettings(const SettingsRecord& record);
 std::string WriteSettings(const Calculator& calculator);

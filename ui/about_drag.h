@@ -7,8 +7,9 @@ namespace tallimo {
 
 // The About window has no title bar: a left press in its top-right corner
 // closes it, and dragging its surface with the left button moves it. This
-// class keeps the drag state and does that arithmetic in twips (15 to a
-// pixel), free of any toolkit, so the window only converts its mouse events.
+// class keeps the drag state and does that arithmetic in twips (ui/twips.h),
+// free of any widget, so the window only converts its mouse events. Every
+// value it records is rounded to whole twips with roundTwips.
 class AboutDrag {
 public:
     // Mouse buttons as the window reports them; a move reports the sum of
@@ -21,8 +22,6 @@ public:
     // 3000-twip-wide window, both bounds included.
     static constexpr float kCloseZoneLeft = 2700.0F;
     static constexpr float kCloseZoneBottom = 200.0F;
-
-    static constexpr int kTwipsPerPixel = 15;
 
     enum class PressOutcome { Close, Recorded };
 
@@ -50,13 +49,6 @@ public:
     std::int32_t aboutTop() const { return aboutTop_; }
     std::int32_t anchorX() const { return anchorX_; }
     std::int32_t anchorY() const { return anchorY_; }
-
-    // Whole twips, a half going to the even neighbour; values beyond the
-    // 32-bit range stop at its ends, and a NaN gives 0.
-    static std::int32_t roundTwips(double twips);
-
-    // Whole pixels for a position in twips, rounded like roundTwips.
-    static int twipsToPixels(double twips);
 
 private:
     std::int32_t aboutLeft_ = 0;

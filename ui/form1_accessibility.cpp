@@ -5,30 +5,31 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
+#include <array>
+#include <cstddef>
+
+#include "model/window_captions.h"
 #include "ui/banner_picture.h"
 #include "ui/etched_frame.h"
 
 namespace tallimo {
 namespace {
 
-// Each box and the label left of it.
+// A box and a label that names it.
 struct LabelledBox {
     const char* label;
     Field box;
 };
 
-constexpr LabelledBox kLabelledBoxes[] = {
-    {"Label1", Field::wInp0},  {"Label3", Field::wInp1},  {"Label2", Field::wInp2},
-    {"Label9", Field::wInp3},  {"Label6", Field::wPay0},  {"Label4", Field::wPay1},
-    {"Label5", Field::wPay2},  {"Label7", Field::wPay3},  {"Label8", Field::wPay4},
-    {"Label10", Field::sMon0}, {"Label11", Field::sMon1}, {"Label12", Field::sMon2},
-    {"Label14", Field::TextBT}, {"Label15", Field::Text2}, {"Label17", Field::TextAT},
-};
-
-// The pay after saving stands in the rows of the weekly, monthly and
-// yearly pay, under the column heading Label13.
-constexpr LabelledBox kAfterSaving[] = {
-    {"Label5", Field::vPayS0}, {"Label7", Field::vPayS1}, {"Label8", Field::vPayS2}};
+// A box of the pay after saving and the label of the row it stands in; the
+// column heading Label13 is added to its name.
+constexpr auto kAfterSaving = [] {
+    std::array<LabelledBox, std::size(kAfterSavingRows)> boxes{};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i] = {captionBeside(kAfterSavingRows[i].pay)->label, kAfterSavingRows[i].afterSaving};
+    }
+    return boxes;
+}();
 
 QLabel* label(const Form1Widgets& widgets, const char* name) {
     return widgets.Frame1->findChild<QLabel*>(QString::fromLatin1(name));
@@ -40,7 +41,8 @@ QString spoken(const QString& caption) { return caption.simplified(); }
 } // namespace
 
 void Form1Accessibility::describe(const Form1Widgets& widgets) {
-    for (const LabelledBox& pair : kLabelledBoxes) {
+    // Each box and the label left of it.
+    for (const FieldCaption& pair : kFieldCaptions) {
         QLabel* caption = label(widgets, pair.label);
         QLineEdit* box = widgets.box(pair.box);
         caption->setBuddy(box);

@@ -7,8 +7,10 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <span>
 #include <vector>
 
+#include "model/window_captions.h"
 #include "ui/app_font.h"
 #include "ui/banner_picture.h"
 #include "ui/etched_frame.h"
@@ -37,10 +39,10 @@ struct FrameSpec {
 
 // Frame2 to Frame5, all in Frame1.
 constexpr FrameSpec kFrames[] = {
-    {"Frame2", "Working Times", {120, 240, 3000, 4815}},
-    {"Frame3", "Payment", {3240, 1200, 3705, 2295}},
-    {"Frame4", "Save", {3240, 3600, 3705, 1455}},
-    {"Frame5", "Annual Salary", {120, 5160, 6855, 1575}},
+    {"Frame2", kWorkingTimesCaption, {120, 240, 3000, 4815}},
+    {"Frame3", kPaymentCaption, {3240, 1200, 3705, 2295}},
+    {"Frame4", kSaveCaption, {3240, 3600, 3705, 1455}},
+    {"Frame5", kAnnualSalaryCaption, {120, 5160, 6855, 1575}},
 };
 
 // Frame1 starts 80 twips above the client area so that its top border line
@@ -51,6 +53,9 @@ constexpr TwipRect kLabel21 = {3360, 900, 3615, 255};
 constexpr TwipRect kCheck1 = {2640, 380, 975, 735};
 constexpr TwipRect kTextWorkStat = {120, 1920, 2750, 2600};
 
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
+
 struct LabelSpec {
     const char* name;
     In in;
@@ -59,91 +64,114 @@ struct LabelSpec {
     Qt::Alignment align;
 };
 
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
-constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
+// The label beside a box, with the name and the caption that kFieldCaptions
+// gives it.
+constexpr LabelSpec beside(Field box, In in, TwipRect at) {
+    const FieldCaption* caption = captionBeside(box);
+    if (caption == nullptr) {
+        throw "a label beside a box shows the box's caption";
+    }
+    return {caption->label, in, caption->text, at, kRight};
+}
 
-// Label13 and Label18 receive their captions from the calculator.
+// A label of its own.
+constexpr LabelSpec apart(const char* name, In in, const char* caption, TwipRect at) {
+    return {name, in, caption, at, kLeft};
+}
+
+// In the order they are made. Label13 and Label18 receive their captions
+// from the calculator.
 constexpr LabelSpec kLabels[] = {
-    {"Label1", In::Frame2, "Working HOURS per day", {120, 360, 2175, 255}, kRight},
-    {"Label3", In::Frame2, "Working DAYS per week", {120, 720, 2175, 255}, kRight},
-    {"Label2", In::Frame2, "Working WEEKS per year", {120, 1080, 2175, 255}, kRight},
-    {"Label9", In::Frame2, "DAYS of Holiday per year", {120, 1430, 2175, 255}, kRight},
-    {"Label6", In::Frame3, "Payment per HOUR", {120, 360, 1575, 255}, kRight},
-    {"Label4", In::Frame3, "Payment per DAY", {240, 720, 1455, 255}, kRight},
-    {"Label5", In::Frame3, "Payment per WEEK", {120, 1080, 1575, 255}, kRight},
-    {"Label7", In::Frame3, "Payment per MONTH", {120, 1440, 1575, 255}, kRight},
-    {"Label8", In::Frame3, "Payment per YEAR", {120, 1800, 1575, 255}, kRight},
-    {"Label13", In::Frame3, "", {2760, 600, 855, 375}, kLeft},
-    {"Label10", In::Frame4, "Save per WEEK", {120, 285, 1455, 255}, kRight},
-    {"Label11", In::Frame4, "Save per MONTH", {120, 645, 1455, 255}, kRight},
-    {"Label12", In::Frame4, "Save per YEAR", {120, 1005, 1455, 255}, kRight},
-    {"Label14", In::Frame5, "Before Tax", {120, 345, 1095, 255}, kRight},
-    {"Label15", In::Frame5, "Tax Amount", {120, 720, 1095, 255}, kRight},
-    {"Label16", In::Frame5, "%", {1740, 720, 255, 255}, kLeft},
-    {"Label18", In::Frame5, "%", {2025, 720, 3495, 255}, kLeft},
-    {"Label17", In::Frame5, "After Tax", {120, 1170, 1095, 255}, kRight},
+    beside(Field::wInp0, In::Frame2, {120, 360, 2175, 255}),
+    beside(Field::wInp1, In::Frame2, {120, 720, 2175, 255}),
+    beside(Field::wInp2, In::Frame2, {120, 1080, 2175, 255}),
+    beside(Field::wInp3, In::Frame2, {120, 1430, 2175, 255}),
+    beside(Field::wPay0, In::Frame3, {120, 360, 1575, 255}),
+    beside(Field::wPay1, In::Frame3, {240, 720, 1455, 255}),
+    beside(Field::wPay2, In::Frame3, {120, 1080, 1575, 255}),
+    beside(Field::wPay3, In::Frame3, {120, 1440, 1575, 255}),
+    beside(Field::wPay4, In::Frame3, {120, 1800, 1575, 255}),
+    apart("Label13", In::Frame3, "", {2760, 600, 855, 375}),
+    beside(Field::sMon0, In::Frame4, {120, 285, 1455, 255}),
+    beside(Field::sMon1, In::Frame4, {120, 645, 1455, 255}),
+    beside(Field::sMon2, In::Frame4, {120, 1005, 1455, 255}),
+    beside(Field::TextBT, In::Frame5, {120, 345, 1095, 255}),
+    beside(Field::Text2, In::Frame5, {120, 720, 1095, 255}),
+    apart("Label16", In::Frame5, kPercentCaption, {1740, 720, 255, 255}),
+    apart("Label18", In::Frame5, "%", {2025, 720, 3495, 255}),
+    beside(Field::TextAT, In::Frame5, {120, 1170, 1095, 255}),
 };
 
-enum class Look {
-    Input,  // editable, sunken border
-    Result, // read-only, no border
-    Salary, // read-only, no border, large bold figures
+// A box the user edits has a sunken border; the others are read-only and
+// without one.
+enum class Figures {
+    Plain,
+    Salary, // large bold figures
 };
 
 struct BoxSpec {
     Field field;
     In in;
     TwipRect at;
-    Look look;
+    Figures figures = Figures::Plain;
 };
 
 constexpr BoxSpec kBoxes[] = {
-    {Field::wInp0, In::Frame2, {2355, 310, 495, 285}, Look::Input},
-    {Field::wInp1, In::Frame2, {2355, 680, 495, 285}, Look::Input},
-    {Field::wInp2, In::Frame2, {2355, 1040, 495, 285}, Look::Input},
-    {Field::wInp3, In::Frame2, {2355, 1400, 495, 285}, Look::Input},
-    {Field::wPay0, In::Frame3, {1755, 315, 855, 285}, Look::Input},
-    {Field::wPay1, In::Frame3, {1755, 675, 855, 285}, Look::Input},
-    {Field::wPay2, In::Frame3, {1755, 1035, 855, 285}, Look::Input},
-    {Field::wPay3, In::Frame3, {1755, 1395, 855, 285}, Look::Input},
-    {Field::wPay4, In::Frame3, {1755, 1755, 855, 285}, Look::Input},
-    {Field::vPayS0, In::Frame3, {2640, 1065, 855, 240}, Look::Result},
-    {Field::vPayS1, In::Frame3, {2640, 1425, 855, 240}, Look::Result},
-    {Field::vPayS2, In::Frame3, {2640, 1770, 855, 240}, Look::Result},
-    {Field::sMon0, In::Frame4, {1635, 240, 855, 285}, Look::Input},
-    {Field::sMon1, In::Frame4, {1635, 600, 855, 285}, Look::Input},
-    {Field::sMon2, In::Frame4, {1635, 960, 855, 285}, Look::Input},
-    {Field::TextBT, In::Frame5, {1320, 240, 5415, 375}, Look::Salary},
-    {Field::Text2, In::Frame5, {1320, 695, 375, 285}, Look::Input},
-    {Field::TextAT, In::Frame5, {1320, 1080, 5415, 400}, Look::Salary},
-};
-
-// The names of the fields as the controls carry them.
-constexpr const char* kFieldNames[kFieldCount] = {
-    "wInp0",  "wInp1",  "wInp2",  "wInp3",        "wPay0",  "wPay1", "wPay2",
-    "wPay3",  "wPay4",  "vPayS0", "vPayS1",       "vPayS2", "sMon0", "sMon1",
-    "sMon2",  "TextWorkStat", "TextBT", "Text2", "TextAT",
+    {Field::wInp0, In::Frame2, {2355, 310, 495, 285}},
+    {Field::wInp1, In::Frame2, {2355, 680, 495, 285}},
+    {Field::wInp2, In::Frame2, {2355, 1040, 495, 285}},
+    {Field::wInp3, In::Frame2, {2355, 1400, 495, 285}},
+    {Field::wPay0, In::Frame3, {1755, 315, 855, 285}},
+    {Field::wPay1, In::Frame3, {1755, 675, 855, 285}},
+    {Field::wPay2, In::Frame3, {1755, 1035, 855, 285}},
+    {Field::wPay3, In::Frame3, {1755, 1395, 855, 285}},
+    {Field::wPay4, In::Frame3, {1755, 1755, 855, 285}},
+    {Field::vPayS0, In::Frame3, {2640, 1065, 855, 240}},
+    {Field::vPayS1, In::Frame3, {2640, 1425, 855, 240}},
+    {Field::vPayS2, In::Frame3, {2640, 1770, 855, 240}},
+    {Field::sMon0, In::Frame4, {1635, 240, 855, 285}},
+    {Field::sMon1, In::Frame4, {1635, 600, 855, 285}},
+    {Field::sMon2, In::Frame4, {1635, 960, 855, 285}},
+    {Field::TextBT, In::Frame5, {1320, 240, 5415, 375}, Figures::Salary},
+    {Field::Text2, In::Frame5, {1320, 695, 375, 285}},
+    {Field::TextAT, In::Frame5, {1320, 1080, 5415, 400}, Figures::Salary},
 };
 
 // Controls take the window's font from their container unless they name
 // their own.
 template <typename W>
-W* place(QWidget* parent, const char* name, TwipRect at) {
+W* place(QWidget* parent, const QString& name, TwipRect at) {
     auto* widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
+    widget->setObjectName(name);
     widget->setGeometry(toPixels(at));
     return widget;
 }
 
+template <typename W>
+W* place(QWidget* parent, const char* name, TwipRect at) {
+    return place<W>(parent, QString::fromLatin1(name), at);
+}
+
+// A field's control is named by its array and index ("wPay2"), or by its
+// own name.
+QString controlName(Field field) {
+    const FieldFacts& facts = factsOf(field);
+    QString name = QString::fromLatin1(facts.name.data(), static_cast<qsizetype>(facts.name.size()));
+    if (facts.group != FieldGroup::Single) {
+        name += QString::number(facts.index);
+    }
+    return name;
+}
+
 QLineEdit* makeBox(QWidget* parent, const BoxSpec& entry) {
-    auto* box = place<QLineEdit>(parent, kFieldNames[indexOf(entry.field)], entry.at);
-    if (entry.look == Look::Salary) {
+    auto* box = place<QLineEdit>(parent, controlName(entry.field), entry.at);
+    if (entry.figures == Figures::Salary) {
         box->setFont(AppFont::tahoma(kSalaryPoints, true));
     }
     // A box takes as long a text as a settings file keeps; the default cap
     // of 32767 characters would cut a long text loaded from a file.
     box->setMaxLength(static_cast<int>(kFieldTextLimit));
-    if (entry.look != Look::Input) {
+    if (!factsOf(entry.field).edited) {
         box->setReadOnly(true);
         box->setFrame(false);
     }
@@ -151,7 +179,7 @@ QLineEdit* makeBox(QWidget* parent, const BoxSpec& entry) {
 }
 
 QTextEdit* makeStatistics(QWidget* parent) {
-    auto* text = place<QTextEdit>(parent, kFieldNames[indexOf(Field::TextWorkStat)], kTextWorkStat);
+    auto* text = place<QTextEdit>(parent, controlName(Field::TextWorkStat), kTextWorkStat);
     text->setReadOnly(true);
     text->setAcceptRichText(false);
     text->setUndoRedoEnabled(false);
@@ -221,7 +249,7 @@ Form1Widgets Form1Layout::build(QWidget& client) {
     w.TextWorkStat = makeStatistics(container(In::Frame2));
 
     w.Check1 = place<QCheckBox>(container(In::Frame4), "Check1", kCheck1);
-    w.Check1->setText(QStringLiteral("Off Tax"));
+    w.Check1->setText(QString::fromLatin1(kOffTaxCaption));
     // Measured and drawn the same on every desktop.
     WindowStyle::giveTo(client);
     return w;
@@ -229,12 +257,17 @@ Form1Widgets Form1Layout::build(QWidget& client) {
 
 void Form1Layout::setTabOrder(const Form1Widgets& w) {
     std::vector<QWidget*> order;
-    for (int i = 0; i < 4; ++i) order.push_back(w.box(wInp(i)));
-    for (int i = 0; i < 5; ++i) order.push_back(w.box(wPay(i)));
-    for (int i = 0; i < 3; ++i) order.push_back(w.box(sMon(i)));
+    const auto boxes = [&](std::span<const Field> fields) {
+        for (const Field field : fields) {
+            order.push_back(w.box(field));
+        }
+    };
+    boxes(kWorkingTimeFields);
+    boxes(kPaymentFields);
+    boxes(kSavingFields);
     order.push_back(w.Check1);
     order.push_back(w.box(Field::Text2));
-    for (int i = 0; i < 3; ++i) order.push_back(w.box(vPayS(i)));
+    boxes(kAfterSavingFields);
     order.push_back(w.TextWorkStat);
     order.push_back(w.Picture1);
     order.push_back(w.box(Field::TextBT));

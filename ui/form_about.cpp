@@ -60,7 +60,7 @@ int buttonsCode(Qt::MouseButtons buttons)
 
 float toTwips(qreal pixels)
 {
-    return static_cast<float>(pixels * AboutDrag::kTwipsPerPixel);
+    return static_cast<float>(pixels * kTwipsPerPixel);
 }
 
 // Where the pointer is on the window, to the device pixel. On a scaled
@@ -248,7 +248,7 @@ void FormAbout::mouseMoveEvent(QMouseEvent* event)
     if (!target) {
         return;
     }
-    move(AboutDrag::twipsToPixels(target->left), AboutDrag::twipsToPixels(target->top));
+    move(twipsToPixels(target->left), twipsToPixels(target->top));
     drag_.moved(toTwips(x()), toTwips(y()));
 }
 

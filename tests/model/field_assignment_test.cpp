@@ -15,10 +15,24 @@ int count(const std::vector<Field>& fields, Field f) {
     return static_cast<int>(std::count(fields.begin(), fields.end(), f));
 }
 
+struct FieldTextCase {
+    Field field;
+    std::u16string_view text;
+};
+
 TEST(FieldAssignmentTest, FieldsStartWithTheirInitialTexts) {
+    const FieldTextCase expected[] = {
+        {Field::wInp0, u"7"},  {Field::wInp1, u"5"},  {Field::wInp2, u"52"}, {Field::wInp3, u"25"},
+        {Field::wPay0, u"40"}, {Field::wPay1, u"5"},  {Field::wPay2, u"8"},  {Field::wPay3, u"8"},
+        {Field::wPay4, u"8"},  {Field::vPayS0, u"8"}, {Field::vPayS1, u"8"}, {Field::vPayS2, u"8"},
+        {Field::sMon0, u"0"},  {Field::sMon1, u"40"}, {Field::sMon2, u"40"},
+        {Field::TextWorkStat, u"Text1"}, {Field::TextBT, u"Text1"}, {Field::Text2, u"30"},
+        {Field::TextAT, u"Text1"},
+    };
+    ASSERT_EQ(std::size(expected), kAllFields.size());
     Calculator calc;
-    for (Field f : kAllFields)
-        EXPECT_EQ(calc.text(f), kInitialTexts[indexOf(f)]);
+    for (const FieldTextCase& c : expected)
+        EXPECT_EQ(calc.text(c.field), c.text) << "field " << indexOf(c.field);
     EXPECT_EQ(calc.check1(), 0);
     EXPECT_EQ(calc.caption(Caption::Label18), u"%");
     EXPECT_EQ(calc.updating(), 0);
@@ -26,19 +40,34 @@ TEST(FieldAssignmentTest, FieldsStartWithTheirInitialTexts) {
     EXPECT_EQ(calc.state().PayPerYear, 0);
 }
 
+TEST(FieldAssignmentTest, ArrayElementsAreFoundByTheirIndex) {
+    const struct {
+        Field element;
+        Field expected;
+    } cases[] = {
+        {wInp(0), Field::wInp0},   {wInp(1), Field::wInp1},   {wInp(2), Field::wInp2},
+        {wInp(3), Field::wInp3},   {wPay(0), Field::wPay0},   {wPay(1), Field::wPay1},
+        {wPay(2), Field::wPay2},   {wPay(3), Field::wPay3},   {wPay(4), Field::wPay4},
+        {vPayS(0), Field::vPayS0}, {vPayS(1), Field::vPayS1}, {vPayS(2), Field::vPayS2},
+        {sMon(0), Field::sMon0},   {sMon(1), Field::sMon1},   {sMon(2), Field::sMon2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(indexOf(c.element), indexOf(c.expected));
+}
+
 TEST(FieldAssignmentTest, StartUpReplacesEveryDerivedText) {
     Calculator calc;
     calc.StartUp();
-    const std::u16string_view expected[kFieldCount] = {
-        u"7", u"5", u"52", u"25", u"40", u"280", u"1400", u"6066.67", u"72800",
-        u" 1400", u" 6066.67", u" 72800", u"0", u"0", u"0",
-        {}, u"72,800.00", u"30", u" 50,960.00",
+    const FieldTextCase expected[] = {
+        {Field::wInp0, u"7"},         {Field::wInp1, u"5"},          {Field::wInp2, u"52"},
+        {Field::wInp3, u"25"},        {Field::wPay0, u"40"},         {Field::wPay1, u"280"},
+        {Field::wPay2, u"1400"},      {Field::wPay3, u"6066.67"},    {Field::wPay4, u"72800"},
+        {Field::vPayS0, u" 1400"},    {Field::vPayS1, u" 6066.67"},  {Field::vPayS2, u" 72800"},
+        {Field::sMon0, u"0"},         {Field::sMon1, u"0"},          {Field::sMon2, u"0"},
+        {Field::TextBT, u"72,800.00"}, {Field::Text2, u"30"},        {Field::TextAT, u" 50,960.00"},
     };
-    for (Field f : kAllFields) {
-        if (f == Field::TextWorkStat)
-            continue;
-        EXPECT_EQ(calc.text(f), expected[indexOf(f)]) << "field " << indexOf(f);
-    }
+    for (const FieldTextCase& c : expected)
+        EXPECT_EQ(calc.text(c.field), c.text) << "field " << indexOf(c.field);
     EXPECT_EQ(calc.text(Field::TextWorkStat).substr(0, 34), u"Working HOURS per week: 0035.00 \r\n");
 }
 

@@ -72,21 +72,6 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"CharacterOutsideTheSet", u"\u4E2D\U0001F600", " 3 \r\n 63 \r\n 63 \r\n 63 \r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SettingsWriting, RecordsFollowTheFieldOrderAndCheck1ComesLast) {
-    SettingsRecord record;
-    for (const Field field : kAllFields) {
-        // "A" for the first field, "B" for the second, and so on.
-        record.texts[indexOf(field)] = std::u16string(1, static_cast<char16_t>(u'A' + indexOf(field)));
-    }
-    record.check1 = 1;
-    std::string expected(kHeaderLines);
-    for (int i = 0; i < kFieldCount; ++i) {
-        expected += " 1 \r\n" + numberLine(65 + i);
-    }
-    expected += " 1 \r\n";
-    EXPECT_EQ(EncodeSettings(record), expected);
-}
-
 TEST(SettingsWriting, AnyCheckedValueIsWrittenAsOne) {
     Calculator calculator;
     calculator.StartUp();

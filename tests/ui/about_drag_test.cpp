@@ -1,4 +1,5 @@
 #include "ui/about_drag.h"
+#include "ui/twips.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ TEST(AboutDragRounding, RecordsWholeTwipsWithHalvesToEven)
         {-1e12, std::numeric_limits<std::int32_t>::min()}, {std::nan(""), 0},
     };
     for (const RoundCase& c : cases) {
-        EXPECT_EQ(AboutDrag::roundTwips(c.twips), c.expected) << c.twips;
+        EXPECT_EQ(roundTwips(c.twips), c.expected) << c.twips;
     }
 
     // Every recorded value goes through the same rounding.
@@ -108,9 +109,11 @@ TEST(AboutDragRounding, PixelsFromTwips)
 {
     const std::vector<std::pair<double, int>> cases{
         {1650.0, 110}, {7.5, 0}, {22.5, 2}, {-22.5, -2}, {14.0, 1}, {-8.0, -1},
+        // Whole twips of the windows' layouts, to the nearest pixel either way.
+        {7.0, 0}, {8.0, 1}, {-7.0, 0}, {-80.0, -5}, {2355.0, 157}, {6855.0, 457}, {6840.0, 456},
     };
     for (const auto& [twips, pixels] : cases) {
-        EXPECT_EQ(AboutDrag::twipsToPixels(twips), pixels) << twips;
+        EXPECT_EQ(twipsToPixels(twips), pixels) << twips;
     }
 }
 
