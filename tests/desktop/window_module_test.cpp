@@ -4,7 +4,7 @@
 #include <string>
 
 #include "program_run.h"
-#include "tests/settings/temp_folder.h"
+#include "support/temp_folder.h"
 
 // The program starts with QtCore alone and loads its window module only when
 // a window is asked for, from one place relative to its own file; without
