@@ -42,9 +42,13 @@ int WindowModule::run(int& argc, char** argv) {
         refuse("cannot find the program's own file: " + error.message());
         return kFailureStatus;
     }
-    // Everything is bound now and kept to the module: a missing library or
-    // symbol shows here, not in the middle of the window's work.
-    void* module = dlopen(modulePath(program).c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Kept to the module. A missing library shows here, and so does a
+    // missing symbol of the module's own, which is linked to be bound at
+    // once. The libraries it brings (Qt Gui, Widgets and theirs) bind their
+    // calls as they are first made, as they do in a program linked to
+    // them: binding every one of their symbols up front costs about 2 %
+    // of the window's start-up.
+    void* module = dlopen(modulePath(program).c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (module == nullptr) {
         refuseWithLoaderError();
         return kFailureStatus;

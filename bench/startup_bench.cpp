@@ -11,6 +11,7 @@
 // main window's widgets) against tallimo, both from this build.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -21,6 +22,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -85,19 +87,17 @@ std::string readFile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The first field of each thread's schedstat is its time on a processor, in
-// nanoseconds.
+// The whole process's time on a processor, threads that have already ended
+// included: a program that does part of its start on a thread of its own
+// is charged for it. (Summing the schedstat of the threads still alive, as
+// some tools do, would leave that part out.)
 double cpuMsOf(pid_t pid) {
-    double total = 0;
-    std::error_code error;
-    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
-        const std::string stat = readFile(task.path() / "schedstat");
-        const std::string_view first = std::string_view(stat).substr(0, stat.find(' '));
-        if (const auto ns = parseNumber<unsigned long long>(first)) {
-            total += static_cast<double>(*ns) / 1e6;
-        }
+    clockid_t clock{};
+    timespec now{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &now) != 0) {
+        return 0;
     }
-    return total;
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double rssKiBOf(pid_t pid) {
@@ -217,8 +217,11 @@ private:
             argv.push_back(const_cast<char*>(word.c_str()));
         }
         argv.push_back(nullptr);
-        std::freopen("/dev/null", "r", stdin);
-        std::freopen("/dev/null", "w", stdout);
+        // The program reads nothing and its output is not wanted.
+        if (const int null = open("/dev/null", O_RDWR); null >= 0) {
+            dup2(null, STDIN_FILENO);
+            dup2(null, STDOUT_FILENO);
+        }
         execvp(argv[0], argv.data());
         std::cerr << "startup_bench: cannot run " << program.command.front() << '\n';
         _exit(127);
