@@ -66,12 +66,15 @@ struct LabelSpec {
 
 // The label beside a box, with the name and the caption that kFieldCaptions
 // gives it.
+// (Found by a loop of its own: a pointer compared with null is not a
+// constant expression to GCC when the undefined-behaviour sanitizer is on.)
 constexpr LabelSpec beside(Field box, In in, TwipRect at) {
-    const FieldCaption* caption = captionBeside(box);
-    if (caption == nullptr) {
-        throw "a label beside a box shows the box's caption";
+    for (const FieldCaption& caption : kFieldCaptions) {
+        if (caption.box == box) {
+            return {caption.label, in, caption.text, at, kRight};
+        }
     }
-    return {caption->label, in, caption->text, at, kRight};
+    throw "a label beside a box shows the box's caption";
 }
 
 // A label of its own.
