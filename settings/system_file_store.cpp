@@ -119,6 +119,15 @@ bool readAll(int fd, off_t size, std::string& bytes) {
     return true;
 }
 
+// Gives a file back its old length after a failed write. This is cleaning
+// up after an error that is already being reported; should it fail as well,
+// that first error is still the one the user needs.
+void cutBackTo(int fd, off_t size) {
+    if (::ftruncate(fd, size) != 0) {
+        return;
+    }
+}
+
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) {
@@ -328,7 +337,7 @@ FileWriteResult SystemFileStore::writeInPlace(int targetFd, const struct stat& o
     if (!bytes.empty()) {
         const int error = ::posix_fallocate(targetFd, 0, static_cast<off_t>(bytes.size()));
         if (error != 0 && error != EOPNOTSUPP && error != EINVAL) {
-            ::ftruncate(targetFd, old.st_size);
+            cutBackTo(targetFd, old.st_size);
             return failed(error);
         }
     }
@@ -346,7 +355,7 @@ FileWriteResult SystemFileStore::writeInPlace(int targetFd, const struct stat& o
     }
     if (!written.written && restorable) {
         if (::lseek(targetFd, 0, SEEK_SET) == 0 && writeAll(targetFd, before)) {
-            ::ftruncate(targetFd, old.st_size);
+            cutBackTo(targetFd, old.st_size);
         }
         ::fsync(targetFd);
     }
