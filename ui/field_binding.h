@@ -43,8 +43,6 @@ public:
     void check1Changed() override;
     void captionChanged(Caption caption) override;
 
-    // A caption or text as a control shows it: CR LF becomes a line break.
-    static QString displayText(const std::u16string& text) { return tallimo::displayText(text); }
     // The window caption as Qt takes it, where "[*]" is a placeholder.
     static QString windowTitleText(const std::u16string& caption);
 

@@ -19,7 +19,6 @@
 #include "ui/maker_notice.h"
 #include "ui/pictures.h"
 #include "ui/qt_dialogs.h"
-#include "ui/system_symbols.h"
 #include "ui/window_system.h"
 
 namespace tallimo {
@@ -91,8 +90,6 @@ Form1::Form1(Dialogs* dialogs, RegionalSymbols symbols)
 }
 
 Form1::~Form1() = default;
-
-RegionalSymbols Form1::systemSymbols() { return tallimo::systemSymbols(); }
 
 void Form1::showAbout() { FormAbout::showAbout(); }
 

@@ -9,6 +9,7 @@
 #include "settings/settings_commands.h"
 #include "ui/form1_menu.h"
 #include "ui/form1_widgets.h"
+#include "ui/system_symbols.h"
 
 namespace tallimo {
 
@@ -26,9 +27,6 @@ public:
     // statistics and salary figures.
     explicit Form1(Dialogs* dialogs = nullptr, RegionalSymbols symbols = systemSymbols());
     ~Form1() override;
-
-    // The user's decimal and grouping symbols from the system locale.
-    static RegionalSymbols systemSymbols();
 
     Calculator& calculator() { return calculator_; }
     const Form1Widgets& widgets() const { return widgets_; }

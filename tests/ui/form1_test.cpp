@@ -15,6 +15,7 @@
 #include "model/field.h"
 #include "ui/banner_picture.h"
 #include "ui/etched_frame.h"
+#include "ui/display_text.h"
 #include "ui/field_binding.h"
 #include "ui/form_about.h"
 #include "ui/maker_notice.h"
@@ -69,12 +70,12 @@ QString shownField(const Form1& form, Field field) {
 void expectMirrorsModel(Form1& form) {
     for (Field field : kAllFields) {
         EXPECT_EQ(shownField(form, field),
-                  FieldBinding::displayText(form.calculator().text(field)))
+                  displayText(form.calculator().text(field)))
             << "field " << indexOf(field);
     }
     EXPECT_EQ(form.widgets().Check1->isChecked(), form.calculator().check1() != 0);
     EXPECT_EQ(form.widgets().Label18->text(),
-              FieldBinding::displayText(form.calculator().caption(Caption::Label18)));
+              displayText(form.calculator().caption(Caption::Label18)));
 }
 
 TEST(Form1StartUp, ShowsTheStartUpTextsOfEveryField) {
@@ -83,7 +84,7 @@ TEST(Form1StartUp, ShowsTheStartUpTextsOfEveryField) {
         EXPECT_EQ(form->calculator().text(expected.field), expected.text)
             << "field " << indexOf(expected.field);
         EXPECT_EQ(shownField(*form, expected.field),
-                  FieldBinding::displayText(expected.text))
+                  displayText(expected.text))
             << "field " << indexOf(expected.field);
     }
     EXPECT_FALSE(form->widgets().Check1->isChecked());
@@ -321,7 +322,7 @@ TEST(Form1Editing, ResultBoxesAreReadOnly) {
         QTest::keyClick(control, Qt::Key_Backspace);
         QTest::keyClick(control, Qt::Key_Delete);
         EXPECT_EQ(form->calculator().text(field), before) << indexOf(field);
-        EXPECT_EQ(shownField(*form, field), FieldBinding::displayText(before)) << indexOf(field);
+        EXPECT_EQ(shownField(*form, field), displayText(before)) << indexOf(field);
     }
 }
 
