@@ -1,70 +1,8 @@
-#include <QCoreApplication>
-#include <QProcessEnvironment>
+#include "app/private_module.h"
 
-#include <cstdio>
-#include <optional>
-
-#include "app/command_line.h"
-#include "app/display_check.h"
-#include "app/report.h"
-#include "app/window_module.h"
-
-namespace {
-
-// --help, --version and --report answer on the terminal, without a window
-// system; so do a report's usage errors.
-std::optional<int> answerOnTheTerminal(int& argc, char* argv[]) {
-    // A report's FILE keeps its bytes, as the window's does.
-    const QStringList arguments = tallimo::CommandLine::argumentsOf(argc, argv);
-    // The window's own start-up builds no application object twice.
-    if (tallimo::CommandLine::parse(arguments).request() == tallimo::CommandLine::Request::OpenWindow) {
-        return std::nullopt;
-    }
-    const QCoreApplication terminal(argc, argv);
-    const tallimo::CommandLine commandLine = tallimo::CommandLine::parse(arguments);
-    switch (commandLine.request()) {
-    case tallimo::CommandLine::Request::Help:
-    case tallimo::CommandLine::Request::Version:
-        return commandLine.answer();
-    case tallimo::CommandLine::Request::Report:
-        return tallimo::Report::run(commandLine);
-    case tallimo::CommandLine::Request::UsageError:
-        // Qt's own options are not known yet, unless it is a report.
-        if (commandLine.reportAsked()) {
-            return commandLine.answer();
-        }
-        return std::nullopt;
-    case tallimo::CommandLine::Request::OpenWindow:
-        return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-// Without a window system Qt would end the program with an abort: one line
-// and status 1 instead.
-std::optional<int> refuseWithoutDisplay(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    tallimo::SystemDisplayProbe probe;
-    const std::optional<QString> problem =
-        tallimo::DisplayCheck::problem(arguments, QProcessEnvironment::systemEnvironment(), probe);
-    if (!problem) {
-        return std::nullopt;
-    }
-    std::fputs(problem->toLocal8Bit().constData(), stderr);
-    return tallimo::DisplayCheck::kFailureStatus;
-}
-
-} // namespace
-
-int main(int argc, char* argv[]) {
-    if (const std::optional<int> status = answerOnTheTerminal(argc, argv)) {
-        return *status;
-    }
-    if (const std::optional<int> status = refuseWithoutDisplay(argc, argv)) {
-        return *status;
-    }
-    return tallimo::WindowModule::run(argc, argv);
-}
+// The program file links no Qt library: the whole program is in its core
+// module, which it loads from the program's private library folder. Qt's
+// own libraries then come into the loader's lookups after the C library
+// alone, as in a program linked to them, and not after every library that
+// QtCore brings.
+int main(int argc, char* argv[]) { return tallimo::kCoreModule.run(argc, argv); }

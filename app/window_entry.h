@@ -1,8 +1,9 @@
 #pragma once
 
 // The way into the window module (tallimo-window.so), which holds everything
-// that needs Qt Gui and Widgets. The program loads it only when a window is
-// asked for, so that --help, --version and --report start with QtCore alone.
+// that needs Qt Gui and Widgets. The core module loads it only when a window
+// is asked for, so that --help, --version and --report start with QtCore
+// alone.
 
 extern "C" {
 
@@ -13,10 +14,3 @@ extern "C" {
 int tallimo_window_main(int& argc, char** argv);
 
 }
-
-namespace tallimo {
-
-using WindowMain = decltype(tallimo_window_main);
-inline constexpr char kWindowMainSymbol[] = "tallimo_window_main";
-
-} // namespace tallimo

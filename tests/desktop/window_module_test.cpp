@@ -6,9 +6,10 @@
 #include "program_run.h"
 #include "support/temp_folder.h"
 
-// The program starts with QtCore alone and loads its window module only when
-// a window is asked for, from one place relative to its own file; without
-// the module it says so in one line and ends with status 1.
+// The program file loads its core module (QtCore alone), which loads the
+// window module only when a window is asked for; both come from one place
+// relative to the program's own file. Without a module the program says so
+// in one line and ends with status 1.
 namespace tallimo::test {
 namespace {
 
@@ -38,6 +39,7 @@ TEST_P(ProgramLoads, TheWindowLibrariesOnlyForAWindow) {
     EXPECT_TRUE(run.normalExit);
     EXPECT_EQ(run.exitStatus, c.exitStatus) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QLatin1String("file=libQt6Core.so.6"))) << "the loader said nothing";
+    EXPECT_TRUE(run.err.contains(QLatin1String("tallimo-core.so"))) << "the core module was not loaded";
     for (const char* library : {"libQt6Gui.so", "libQt6Widgets.so", "tallimo-window.so"}) {
         EXPECT_EQ(run.err.contains(QLatin1String(library)), c.windowLoaded) << library;
     }
@@ -61,15 +63,24 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadCase{"Window", kAskForWindow, Screen::Offscreen, kUsageError, true}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
-// Where a copy of the program finds its module: only at the module's own
-// place relative to the program's file, never in the current folder, along
-// the library search path or beside the program.
+// Where a copy of the program finds its modules: only at their own place
+// relative to the program's file, never in the current folder, along the
+// library search path or beside the program.
 enum class Layout {
-    ProgramAlone,     // a copy of the program and nothing else
-    ModuleInPlace,    // a copy of the program and of the module at its place
-    ModuleElsewhere,  // copies of the module everywhere but at its place
-    DamagedModule,    // an empty file at the module's place
-    LinkToProgram,    // a link to the built program, from another folder
+    ProgramAlone,        // a copy of the program file and nothing else
+    CoreInPlace,         // and of the core module at its place
+    ModulesInPlace,      // and of both modules at their place
+    CoreElsewhere,       // copies of the core module everywhere but at its place
+    WindowElsewhere,     // the core in place, copies of the window module everywhere else
+    DamagedCore,         // an empty file at the core module's place
+    DamagedWindow,       // the core in place, an empty file at the window module's place
+    LinkToProgram,       // a link to the built program, from another folder
+};
+
+enum class Refusal {
+    None,
+    Core,   // "tallimo: cannot load the program's core (...)"
+    Window, // "tallimo: cannot load the window (...)"
 };
 
 struct PlaceCase {
@@ -77,25 +88,37 @@ struct PlaceCase {
     Layout layout;
     QStringList arguments;
     int exitStatus;
-    bool refused; // the one line saying that the window cannot be loaded
+    Refusal refusal;
 };
 
 class ModulePlace : public testing::TestWithParam<PlaceCase> {
 protected:
-    // The module's folder, relative to the program's.
+    // The modules' folder, relative to the program's.
     static fs::path moduleFolder() {
         return fs::relative(fs::path(TALLIMO_WINDOW_MODULE).parent_path(), fs::path(TALLIMO_PROGRAM).parent_path());
     }
-    static fs::path moduleName() { return fs::path(TALLIMO_WINDOW_MODULE).filename(); }
 
     // The folder is resolved as the kernel names the program's file.
     fs::path root() const { return fs::canonical(folder.root()); }
     fs::path program() const { return root() / "bin" / "tallimo"; }
-    fs::path modulePlace() const { return (program().parent_path() / moduleFolder() / moduleName()).lexically_normal(); }
+    fs::path placeOf(const char* module) const {
+        return (program().parent_path() / moduleFolder() / fs::path(module).filename()).lexically_normal();
+    }
 
-    void copyModuleTo(const fs::path& path) const {
+    void copyModule(const char* module, const fs::path& path) const {
         fs::create_directories(path.parent_path());
-        fs::copy_file(TALLIMO_WINDOW_MODULE, path);
+        fs::copy_file(module, path);
+    }
+    // A copy in the current folder, in LD_LIBRARY_PATH and beside the program.
+    void copyModuleElsewhere(const char* module, const fs::path& elsewhere, ProgramOptions& options) const {
+        copyModule(module, elsewhere / fs::path(module).filename());
+        copyModule(module, program().parent_path() / fs::path(module).filename());
+        options.workingFolder = QString::fromStdString(elsewhere.string());
+        options.environment = {{QStringLiteral("LD_LIBRARY_PATH"), QString::fromStdString(elsewhere.string())}};
+    }
+    void damage(const char* module) const {
+        fs::create_directories(placeOf(module).parent_path());
+        folder.write(fs::relative(placeOf(module), root()).string(), "");
     }
 
     TempFolder folder;
@@ -107,59 +130,79 @@ TEST_P(ModulePlace, IsTheOnlyPlaceLookedAt) {
     const fs::path elsewhere = root() / "elsewhere";
     fs::create_directories(elsewhere);
     ProgramOptions options{.program = QString::fromStdString(program().string())};
-    switch (c.layout) {
-    case Layout::ProgramAlone:
-        fs::copy_file(TALLIMO_PROGRAM, program());
-        break;
-    case Layout::ModuleInPlace:
-        fs::copy_file(TALLIMO_PROGRAM, program());
-        copyModuleTo(modulePlace());
-        break;
-    case Layout::ModuleElsewhere:
-        fs::copy_file(TALLIMO_PROGRAM, program());
-        copyModuleTo(elsewhere / moduleName());
-        copyModuleTo(program().parent_path() / moduleName());
-        options.workingFolder = QString::fromStdString(elsewhere.string());
-        options.environment = {{QStringLiteral("LD_LIBRARY_PATH"), QString::fromStdString(elsewhere.string())}};
-        break;
-    case Layout::DamagedModule:
-        fs::copy_file(TALLIMO_PROGRAM, program());
-        fs::create_directories(modulePlace().parent_path());
-        folder.write(fs::relative(modulePlace(), root()).string(), "");
-        break;
-    case Layout::LinkToProgram:
+    if (c.layout == Layout::LinkToProgram) {
         fs::create_symlink(TALLIMO_PROGRAM, program());
         options.workingFolder = QString::fromStdString(elsewhere.string());
+    } else {
+        fs::copy_file(TALLIMO_PROGRAM, program());
+    }
+    switch (c.layout) {
+    case Layout::ProgramAlone:
+    case Layout::LinkToProgram:
+        break;
+    case Layout::CoreInPlace:
+        copyModule(TALLIMO_CORE_MODULE, placeOf(TALLIMO_CORE_MODULE));
+        break;
+    case Layout::ModulesInPlace:
+        copyModule(TALLIMO_CORE_MODULE, placeOf(TALLIMO_CORE_MODULE));
+        copyModule(TALLIMO_WINDOW_MODULE, placeOf(TALLIMO_WINDOW_MODULE));
+        break;
+    case Layout::CoreElsewhere:
+        copyModuleElsewhere(TALLIMO_CORE_MODULE, elsewhere, options);
+        copyModule(TALLIMO_WINDOW_MODULE, placeOf(TALLIMO_WINDOW_MODULE));
+        break;
+    case Layout::WindowElsewhere:
+        copyModule(TALLIMO_CORE_MODULE, placeOf(TALLIMO_CORE_MODULE));
+        copyModuleElsewhere(TALLIMO_WINDOW_MODULE, elsewhere, options);
+        break;
+    case Layout::DamagedCore:
+        damage(TALLIMO_CORE_MODULE);
+        copyModule(TALLIMO_WINDOW_MODULE, placeOf(TALLIMO_WINDOW_MODULE));
+        break;
+    case Layout::DamagedWindow:
+        copyModule(TALLIMO_CORE_MODULE, placeOf(TALLIMO_CORE_MODULE));
+        damage(TALLIMO_WINDOW_MODULE);
         break;
     }
 
     const ProgramRun run = runProgram(c.arguments, options);
     EXPECT_TRUE(run.normalExit);
     EXPECT_EQ(run.exitStatus, c.exitStatus) << run.err.toStdString();
-    if (c.refused) {
+    for (const Refusal refusal : {Refusal::Core, Refusal::Window}) {
+        const bool core = refusal == Refusal::Core;
+        const QString start = core ? QStringLiteral("tallimo: cannot load the program's core (")
+                                   : QStringLiteral("tallimo: cannot load the window (");
+        if (c.refusal != refusal) {
+            EXPECT_FALSE(run.err.contains(start)) << run.err.toStdString();
+            continue;
+        }
         EXPECT_TRUE(run.outBytes.isEmpty()) << run.out.toStdString();
-        const QString line = QStringLiteral("tallimo: cannot load the window (") +
-                             QString::fromStdString(modulePlace().string()) + QLatin1Char(':');
+        const QString line =
+            start + QString::fromStdString(placeOf(core ? TALLIMO_CORE_MODULE : TALLIMO_WINDOW_MODULE).string()) +
+            QLatin1Char(':');
         EXPECT_TRUE(run.err.startsWith(line)) << run.err.toStdString();
         EXPECT_TRUE(run.err.endsWith(QLatin1String(")\n"))) << run.err.toStdString();
         EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
-    } else {
-        EXPECT_FALSE(run.err.contains(QLatin1String("cannot load the window"))) << run.err.toStdString();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ModulePlace,
     testing::Values(
-        PlaceCase{"WindowWithoutModule", Layout::ProgramAlone, {"settings.tlm"}, 1, true},
-        PlaceCase{"UsageErrorWithoutModule", Layout::ProgramAlone, kAskForWindow, 1, true},
-        // What the terminal answers needs no module.
-        PlaceCase{"ReportWithoutModule", Layout::ProgramAlone, {"--report", "--json"}, 0, false},
-        PlaceCase{"VersionWithoutModule", Layout::ProgramAlone, {"--version"}, 0, false},
-        PlaceCase{"ModuleInPlace", Layout::ModuleInPlace, kAskForWindow, kUsageError, false},
-        PlaceCase{"ModuleElsewhere", Layout::ModuleElsewhere, kAskForWindow, 1, true},
-        PlaceCase{"DamagedModule", Layout::DamagedModule, kAskForWindow, 1, true},
-        PlaceCase{"LinkToProgram", Layout::LinkToProgram, kAskForWindow, kUsageError, false}),
+        // Without its core the program can answer nothing, not even --version.
+        PlaceCase{"VersionWithoutCore", Layout::ProgramAlone, {"--version"}, 1, Refusal::Core},
+        PlaceCase{"WindowWithoutCore", Layout::ProgramAlone, {"settings.tlm"}, 1, Refusal::Core},
+        PlaceCase{"CoreElsewhere", Layout::CoreElsewhere, {"--version"}, 1, Refusal::Core},
+        PlaceCase{"DamagedCore", Layout::DamagedCore, {"--report"}, 1, Refusal::Core},
+        PlaceCase{"WindowWithoutModule", Layout::CoreInPlace, {"settings.tlm"}, 1, Refusal::Window},
+        PlaceCase{"UsageErrorWithoutModule", Layout::CoreInPlace, kAskForWindow, 1, Refusal::Window},
+        // What the terminal answers needs no window module.
+        PlaceCase{"ReportWithoutModule", Layout::CoreInPlace, {"--report", "--json"}, 0, Refusal::None},
+        PlaceCase{"VersionWithoutModule", Layout::CoreInPlace, {"--version"}, 0, Refusal::None},
+        PlaceCase{"ModulesInPlace", Layout::ModulesInPlace, kAskForWindow, kUsageError, Refusal::None},
+        PlaceCase{"WindowElsewhere", Layout::WindowElsewhere, kAskForWindow, 1, Refusal::Window},
+        PlaceCase{"DamagedWindow", Layout::DamagedWindow, kAskForWindow, 1, Refusal::Window},
+        PlaceCase{"LinkToProgram", Layout::LinkToProgram, kAskForWindow, kUsageError, Refusal::None}),
     [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,124 @@
+#include "app/private_module.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+namespace tallimo {
+namespace {
+
+// A path or a message put together in place: the loader allocates nothing.
+class Text {
+public:
+    bool append(const char* part) {
+        const std::size_t length = std::strlen(part);
+        if (length >= sizeof text_ - used_) {
+            return fits_ = false;
+        }
+        std::memcpy(text_ + used_, part, length + 1);
+        used_ += length;
+        return true;
+    }
+    // Drops the last "/name" ("/name" alone leaves the root, "").
+    void dropLastName() {
+        char* slash = std::strrchr(text_, '/');
+        used_ = slash != nullptr ? static_cast<std::size_t>(slash - text_) : 0;
+        text_[used_] = '\0';
+    }
+    bool fits() const { return fits_; }
+    const char* c_str() const { return text_; }
+
+private:
+    char text_[PATH_MAX + 256] = {};
+    std::size_t used_ = 0;
+    bool fits_ = true;
+};
+
+void refuse(const char* role, const char* reason, const char* detail = nullptr) {
+    Text line;
+    line.append("tallimo: cannot load ");
+    line.append(role);
+    line.append(" (");
+    line.append(reason);
+    if (detail != nullptr) {
+        line.append(detail);
+    }
+    line.append(")\n");
+    std::fputs(line.c_str(), stderr);
+}
+
+// The module folder's path relative to the program's, each "." and ".."
+// resolved by name: the program's file comes resolved, without links, so
+// ".." after its folder leads where the file system's own ".." would.
+void appendRelative(Text& path, const char* relative) {
+    const char* name = relative;
+    while (*name != '\0') {
+        const char* end = std::strchr(name, '/');
+        const std::size_t length = end != nullptr ? static_cast<std::size_t>(end - name) : std::strlen(name);
+        char part[NAME_MAX + 1] = {};
+        if (length > NAME_MAX) {
+            path.append(name); // cannot fit: fails on the length below
+            return;
+        }
+        std::memcpy(part, name, length);
+        if (std::strcmp(part, "..") == 0) {
+            path.dropLastName();
+        } else if (length > 0 && std::strcmp(part, ".") != 0) {
+            path.append("/");
+            path.append(part);
+        }
+        name += length;
+        if (*name == '/') {
+            ++name;
+        }
+    }
+}
+
+} // namespace
+
+int PrivateModule::run(int& argc, char** argv) const {
+    // The kernel names the program's file itself, however it was started (a
+    // link, a relative path, a search of PATH).
+    char program[PATH_MAX] = {};
+    const ssize_t length = readlink("/proc/self/exe", program, sizeof program);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof program) {
+        refuse(role, "cannot find the program's own file: ", std::strerror(length <= 0 ? errno : ENAMETOOLONG));
+        return kFailureStatus;
+    }
+    Text path;
+    path.append(program);
+    path.dropLastName();
+    appendRelative(path, TALLIMO_MODULE_FOLDER);
+    path.append("/");
+    path.append(file);
+    if (!path.fits()) {
+        refuse(role, "the module's path is too long: ", std::strerror(ENAMETOOLONG));
+        return kFailureStatus;
+    }
+    // Kept to the module. A missing library shows here, and so does a
+    // missing symbol of the module's own, which is linked to be bound at
+    // once. The libraries it brings bind their calls as they are first
+    // made, as they do in a program linked to them: binding every one of
+    // their symbols up front costs about 2 % of the window's start-up.
+    void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    if (module == nullptr) {
+        const char* reason = dlerror();
+        refuse(role, reason != nullptr ? reason : "no reason given");
+        return kFailureStatus;
+    }
+    auto* enter = reinterpret_cast<EntryFunction*>(dlsym(module, entry));
+    if (enter == nullptr) {
+        const char* reason = dlerror();
+        refuse(role, reason != nullptr ? reason : "no reason given");
+        return kFailureStatus;
+    }
+    // The module stays loaded until the program ends: its objects (Qt's
+    // among them) are destroyed at exit.
+    return enter(argc, argv);
+}
+
+} // namespace tallimo
