@@ -21,12 +21,13 @@ std::optional<QString> optionValue(const QStringList& arguments, QLatin1String o
     return value;
 }
 
-// Loads a library for one call. It stays mapped afterwards: Qt's platform
-// plugin links the same library right after, and loading it twice would
-// cost start-up time for nothing.
+// Loads a library for one call and lets it go again, unless the caller
+// keeps it: where the display answers, Qt's platform plugin links the same
+// library right after, and loading it a second time would cost start-up
+// time for nothing.
 class Library {
 public:
-    explicit Library(const char* name) : handle_(dlopen(name, RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE)) {}
+    explicit Library(const char* name) : handle_(dlopen(name, RTLD_LAZY | RTLD_LOCAL)) {}
     ~Library() {
         if (handle_ != nullptr) {
             dlclose(handle_);
@@ -40,6 +41,9 @@ public:
         return handle_ == nullptr ? nullptr : reinterpret_cast<Function*>(dlsym(handle_, symbol));
     }
 
+    // Leaves the library loaded for the rest of the program.
+    void keep() { handle_ = nullptr; }
+
 private:
     void* handle_;
 };
@@ -49,7 +53,7 @@ struct Connection; // xcb_connection_t, wl_display: only passed back
 } // namespace
 
 bool SystemDisplayProbe::x11Answers(const QString& display) {
-    const Library xcb("libxcb.so.1");
+    Library xcb("libxcb.so.1");
     auto* connect = xcb.find<Connection*(const char*, int*)>("xcb_connect");
     auto* hasError = xcb.find<int(Connection*)>("xcb_connection_has_error");
     auto* disconnect = xcb.find<void(Connection*)>("xcb_disconnect");
@@ -62,6 +66,9 @@ bool SystemDisplayProbe::x11Answers(const QString& display) {
     if (connection != nullptr) {
         disconnect(connection);
     }
+    if (answers) {
+        xcb.keep();
+    }
     return answers;
 }
 
@@ -71,7 +78,7 @@ bool SystemDisplayProbe::waylandAnswers(const QString& socket) {
     if (!socket.startsWith(QLatin1Char('/')) && !qEnvironmentVariable("XDG_RUNTIME_DIR").startsWith(QLatin1Char('/'))) {
         return false;
     }
-    const Library wayland("libwayland-client.so.0");
+    Library wayland("libwayland-client.so.0");
     auto* connect = wayland.find<Connection*(const char*)>("wl_display_connect");
     auto* disconnect = wayland.find<void(Connection*)>("wl_display_disconnect");
     if (connect == nullptr || disconnect == nullptr) {
@@ -82,6 +89,7 @@ bool SystemDisplayProbe::waylandAnswers(const QString& socket) {
         return false;
     }
     disconnect(connection);
+    wayland.keep();
     return true;
 }
 

@@ -19,7 +19,8 @@ public:
 };
 
 // Connects for real through libxcb and libwayland-client, loaded only when
-// asked (the machine may lack either), and disconnects at once.
+// asked (the machine may lack either), and disconnects at once. The library
+// of a display that answers stays loaded, for Qt's platform plugin to use.
 class SystemDisplayProbe final : public DisplayProbe {
 public:
     bool x11Answers(const QString& display) override;

@@ -86,6 +86,9 @@ Form1::Form1(Dialogs* dialogs, RegionalSymbols symbols)
     Form1Accessibility::describe(widgets_);
     Form1Colours::apply(widgets_);
     widgets_.box(Field::wInp0)->setFocus(Qt::OtherFocusReason);
+    // The size follows from the content and is known before the window is
+    // shown, so that it appears centred.
+    adjustSize();
     centreOnScreen();
 }
 
@@ -105,7 +108,8 @@ void Form1::startUp() {
 void Form1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // Once the window system has framed the window, centre it again by its
-    // outer size.
+    // outer size. Showing the window has activated its layout, which fixes
+    // the size: it needs no second adjustment.
     if (!shownBefore_) {
         shownBefore_ = true;
         centreOnScreen();
@@ -126,7 +130,6 @@ bool Form1::event(QEvent* event) {
 }
 
 void Form1::centreOnScreen() {
-    adjustSize();
     if (!WindowSystem::programPlacesWindows()) {
         return; // the compositor places the window
     }

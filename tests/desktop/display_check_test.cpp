@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <dlfcn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -167,23 +168,67 @@ TEST(SystemDisplayProbe, AnX11ServerAnswersWhileItRuns) {
     EXPECT_FALSE(probe.x11Answers(x11.display()));
 }
 
+// A Unix socket listening at path, as a compositor's; -1 if it cannot be made.
+int listenAt(const QString& path) {
+    const QByteArray bytes = path.toLocal8Bit();
+    sockaddr_un address{};
+    if (static_cast<std::size_t>(bytes.size()) >= sizeof(address.sun_path)) {
+        return -1;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (listener < 0) {
+        return -1;
+    }
+    if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+        listen(listener, 4) != 0) {
+        close(listener);
+        return -1;
+    }
+    return listener;
+}
+
 TEST(SystemDisplayProbe, AWaylandSocketAnswersWhileSomethingListens) {
     const QTemporaryDir runtime;
     const QString path = runtime.filePath(QStringLiteral("wayland-test"));
     SystemDisplayProbe probe;
     EXPECT_FALSE(probe.waylandAnswers(path));
 
-    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    const int listener = listenAt(path);
     ASSERT_GE(listener, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray bytes = path.toLocal8Bit();
-    ASSERT_LT(static_cast<std::size_t>(bytes.size()), sizeof(address.sun_path));
-    std::memcpy(address.sun_path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-    ASSERT_EQ(listen(listener, 4), 0);
     EXPECT_TRUE(probe.waylandAnswers(path));
     close(listener);
+}
+
+bool loaded(const char* library) {
+    void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+    if (handle == nullptr) {
+        return false;
+    }
+    dlclose(handle);
+    return true;
+}
+
+// A display that answers keeps its library loaded for Qt's platform plugin,
+// which would otherwise load it a second time; one that does not answer
+// leaves nothing behind.
+TEST(SystemDisplayProbe, KeepsTheWaylandLibraryOnlyWhenTheDisplayAnswered) {
+    const char* const library = "libwayland-client.so.0";
+    if (loaded(library)) {
+        GTEST_SKIP() << library << " was loaded before this case; run it on its own";
+    }
+    const QTemporaryDir runtime;
+    const QString path = runtime.filePath(QStringLiteral("wayland-kept"));
+    SystemDisplayProbe probe;
+    ASSERT_FALSE(probe.waylandAnswers(path));
+    EXPECT_FALSE(loaded(library));
+
+    const int listener = listenAt(path);
+    ASSERT_GE(listener, 0);
+    ASSERT_TRUE(probe.waylandAnswers(path));
+    close(listener);
+    EXPECT_TRUE(loaded(library));
 }
 
 // The program itself, run without a window system it can reach.

@@ -508,6 +508,25 @@ TEST(Form1Window, OpensCentredOnTheScreen) {
         << windowCentre.x() << "," << windowCentre.y();
 }
 
+// The window takes its size when it is built; a menu bar that grows before
+// the window is first shown (a larger font, say) still gives a window that
+// fits its content exactly and opens centred.
+TEST(Form1Window, FitsAMenuBarThatGrewBeforeItWasShown) {
+    auto form = makeForm1();
+    const int builtHeight = form->height();
+    QFont larger = form->menuBar()->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    form->menuBar()->setFont(larger);
+    showActive(*form);
+    ASSERT_GT(form->menuBar()->height(), builtHeight - 451);
+    EXPECT_EQ(form->size(), QSize(473, 451 + form->menuBar()->height()));
+    EXPECT_EQ(form->centralWidget()->y(), form->menuBar()->height());
+    const QPoint screenCentre = form->screen()->availableGeometry().center();
+    const QPoint windowCentre = form->frameGeometry().center();
+    EXPECT_LE((screenCentre - windowCentre).manhattanLength(), 1)
+        << windowCentre.x() << "," << windowCentre.y();
+}
+
 // The window's controls: every named widget in the client area but Qt's own
 // parts of a control (a scroll area's viewport, say).
 QList<QWidget*> namedControls(const QWidget& client) {
