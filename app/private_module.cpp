@@ -14,13 +14,14 @@ namespace {
 // A path or a message put together in place: the loader allocates nothing.
 class Text {
 public:
-    bool append(const char* part) {
-        const std::size_t length = std::strlen(part);
+    bool append(const char* part) { return append(part, std::strlen(part)); }
+    bool append(const char* part, std::size_t length) {
         if (length >= sizeof text_ - used_) {
             return fits_ = false;
         }
-        std::memcpy(text_ + used_, part, length + 1);
+        std::memcpy(text_ + used_, part, length);
         used_ += length;
+        text_[used_] = '\0';
         return true;
     }
     // Drops the last "/name" ("/name" alone leaves the root, "").
@@ -38,38 +39,33 @@ private:
     bool fits_ = true;
 };
 
-void refuse(const char* role, const char* reason, const char* detail = nullptr) {
+void refuse(const char* role, const char* reason, const char* detail = "") {
     Text line;
     line.append("tallimo: cannot load ");
     line.append(role);
     line.append(" (");
     line.append(reason);
-    if (detail != nullptr) {
-        line.append(detail);
-    }
+    line.append(detail);
     line.append(")\n");
     std::fputs(line.c_str(), stderr);
 }
 
-// The module folder's path relative to the program's, each "." and ".."
+void refuseWithLoaderError(const char* role) {
+    const char* reason = dlerror();
+    refuse(role, reason != nullptr ? reason : "no reason given");
+}
+
+// Follows a relative path from the folder in path, each "." and ".."
 // resolved by name: the program's file comes resolved, without links, so
 // ".." after its folder leads where the file system's own ".." would.
 void appendRelative(Text& path, const char* relative) {
-    const char* name = relative;
-    while (*name != '\0') {
-        const char* end = std::strchr(name, '/');
-        const std::size_t length = end != nullptr ? static_cast<std::size_t>(end - name) : std::strlen(name);
-        char part[NAME_MAX + 1] = {};
-        if (length > NAME_MAX) {
-            path.append(name); // cannot fit: fails on the length below
-            return;
-        }
-        std::memcpy(part, name, length);
-        if (std::strcmp(part, "..") == 0) {
+    for (const char* name = relative; *name != '\0';) {
+        const std::size_t length = std::strcspn(name, "/");
+        if (length == 2 && std::strncmp(name, "..", 2) == 0) {
             path.dropLastName();
-        } else if (length > 0 && std::strcmp(part, ".") != 0) {
+        } else if (length > 0 && !(length == 1 && name[0] == '.')) {
             path.append("/");
-            path.append(part);
+            path.append(name, length);
         }
         name += length;
         if (*name == '/') {
@@ -106,14 +102,12 @@ int PrivateModule::run(int& argc, char** argv) const {
     // their symbols up front costs about 2 % of the window's start-up.
     void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (module == nullptr) {
-        const char* reason = dlerror();
-        refuse(role, reason != nullptr ? reason : "no reason given");
+        refuseWithLoaderError(role);
         return kFailureStatus;
     }
     auto* enter = reinterpret_cast<EntryFunction*>(dlsym(module, entry));
     if (enter == nullptr) {
-        const char* reason = dlerror();
-        refuse(role, reason != nullptr ? reason : "no reason given");
+        refuseWithLoaderError(role);
         return kFailureStatus;
     }
     // The module stays loaded until the program ends: its objects (Qt's
