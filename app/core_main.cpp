@@ -45,6 +45,8 @@ std::optional<int> answerOnTheTerminal(int& argc, char* argv[]) {
 // Without a window system Qt would end the program with an abort: one line
 // and status 1 instead.
 std::optional<int> refuseWithoutDisplay(int argc, char* argv[]) {
+    // Decoded as Qt decodes its own options (-platform, -display), which
+    // name the window system the check must ask.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);

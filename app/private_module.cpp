@@ -7,8 +7,17 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
+
+#include "app/core_entry.h"
+#include "app/window_entry.h"
 
 namespace tallimo {
+
+// The loader enters both modules through one function type.
+static_assert(std::is_same_v<decltype(tallimo_core_main), PrivateModule::EntryFunction>);
+static_assert(std::is_same_v<decltype(tallimo_window_main), PrivateModule::EntryFunction>);
+
 namespace {
 
 // A path or a message put together in place: the loader allocates nothing.
