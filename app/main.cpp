@@ -1,3 +1,4 @@
+#include "app/heap_start.h"
 #include "app/private_module.h"
 
 // The program file links no Qt library: the whole program is in its core
@@ -5,4 +6,8 @@
 // own libraries then come into the loader's lookups after the C library
 // alone, as in a program linked to them, and not after every library that
 // QtCore brings.
-int main(int argc, char* argv[]) { return tallimo::kCoreModule.run(argc, argv); }
+int main(int argc, char* argv[]) {
+    // First, before anything allocates.
+    tallimo::startHeapOnHugePage();
+    return tallimo::kCoreModule.run(argc, argv);
+}
