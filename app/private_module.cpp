@@ -23,6 +23,7 @@ namespace {
 // A path or a message put together in place: the loader allocates nothing.
 class Text {
 public:
+    Text() { text_[0] = '\0'; }
     bool append(const char* part) { return append(part, std::strlen(part)); }
     bool append(const char* part, std::size_t length) {
         if (length >= sizeof text_ - used_) {
@@ -43,7 +44,7 @@ public:
     const char* c_str() const { return text_; }
 
 private:
-    char text_[PATH_MAX + 256] = {};
+    char text_[PATH_MAX + 256]; // left uninitialised past the end: only what is used is written
     std::size_t used_ = 0;
     bool fits_ = true;
 };
@@ -83,26 +84,30 @@ void appendRelative(Text& path, const char* relative) {
     }
 }
 
-} // namespace
-
-int PrivateModule::run(int& argc, char** argv) const {
+// Finds and loads the module and gives its entry, or refuses and gives null.
+// Kept out of run: its path buffers are then off the stack before the module
+// runs (the core module loads the window module from its own run, and the
+// window's start-up goes deepest of all), so that they take no stack pages
+// of their own.
+[[gnu::noinline]] PrivateModule::EntryFunction* loadEntry(const PrivateModule& m) {
     // The kernel names the program's file itself, however it was started (a
     // link, a relative path, a search of PATH).
-    char program[PATH_MAX] = {};
+    char program[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", program, sizeof program);
     if (length <= 0 || static_cast<std::size_t>(length) >= sizeof program) {
-        refuse(role, "cannot find the program's own file: ", std::strerror(length <= 0 ? errno : ENAMETOOLONG));
-        return kFailureStatus;
+        refuse(m.role, "cannot find the program's own file: ", std::strerror(length <= 0 ? errno : ENAMETOOLONG));
+        return nullptr;
     }
+    program[length] = '\0';
     Text path;
     path.append(program);
     path.dropLastName();
     appendRelative(path, TALLIMO_MODULE_FOLDER);
     path.append("/");
-    path.append(file);
+    path.append(m.file);
     if (!path.fits()) {
-        refuse(role, "the module's path is too long: ", std::strerror(ENAMETOOLONG));
-        return kFailureStatus;
+        refuse(m.role, "the module's path is too long: ", std::strerror(ENAMETOOLONG));
+        return nullptr;
     }
     // Kept to the module. A missing library shows here, and so does a
     // missing symbol of the module's own, which is linked to be bound at
@@ -111,17 +116,23 @@ int PrivateModule::run(int& argc, char** argv) const {
     // their symbols up front costs about 2 % of the window's start-up.
     void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (module == nullptr) {
-        refuseWithLoaderError(role);
-        return kFailureStatus;
+        refuseWithLoaderError(m.role);
+        return nullptr;
     }
-    auto* enter = reinterpret_cast<EntryFunction*>(dlsym(module, entry));
+    auto* enter = reinterpret_cast<PrivateModule::EntryFunction*>(dlsym(module, m.entry));
     if (enter == nullptr) {
-        refuseWithLoaderError(role);
-        return kFailureStatus;
+        refuseWithLoaderError(m.role);
     }
+    return enter;
+}
+
+} // namespace
+
+int PrivateModule::run(int& argc, char** argv) const {
+    EntryFunction* enter = loadEntry(*this);
     // The module stays loaded until the program ends: its objects (Qt's
     // among them) are destroyed at exit.
-    return enter(argc, argv);
+    return enter != nullptr ? enter(argc, argv) : kFailureStatus;
 }
 
 } // namespace tallimo
