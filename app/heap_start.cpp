@@ -30,7 +30,7 @@ void startHeapOnHugePage() {
     // is advised below. The space skipped is never touched and takes no
     // memory.
     const std::uintptr_t start = programBreak();
-    if (start == static_cast<std::uintptr_t>(-1) || start % kPage != 0) {
+    if (start == static_cast<std::uintptr_t>(-1)) {
         return;
     }
     const std::uintptr_t block = (start + kPage + kHugePage - 1) & ~(kHugePage - 1);

@@ -44,7 +44,7 @@ public:
     const char* c_str() const { return text_; }
 
 private:
-    char text_[PATH_MAX + 256]; // left uninitialised past the end: only what is used is written
+    char text_[PATH_MAX + 256]; // not cleared: only what is used is written, and touched
     std::size_t used_ = 0;
     bool fits_ = true;
 };
