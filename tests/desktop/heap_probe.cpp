@@ -38,6 +38,13 @@ void writeOut(const char* text, std::size_t length) {
 
 void writeOut(const char* text) { writeOut(text, std::strlen(text)); }
 
+// Each part of the output is a line "== <title>" and what follows it.
+void showTitle(const char* title) {
+    writeOut("== ");
+    writeOut(title);
+    writeOut("\n");
+}
+
 void showSmaps(const char* title) {
     const int file = open("/proc/self/smaps", O_RDONLY | O_CLOEXEC);
     if (file < 0) {
@@ -48,18 +55,14 @@ void showSmaps(const char* title) {
         used += static_cast<std::size_t>(got);
     }
     close(file);
-    writeOut("== ");
-    writeOut(title);
-    writeOut("\n");
+    showTitle(title);
     writeOut(smaps, used);
 }
 
-void showAddress(const char* name, std::uintptr_t address) {
+void showAddress(const char* title, std::uintptr_t address) {
     char digits[32];
     const auto end = std::to_chars(digits, digits + sizeof digits, address, 16).ptr;
-    writeOut("== ");
-    writeOut(name);
-    writeOut(" ");
+    showTitle(title);
     writeOut(digits, static_cast<std::size_t>(end - digits));
     writeOut("\n");
 }
@@ -76,7 +79,6 @@ int main(int argc, char* argv[]) {
     for (void*& piece : pieces) {
         piece = std::malloc(256);
     }
-    showAddress("first", reinterpret_cast<std::uintptr_t>(pieces[0]));
     showAddress("last", reinterpret_cast<std::uintptr_t>(pieces[kPieces - 1]));
     showSmaps("filled");
     for (void* piece : pieces) {

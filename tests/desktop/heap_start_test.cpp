@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,8 +73,24 @@ std::vector<Area> advisedAreas(const std::vector<Area>& areas) {
     return advised;
 }
 
-// The probe's output: "== started", its smaps, "== first <hex>",
-// "== last <hex>", "== filled", its smaps, "== freed", its smaps.
+// The probe's output: parts "started", "last", "filled" and "freed", each a
+// line "== <title>" and what follows it (smaps, or an address in hex).
+std::map<std::string, std::string> outputParts(std::string_view out) {
+    std::map<std::string, std::string> parts;
+    std::string* part = nullptr;
+    while (!out.empty()) {
+        const std::size_t lineEnd = out.find('\n');
+        const std::string_view line = out.substr(0, lineEnd);
+        out.remove_prefix(lineEnd == std::string_view::npos ? out.size() : lineEnd + 1);
+        if (line.starts_with("== ")) {
+            part = &parts[std::string(line.substr(3))];
+        } else if (part != nullptr) {
+            part->append(line).append("\n");
+        }
+    }
+    return parts;
+}
+
 struct ProbeRun {
     std::vector<Area> started;
     std::vector<Area> filled;
@@ -87,21 +104,19 @@ ProbeRun runProbe(const QStringList& arguments) {
     EXPECT_TRUE(probe.waitForFinished(30000));
     EXPECT_EQ(probe.exitCode(), 0);
     const std::string out = probe.readAllStandardOutput().toStdString();
-    const std::string_view view = out;
-    const std::size_t first = view.find("== first ");
-    const std::size_t last = view.find("== last ");
-    const std::size_t filled = view.find("== filled\n");
-    const std::size_t freed = view.find("== freed\n");
-    if (!view.starts_with("== started\n") || first == std::string_view::npos || last == std::string_view::npos ||
-        filled == std::string_view::npos || freed == std::string_view::npos) {
-        ADD_FAILURE() << "the probe's output is not as expected:\n" << out.substr(0, 2000);
-        return {};
+    const std::map<std::string, std::string> parts = outputParts(out);
+    for (const char* title : {"started", "last", "filled", "freed"}) {
+        if (!parts.contains(title)) {
+            ADD_FAILURE() << "the probe's output has no part " << title << ":\n" << out.substr(0, 2000);
+            return {};
+        }
     }
-    const std::string_view lastLine = view.substr(last + 8, filled - last - 9);
-    return {.started = parseSmaps(view.substr(11, first - 11)),
-            .filled = parseSmaps(view.substr(filled + 10, freed - filled - 10)),
-            .freed = parseSmaps(view.substr(freed + 9)),
-            .last = hexNumber(lastLine)};
+    std::string_view last = parts.at("last");
+    last.remove_suffix(last.ends_with('\n') ? 1 : 0);
+    return {.started = parseSmaps(parts.at("started")),
+            .filled = parseSmaps(parts.at("filled")),
+            .freed = parseSmaps(parts.at("freed")),
+            .last = hexNumber(last)};
 }
 
 bool skipped(std::string& why) {
