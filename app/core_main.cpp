@@ -1,7 +1,6 @@
 #include "app/core_entry.h"
 
 #include <QCoreApplication>
-#include <QProcessEnvironment>
 
 #include <cstdio>
 #include <optional>
@@ -43,17 +42,12 @@ std::optional<int> answerOnTheTerminal(int& argc, char* argv[]) {
 }
 
 // Without a window system Qt would end the program with an abort: one line
-// and status 1 instead.
+// and status 1 instead. What needs no exchange with a server is checked
+// here; an X11 display that does not answer is found when Qt connects to it
+// (see tallimo_window_main).
 std::optional<int> refuseWithoutDisplay(int argc, char* argv[]) {
-    // Decoded as Qt decodes its own options (-platform, -display), which
-    // name the window system the check must ask.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    tallimo::SystemDisplayProbe probe;
-    const std::optional<QString> problem =
-        tallimo::DisplayCheck::problem(arguments, QProcessEnvironment::systemEnvironment(), probe);
+    tallimo::StartProbe probe;
+    const std::optional<QString> problem = tallimo::DisplayCheck::problemFor(argc, argv, probe);
     if (!problem) {
         return std::nullopt;
     }

@@ -93,6 +93,18 @@ bool SystemDisplayProbe::waylandAnswers(const QString& socket) {
     return true;
 }
 
+bool StartProbe::x11Answers(const QString& /*display*/) { return true; }
+
+bool StartProbe::waylandAnswers(const QString& socket) { return system_.waylandAnswers(socket); }
+
+std::optional<QString> DisplayCheck::problemFor(int argc, const char* const argv[], DisplayProbe& probe) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return problem(arguments, QProcessEnvironment::systemEnvironment(), probe);
+}
+
 std::optional<QString> DisplayCheck::problem(const QStringList& arguments,
                                              const QProcessEnvironment& environment,
                                              DisplayProbe& probe) {

@@ -27,6 +27,21 @@ public:
     bool waylandAnswers(const QString& socket) override;
 };
 
+// The probe before the window starts. A Wayland socket is asked for real: a
+// connection costs one socket and no exchange, and without it the Wayland
+// library would print its own complaint when Qt connects. An X11 display is
+// left to Qt, which connects to it anyway: a connection of the check's own
+// would cost the server's whole greeting once more. Where Qt then fails,
+// NoDisplayGuard asks it for real.
+class StartProbe final : public DisplayProbe {
+public:
+    bool x11Answers(const QString& display) override;
+    bool waylandAnswers(const QString& socket) override;
+
+private:
+    SystemDisplayProbe system_;
+};
+
 // Whether the window can start at all. Qt ends a program that finds no
 // window system with an abort, so the program asks first, the way Qt will
 // choose: the platform of -platform, else of QT_QPA_PLATFORM (a list
@@ -43,6 +58,10 @@ public:
     static std::optional<QString> problem(const QStringList& arguments,
                                           const QProcessEnvironment& environment,
                                           DisplayProbe& probe);
+
+    // The same for main's arguments, decoded as Qt decodes its own options
+    // (-platform, -display), and the process's environment.
+    static std::optional<QString> problemFor(int argc, const char* const argv[], DisplayProbe& probe);
 };
 
 } // namespace tallimo

@@ -6,12 +6,17 @@
 #include <optional>
 
 #include "app/command_line.h"
+#include "app/no_display_guard.h"
 #include "ui/app_font.h"
 #include "ui/form1.h"
 
 // The module shows no other symbol.
 extern "C" __attribute__((visibility("default"))) int tallimo_window_main(int& argc, char** argv) {
+    // Without a window system Qt would end the program with an abort: one
+    // line and status 1 instead.
+    std::optional<tallimo::NoDisplayGuard> noDisplay(std::in_place, argc, argv);
     QApplication app(argc, argv);
+    noDisplay.reset();
     QApplication::setApplicationName(QStringLiteral("tallimo"));
     QApplication::setDesktopFileName(QStringLiteral(TALLIMO_APP_ID));
     // Qt has taken its own options (-platform, -style...) out of argv.

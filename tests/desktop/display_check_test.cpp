@@ -125,12 +125,20 @@ const QString kSilentDisplay = QStringLiteral(":7913");
 // display number itself and tells it when it is ready.
 class VirtualX11 {
 public:
-    VirtualX11() {
+    // Counted: each client's connection is noted in the server's audit trail.
+    enum class Connections { Uncounted, Counted };
+
+    explicit VirtualX11(Connections connections = Connections::Uncounted) {
         server_.setProgram(QStringLiteral("Xvfb"));
-        server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+        QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                               QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                              QStringLiteral("640x480x24")});
-        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                              QStringLiteral("640x480x24")};
+        if (connections == Connections::Counted) {
+            arguments << QStringLiteral("-audit") << QStringLiteral("2");
+        } else {
+            server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        }
+        server_.setArguments(arguments);
         server_.start();
         QByteArray number;
         while (!number.endsWith('\n') && server_.waitForReadyRead(20000)) {
@@ -146,6 +154,13 @@ public:
 
     // Empty when the server did not start.
     const QString& display() const { return display_; }
+    // The clients that have connected so far (Connections::Counted).
+    qsizetype connections() {
+        while (server_.waitForReadyRead(200)) {
+        }
+        audit_ += server_.readAllStandardError();
+        return audit_.count(QByteArrayLiteral(" connected from "));
+    }
     void stop() {
         if (server_.state() != QProcess::NotRunning) {
             server_.terminate();
@@ -156,6 +171,7 @@ public:
 private:
     QProcess server_;
     QString display_;
+    QByteArray audit_;
 };
 
 TEST(SystemDisplayProbe, AnX11ServerAnswersWhileItRuns) {
@@ -285,6 +301,17 @@ TEST(NoDisplay, AnAnsweringX11ServerLetsTheProgramStart) {
     EXPECT_TRUE(run.normalExit);
     EXPECT_EQ(run.exitStatus, 2) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QLatin1String("Unknown option 'bogus'."))) << run.err.toStdString();
+}
+
+// The check before the window leaves an X11 display to Qt: the window's
+// start greets the server once, not once more for the check.
+TEST(NoDisplay, TheWindowsStartConnectsToTheX11ServerOnce) {
+    VirtualX11 x11(VirtualX11::Connections::Counted);
+    ASSERT_FALSE(x11.display().isEmpty()) << "Xvfb did not start";
+    const ProgramRun run = runProgram({QStringLiteral("--bogus")},
+                                      {.screen = Screen::None, .environment = {{QStringLiteral("DISPLAY"), x11.display()}}});
+    ASSERT_EQ(run.exitStatus, 2) << run.err.toStdString();
+    EXPECT_EQ(x11.connections(), 1);
 }
 
 TEST(NoDisplay, AReportNeedsNone) {
