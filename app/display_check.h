@@ -43,7 +43,8 @@ private:
 };
 
 // Whether the window can start at all. Qt ends a program that finds no
-// window system with an abort, so the program asks first, the way Qt will
+// window system with an abort, so the program asks, before the start with a
+// StartProbe and when Qt gives up with a SystemDisplayProbe, the way Qt will
 // choose: the platform of -platform, else of QT_QPA_PLATFORM (a list
 // "wayland;xcb" is tried in turn, "name:options" names the platform), else
 // Wayland where the session is Wayland and X11. Platforms that need no
