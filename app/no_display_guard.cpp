@@ -46,7 +46,7 @@ void pass(QtMessageHandler handler, const HeldMessage& message) {
     if (handler != nullptr) {
         handler(message.type, context, message.text);
     } else {
-        std::fprintf(stderr, "%s\n", message.text.toLocal8Bit().constData());
+        std::fputs(message.text.toLocal8Bit().append('\n').constData(), stderr);
     }
 }
 
