@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "app/display_check.h"
 
@@ -82,10 +83,18 @@ NoDisplayGuard::~NoDisplayGuard() {
 }
 
 void NoDisplayGuard::handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    HeldMessage copy{type, QByteArray(context.file), context.line, QByteArray(context.function),
+                     QByteArray(context.category), message};
     GuardState& guard = state();
     std::unique_lock<std::mutex> locked(guard.lock);
-    guard.held.push_back(HeldMessage{type, QByteArray(context.file), context.line, QByteArray(context.function),
-                                     QByteArray(context.category), message});
+    if (guard.arguments == nullptr) {
+        // From another thread just as the guard ended: it is not held back.
+        const QtMessageHandler previous = guard.previous;
+        locked.unlock();
+        pass(previous, copy);
+        return;
+    }
+    guard.held.push_back(std::move(copy));
     if (type != QtFatalMsg) {
         return;
     }
