@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "app/display_check.h"
 
@@ -32,7 +33,9 @@ const char* orNull(const QByteArray& bytes) { return bytes.isNull() ? nullptr : 
 struct GuardState {
     std::mutex lock;
     QtMessageHandler previous = nullptr;
-    const std::vector<char*>* arguments = nullptr;
+    // main's arguments while a guard stands; none once it has ended. The
+    // strings themselves stay where they are: Qt only moves the pointers.
+    std::optional<std::vector<char*>> arguments;
     std::vector<HeldMessage> held;
 };
 
@@ -41,14 +44,12 @@ GuardState& state() {
     return instance;
 }
 
+// Qt hands out its own default handler where none was installed, so there
+// is always one to pass to.
 void pass(QtMessageHandler handler, const HeldMessage& message) {
     const QMessageLogContext context(orNull(message.file), message.line, orNull(message.function),
                                      orNull(message.category));
-    if (handler != nullptr) {
-        handler(message.type, context, message.text);
-    } else {
-        std::fputs(message.text.toLocal8Bit().append('\n').constData(), stderr);
-    }
+    handler(message.type, context, message.text);
 }
 
 // Hands what was held back to the previous handler, in its order.
@@ -60,10 +61,10 @@ void passHeld(QtMessageHandler handler, std::vector<HeldMessage> held) {
 
 } // namespace
 
-NoDisplayGuard::NoDisplayGuard(int argc, char** argv) : arguments_(argv, argv + argc) {
+NoDisplayGuard::NoDisplayGuard(int argc, char** argv) {
     GuardState& guard = state();
     const std::lock_guard<std::mutex> locked(guard.lock);
-    guard.arguments = &arguments_;
+    guard.arguments.emplace(argv, argv + argc);
     guard.held.clear();
     guard.previous = qInstallMessageHandler(&NoDisplayGuard::handle);
 }
@@ -77,7 +78,7 @@ NoDisplayGuard::~NoDisplayGuard() {
         qInstallMessageHandler(guard.previous);
         previous = guard.previous;
         held.swap(guard.held);
-        guard.arguments = nullptr;
+        guard.arguments.reset();
     }
     passHeld(previous, std::move(held));
 }
@@ -87,7 +88,7 @@ void NoDisplayGuard::handle(QtMsgType type, const QMessageLogContext& context, c
                      QByteArray(context.category), message};
     GuardState& guard = state();
     std::unique_lock<std::mutex> locked(guard.lock);
-    if (guard.arguments == nullptr) {
+    if (!guard.arguments) {
         // From another thread just as the guard ended: it is not held back.
         const QtMessageHandler previous = guard.previous;
         locked.unlock();

@@ -2,8 +2,6 @@
 
 #include <QtGlobal>
 
-#include <vector>
-
 namespace tallimo {
 
 // Stands around the building of the application object. Qt ends a program
@@ -26,9 +24,6 @@ public:
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
-
-    // The strings themselves stay where they are; Qt only moves the pointers.
-    std::vector<char*> arguments_;
 };
 
 } // namespace tallimo
