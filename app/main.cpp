@@ -1,4 +1,3 @@
-#include "app/heap_start.h"
 #include "app/private_module.h"
 
 // The program file links no Qt library: the whole program is in its core
@@ -7,7 +6,5 @@
 // alone, as in a program linked to them, and not after every library that
 // QtCore brings.
 int main(int argc, char* argv[]) {
-    // First, before anything allocates.
-    tallimo::startHeapOnHugePage();
     return tallimo::kCoreModule.run(argc, argv);
 }
