@@ -1,10 +1,72 @@
-#include "app/private_module.h"
+#include <QCoreApplication>
 
-// The program file links no Qt library: the whole program is in its core
-// module, which it loads from the program's private library folder. Qt's
-// own libraries then come into the loader's lookups after the C library
-// alone, as in a program linked to them, and not after every library that
-// QtCore brings.
+#include <cstdio>
+#include <optional>
+#include <variant>
+
+#include "app/command_line.h"
+#include "app/display_check.h"
+#include "app/report.h"
+#include "app/window_module.h"
+
+namespace {
+
+void print(const QString& line) { std::fputs(line.toLocal8Bit().constData(), stderr); }
+
+// --help, --version and --report answer on the terminal, without a window
+// system; so do a report's usage errors. Other usage errors wait for the
+// window, which knows Qt's own options.
+std::optional<int> answerOnTheTerminal(const tallimo::CommandLine& commandLine) {
+    switch (commandLine.request()) {
+    case tallimo::CommandLine::Request::Help:
+    case tallimo::CommandLine::Request::Version:
+        return commandLine.answer();
+    case tallimo::CommandLine::Request::Report:
+        return tallimo::Report::run(commandLine);
+    case tallimo::CommandLine::Request::UsageError:
+        if (commandLine.reportAsked()) {
+            return commandLine.answer();
+        }
+        return std::nullopt;
+    case tallimo::CommandLine::Request::OpenWindow:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Gives the window's entry, or the exit status when the program ends here.
+std::variant<tallimo::WindowModule::Entry*, int> start(int& argc, char* argv[]) {
+    const QCoreApplication terminal(argc, argv);
+    // A report's FILE keeps its bytes, as the window's does.
+    const QStringList arguments = tallimo::CommandLine::argumentsOf(argc, argv);
+    if (const std::optional<int> status = answerOnTheTerminal(tallimo::CommandLine::parse(arguments))) {
+        return *status;
+    }
+    // Without a window system Qt would end the program with an abort: one
+    // line and status 1 instead. What needs no exchange with a server is
+    // checked here; an X11 display that does not answer is found when Qt
+    // connects to it (see tallimo_window_main).
+    tallimo::StartProbe probe;
+    if (const std::optional<QString> problem = tallimo::DisplayCheck::problemFor(argc, argv, probe)) {
+        print(*problem);
+        return tallimo::DisplayCheck::kFailureStatus;
+    }
+    std::variant<tallimo::WindowModule::Entry*, QString> window = tallimo::WindowModule::load();
+    if (const QString* refusal = std::get_if<QString>(&window)) {
+        print(*refusal);
+        return tallimo::WindowModule::kFailureStatus;
+    }
+    return std::get<tallimo::WindowModule::Entry*>(window);
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    return tallimo::kCoreModule.run(argc, argv);
+    const std::variant<tallimo::WindowModule::Entry*, int> started = start(argc, argv);
+    if (const int* status = std::get_if<int>(&started)) {
+        return *status;
+    }
+    // The window builds an application object of its own, a QApplication,
+    // once the terminal's has gone.
+    return std::get<tallimo::WindowModule::Entry*>(started)(argc, argv);
 }

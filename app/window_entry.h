@@ -1,14 +1,15 @@
 #pragma once
 
 // The way into the window module (tallimo-window.so), which holds everything
-// that needs Qt Gui and Widgets. The core module loads it only when a window
-// is asked for, so that --help, --version and --report start with QtCore
-// alone.
+// that needs Qt Gui and Widgets. The program loads it only when a window is
+// asked for (WindowModule), so that --help, --version and --report start
+// with QtCore alone.
 
 extern "C" {
 
 // Starts the application, shows the main window and runs until its last
-// window closes; gives the program's exit status. argc and argv are main's:
+// window closes; gives the program's exit status. No other application
+// object may stand when it is called. argc and argv are main's:
 // Qt takes its own options (-platform, -style...) out of them and keeps
 // argc, so both must live until the program ends.
 int tallimo_window_main(int& argc, char** argv);

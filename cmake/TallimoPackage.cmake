@@ -11,7 +11,10 @@ string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "the pay left after a regular saving, and the annual salary before and"
     "after tax, while the user types. Its figures are kept in small .tlm"
     "settings files, which open from the file manager.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The program looks for its window module where the build installs it, so
+# the package goes to the prefix the build was configured for: /usr for
+# Debian (-DCMAKE_INSTALL_PREFIX=/usr).
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 # Everything `cmake --install` installs, and the Debian changelog beside it.
 set(CPACK_INSTALL_CMAKE_PROJECTS

@@ -8,8 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?usage: scripts/check-package.sh <build-folder>}
-# id=, version=, core_module= and window_module=, as the build filled them
-# into the packaged files.
+# id=, version= and window_module=, as the build filled them into the
+# packaged files.
 # shellcheck source=/dev/null
 source "$build/packaging/package-facts"
 scratch=$(mktemp -d)
@@ -52,20 +52,18 @@ check_manual_page() {
     done
 }
 
-# The program under a prefix finds its core and window modules there: Qt's
-# own options are known only once the window module has started Qt Gui, and
-# an unknown one is a usage error (status 2), where a missing module ends the
-# program with status 1. The modules go out as shared objects, not as
-# programs.
-check_modules() {
-    local prefix=$1 program=$2 status=0 mode module
-    for module in "$core_module" "$window_module"; do
-        [[ -f $prefix/$module ]] || fail "no module at $prefix/$module"
-        mode=$(stat -c %a "$prefix/$module")
-        [[ $mode == 644 ]] || fail "$prefix/$module has mode $mode"
-        readelf -d "$prefix/$module" | grep -q 'BIND_NOW' ||
-            fail "$prefix/$module is not linked with -z now"
-    done
+# The program under a prefix links QtCore as any Qt program does, and finds
+# its window module there: Qt's own options are known only once the window
+# module has started Qt Gui, and an unknown one is a usage error (status 2),
+# where a missing module ends the program with status 1. The module goes out
+# as a shared object, not as a program.
+check_program() {
+    local prefix=$1 program=$2 status=0 mode module=$1/$window_module
+    ldd "$program" | grep -q 'libQt6Core\.so' || fail "ldd $program lists no libQt6Core"
+    [[ -f $module ]] || fail "no window module at $module"
+    mode=$(stat -c %a "$module")
+    [[ $mode == 644 ]] || fail "$module has mode $mode"
+    readelf -d "$module" | grep -q 'BIND_NOW' || fail "$module is not linked with -z now"
     QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" "$program" --no-such-option 2>"$scratch/window.log" ||
         status=$?
     [[ $status -eq 2 ]] || fail "a usage error under $prefix ended with status $status: $(cat "$scratch/window.log")"
@@ -82,7 +80,7 @@ grep -q '^50:application/x-tallimo-settings:\*\.tlm$' "$scratch/mime/globs2" ||
 grep -q 'application/x-tallimo-settings' "$scratch/mime/magic" ||
     fail "the settings file's first line is not in the compiled magic"
 check_manual_page "$scratch/install" "$scratch/install/bin/tallimo"
-check_modules "$scratch/install" "$scratch/install/bin/tallimo"
+check_program "$scratch/install" "$scratch/install/bin/tallimo"
 [[ -f $scratch/install/share/doc/tallimo/copyright ]] || fail "cmake --install leaves out the copyright file"
 # The Debian changelog and the checker's overrides belong to the package alone.
 for path in share/doc/tallimo/changelog.Debian.gz share/lintian; do
@@ -115,7 +113,6 @@ done
 
 contents=$(dpkg-deb -c "$package" | awk '{print $6}')
 expected=(./usr/bin/tallimo
-          "./usr/$core_module"
           "./usr/$window_module"
           ./usr/share/man/man1/tallimo.1.gz
           ./usr/share/doc/tallimo/copyright
@@ -132,7 +129,7 @@ for path in "${expected[@]}"; do
     grep -qx -- "$path" <<<"$contents" || fail "the package lacks $path"
 done
 # Nothing of the build (tests, tools, static libraries) comes along.
-unexpected=$(grep -vxF -e "./usr/$core_module" -e "./usr/$window_module" <<<"$contents" |
+unexpected=$(grep -vxF -e "./usr/$window_module" <<<"$contents" |
              grep -vE '/$|^\./usr/(bin/tallimo|share/(applications|metainfo|mime/packages|icons/hicolor|man/man1|doc/tallimo|lintian/overrides)/)' || true)
 [[ -z $unexpected ]] || fail "unexpected files in the package: $unexpected"
 
@@ -142,16 +139,15 @@ apt-get install --simulate "$(realpath "$package")" >"$scratch/apt.log" 2>&1 ||
 
 echo "== lintian"
 # Debian's package checker, at every level but the experimental one: any
-# error, warning, info or pedantic tag fails. Three tags are overridden in
-# the package (lintian-overrides), each with its reason: one asks a package
-# of Debian's own archive to close its request-for-packaging bug, which a
+# error, warning, info or pedantic tag fails. Two tags are overridden in the
+# package (lintian-overrides), each with its reason: one asks a package of
+# Debian's own archive to close its request-for-packaging bug, which a
 # package made outside it has not got; one finds no fortified function in
-# the program and its modules, which are compiled with fortification
-# (checked here) but have no call left to check at run time; one finds the
-# ldconfig calls that cpack writes for the private modules.
+# the program and its window module, which are compiled with fortification
+# (checked here) but have no call left to check at run time.
 # The binaries' hardening (BIND_NOW, fortified functions) and their stripping
 # (.comment) come under the info tags.
-for source in app/main.cpp app/core_main.cpp app/window_main.cpp; do
+for source in app/main.cpp app/window_main.cpp; do
     grep -q "_FORTIFY_SOURCE=2.*${source//./\\.}" "$build/compile_commands.json" ||
         fail "$source is not compiled with -D_FORTIFY_SOURCE=2"
 done
@@ -172,5 +168,5 @@ changelog_version=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)
     fail "the changelog's last entry is $changelog_version"
 printed=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" "$scratch/unpacked/usr/bin/tallimo" --version)
 [[ $printed == "tallimo $version" ]] || fail "--version printed '$printed'"
-check_modules "$scratch/unpacked/usr" "$scratch/unpacked/usr/bin/tallimo"
+check_program "$scratch/unpacked/usr" "$scratch/unpacked/usr/bin/tallimo"
 echo "Package checks passed: $package"

@@ -1,0 +1,53 @@
+#include "app/window_module.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QStringList>
+
+#include <type_traits>
+
+#include "app/window_entry.h"
+
+namespace tallimo {
+
+static_assert(std::is_same_v<decltype(tallimo_window_main), WindowModule::Entry>);
+
+namespace {
+
+QString refusal(const QString& reason) {
+    return QStringLiteral("tallimo: cannot load the window (%1)\n").arg(reason);
+}
+
+} // namespace
+
+std::variant<WindowModule::Entry*, QString> WindowModule::load() {
+    const QString file = QStringLiteral(TALLIMO_WINDOW_FILE);
+    QStringList folders = {
+        QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TALLIMO_WINDOW_FOLDER))),
+        QStringLiteral(TALLIMO_WINDOW_INSTALLED_FOLDER),
+    };
+    folders.removeDuplicates();
+    for (const QString& folder : folders) {
+        const QString path = QDir(folder).filePath(file);
+        // The first module found is the one: a damaged one is reported, not
+        // passed over for one of another build.
+        if (!QFileInfo::exists(path)) {
+            continue;
+        }
+        // The library stays loaded when the object goes, until the program
+        // ends.
+        QLibrary module(path);
+        if (!module.load()) {
+            return refusal(module.errorString());
+        }
+        if (auto* entry = reinterpret_cast<Entry*>(module.resolve("tallimo_window_main"))) {
+            return entry;
+        }
+        return refusal(QStringLiteral("%1 has no tallimo_window_main").arg(path));
+    }
+    return refusal(QStringLiteral("no %1 in %2").arg(file, folders.join(QStringLiteral(" or "))));
+}
+
+} // namespace tallimo

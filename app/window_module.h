@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <variant>
+
+namespace tallimo {
+
+// The window: Qt Gui, Qt Widgets and the main window live in a module of
+// their own (tallimo-window.so), so that --help, --version and --report start
+// with QtCore alone. The module is looked for beside the program (in the
+// folder that an install puts between the two, the same in the build
+// folder), and then where the build installs it, so that a copy of the
+// installed program, or a link to it, finds it too. Never along the library
+// search path or in the current folder: no outside setting chooses the code
+// that runs.
+class WindowModule {
+public:
+    static constexpr int kFailureStatus = 1;
+
+    // The module's one way in, tallimo_window_main (see window_entry.h).
+    using Entry = int(int& argc, char** argv);
+
+    // Loads the module and gives its entry, or the line to print,
+    // "tallimo: cannot load the window (<reason>)". Needs the
+    // QCoreApplication that names the program's folder.
+    static std::variant<Entry*, QString> load();
+};
+
+} // namespace tallimo
