@@ -1,10 +1,13 @@
 // tallimo --report --json on the start-up figures, timed as a script sees
 // it: a whole process from spawn to exit, with no display in its
-// environment. --version is the same process start without the report.
+// environment. --version is the same process start without the report, and
+// report_floor a plain QtCore program that prints a JSON object of the same
+// shape. cpu_ms is each process's own time on a processor.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,8 +37,9 @@ std::vector<std::string> environmentWithoutDisplay() {
 
 // Runs the program to its end with standard output into /dev/null; false
 // when it could not start or did not end with status 0.
-bool runProgram(std::vector<std::string> arguments, const std::vector<std::string>& environment) {
-    arguments.insert(arguments.begin(), TALLIMO_PROGRAM);
+bool runProgram(const char* program, std::vector<std::string> arguments,
+                const std::vector<std::string>& environment) {
+    arguments.insert(arguments.begin(), program);
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
@@ -64,14 +68,28 @@ bool runProgram(std::vector<std::string> arguments, const std::vector<std::strin
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void runEach(benchmark::State& state, const std::vector<std::string>& arguments) {
+double milliseconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+}
+
+// The time on a processor of every program run so far, once it has ended.
+double childrenCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+void runEach(benchmark::State& state, const std::vector<std::string>& arguments,
+             const char* program = TALLIMO_PROGRAM) {
     const std::vector<std::string> environment = environmentWithoutDisplay();
+    const double cpuBefore = childrenCpuMs();
     for (auto _ : state) {
-        if (!runProgram(arguments, environment)) {
+        if (!runProgram(program, arguments, environment)) {
             state.SkipWithError("the program failed");
             return;
         }
     }
+    state.counters["cpu_ms"] = benchmark::Counter(childrenCpuMs() - cpuBefore, benchmark::Counter::kAvgIterations);
 }
 
 void BM_ReportJson(benchmark::State& state) { runEach(state, {"--report", "--json"}); }
@@ -85,6 +103,10 @@ void BM_ReportJsonWithEdits(benchmark::State& state) {
                     "off-tax=1"});
 }
 BENCHMARK(BM_ReportJsonWithEdits)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A QtCore program that prints a JSON object of the report's shape.
+void BM_JsonFloor(benchmark::State& state) { runEach(state, {}, TALLIMO_REPORT_FLOOR); }
+BENCHMARK(BM_JsonFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The process start alone: what any command line of the program costs.
 void BM_Version(benchmark::State& state) { runEach(state, {"--version"}); }
