@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QProcessEnvironment>
 
 #include <cstdio>
 #include <optional>
@@ -43,11 +44,10 @@ std::variant<tallimo::WindowModule::Entry*, int> start(int& argc, char* argv[]) 
         return *status;
     }
     // Without a window system Qt would end the program with an abort: one
-    // line and status 1 instead. What needs no exchange with a server is
-    // checked here; an X11 display that does not answer is found when Qt
-    // connects to it (see tallimo_window_main).
-    tallimo::StartProbe probe;
-    if (const std::optional<QString> problem = tallimo::DisplayCheck::problemFor(argc, argv, probe)) {
+    // line and status 1 instead. A window system that is named but does not
+    // answer is found when Qt connects to it (see tallimo_window_main).
+    if (const std::optional<QString> problem =
+            tallimo::DisplayCheck::problem(arguments, QProcessEnvironment::systemEnvironment())) {
         print(*problem);
         return tallimo::DisplayCheck::kFailureStatus;
     }

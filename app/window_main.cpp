@@ -12,8 +12,8 @@
 
 // The module shows no other symbol.
 extern "C" __attribute__((visibility("default"))) int tallimo_window_main(int& argc, char** argv) {
-    // Without a window system Qt would end the program with an abort: one
-    // line and status 1 instead.
+    // Where the window system does not answer, Qt would end the program with
+    // an abort: one line and status 1 instead.
     std::optional<tallimo::NoDisplayGuard> noDisplay(std::in_place, argc, argv);
     QApplication app(argc, argv);
     noDisplay.reset();

@@ -25,9 +25,6 @@ if [[ "${1:-run}" == test ]]; then
     # An assistive tool's view: the accessibility bus and a Python client of
     # it, on a session bus of its own, with the program on a virtual X screen.
     packages+=(at-spi2-core dbus python3-pyatspi xvfb xauth)
-    # The check for a window system: the Wayland client library that it
-    # connects through (the virtual X server is listed above).
-    packages+=(libwayland-client0)
     # The start-up benchmark: Xlib to see the window mapped, and the private
     # X server it runs the programs on (listed above).
     packages+=(libx11-dev)

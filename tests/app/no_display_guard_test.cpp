@@ -11,8 +11,9 @@
 #include <thread>
 #include <vector>
 
-// While the application object is built, Qt's messages wait; a fatal one
-// for want of a window system becomes the program's one line and status 1.
+// While the application object is built, Qt's fatal message for want of a
+// window system becomes the program's one line and status 1; every other
+// message passes at once.
 namespace tallimo::test {
 namespace {
 
@@ -45,25 +46,23 @@ private:
     QtMessageHandler before_;
 };
 
-char* kArguments[] = {const_cast<char*>("tallimo"), nullptr};
+const char* const kArguments[] = {"tallimo", nullptr};
 
-TEST(NoDisplayGuard, HoldsQtsMessagesBackAndPassesThemOnInTheirOrder) {
+TEST(NoDisplayGuard, PassesQtsMessagesOnAtOnce) {
     const RecordingHandler handler;
     {
         const NoDisplayGuard guard(1, kArguments);
         qWarning("first");
+        ASSERT_EQ(received().size(), 1U) << "a message was held back";
         std::thread([] { qCWarning(lcGuardTest, "from another thread"); }).join();
-        qInfo("last");
-        EXPECT_TRUE(received().empty()) << "a message passed while the guard stood";
+        ASSERT_EQ(received().size(), 2U);
+        EXPECT_EQ(received()[1].category, QByteArray("tallimo.guardtest"));
+        EXPECT_EQ(received()[1].text, QStringLiteral("from another thread"));
+        qCritical("not for want of a window system");
+        ASSERT_EQ(received().size(), 3U);
+        EXPECT_EQ(received()[2].type, QtCriticalMsg);
     }
-    ASSERT_EQ(received().size(), 3U);
-    EXPECT_EQ(received()[0].type, QtWarningMsg);
-    EXPECT_EQ(received()[0].text, QStringLiteral("first"));
-    EXPECT_EQ(received()[1].category, QByteArray("tallimo.guardtest"));
-    EXPECT_EQ(received()[1].text, QStringLiteral("from another thread"));
-    EXPECT_EQ(received()[2].type, QtInfoMsg);
-
-    // Its end gives the handler back: later messages pass at once.
+    // Its end gives the handler back.
     qWarning("after");
     ASSERT_EQ(received().size(), 4U);
     EXPECT_EQ(received()[3].text, QStringLiteral("after"));
@@ -87,41 +86,42 @@ void withEnvironment(std::initializer_list<std::pair<const char*, const char*>> 
 
 using NoDisplayGuardDeathTest = testing::Test;
 
-TEST_F(NoDisplayGuardDeathTest, AnX11DisplayThatDoesNotAnswerEndsInTheProgramsOneLine) {
+TEST_F(NoDisplayGuardDeathTest, QtsFailureForWantOfAWindowSystemEndsInTheProgramsLine) {
     EXPECT_EXIT(
         {
-            withEnvironment({{"DISPLAY", ":7913"}}, {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"});
+            withEnvironment({{"DISPLAY", ":7913"}}, {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"});
             const NoDisplayGuard guard(1, kArguments);
             failAsQtDoes();
         },
         testing::ExitedWithCode(1),
-        testing::AllOf(testing::StartsWith("tallimo: cannot connect to a display ("),
-                       testing::HasSubstr("X11 display ':7913' does not answer"),
-                       testing::Not(testing::HasSubstr("could not connect")),
+        testing::AllOf(testing::StartsWith("qt.qpa.xcb: could not connect to display\n"),
+                       testing::EndsWith("tallimo: cannot connect to a display (no window system answers for "
+                                         "DISPLAY=:7913); only --help, --version and --report work without one\n"),
                        testing::Not(testing::HasSubstr("no Qt platform plugin"))));
 }
 
-TEST_F(NoDisplayGuardDeathTest, AWaylandSocketThatDoesNotAnswerEndsInTheProgramsOneLine) {
+// The line names the window system as main's arguments asked for it.
+const char* const kWaylandAsked[] = {"tallimo", "-platform", "wayland", nullptr};
+
+TEST_F(NoDisplayGuardDeathTest, TheLineNamesThePlatformAskedFor) {
     EXPECT_EXIT(
         {
-            withEnvironment({{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "/nonexistent/wayland-9"}}, {});
-            const NoDisplayGuard guard(1, kArguments);
+            withEnvironment({}, {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"});
+            const NoDisplayGuard guard(3, kWaylandAsked);
             failAsQtDoes();
         },
-        testing::ExitedWithCode(1),
-        testing::StartsWith("tallimo: cannot connect to a display (Wayland display '/nonexistent/wayland-9' "
-                            "does not answer)"));
+        testing::ExitedWithCode(1), testing::HasSubstr("(no window system answers for -platform wayland)"));
 }
 
-// Where the window system is not the reason, Qt's own account and abort stand.
-TEST_F(NoDisplayGuardDeathTest, AnyOtherFailureKeepsQtsMessagesAndItsAbort) {
+// Any other fatal message keeps Qt's own account and its abort.
+TEST_F(NoDisplayGuardDeathTest, AnyOtherFailureKeepsQtsMessageAndItsAbort) {
     EXPECT_DEATH(
         {
-            withEnvironment({{"QT_QPA_PLATFORM", "offscreen"}}, {});
+            withEnvironment({{"DISPLAY", ":7913"}}, {});
             const NoDisplayGuard guard(1, kArguments);
-            failAsQtDoes();
+            qFatal("Something else went wrong.");
         },
-        "could not connect to display(.|\n)*no Qt platform plugin");
+        "Something else went wrong");
 }
 
 } // namespace
