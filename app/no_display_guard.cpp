@@ -1,5 +1,6 @@
 #include "app/no_display_guard.h"
 
+#include <QByteArray>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
