@@ -59,7 +59,9 @@ check_manual_page() {
 # as a shared object, not as a program.
 check_program() {
     local prefix=$1 program=$2 status=0 mode module=$1/$window_module
-    ldd "$program" | grep -q 'libQt6Core\.so' || fail "ldd $program lists no libQt6Core"
+    local libraries
+    libraries=$(ldd "$program") || fail "ldd $program"
+    grep -q 'libQt6Core\.so' <<<"$libraries" || fail "ldd $program lists no libQt6Core"
     [[ -f $module ]] || fail "no window module at $module"
     mode=$(stat -c %a "$module")
     [[ $mode == 644 ]] || fail "$module has mode $mode"
