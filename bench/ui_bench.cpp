@@ -46,7 +46,7 @@ void keystrokes(benchmark::State& state, bool paint) {
         state.SkipWithError("the window was not shown");
         return;
     }
-    QLineEdit* weekly = form->widgets().box(Field::wPay2);
+    QLineEdit* weekly = form->widgets().box(Field::PayPerWeek);
     weekly->setFocus(Qt::OtherFocusReason);
     weekly->end(false);
     bool typed = false;
@@ -57,7 +57,7 @@ void keystrokes(benchmark::State& state, bool paint) {
             QCoreApplication::processEvents();
         }
     }
-    if (form->calculator().text(Field::wPay2) != weekly->text().toStdU16String()) {
+    if (form->calculator().text(Field::PayPerWeek) != weekly->text().toStdU16String()) {
         state.SkipWithError("the calculator missed a key");
     }
     state.SetItemsProcessed(state.iterations());

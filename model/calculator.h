@@ -39,7 +39,7 @@ class CalculatorObserver {
 public:
     virtual ~CalculatorObserver() = default;
     virtual void fieldTextChanged(Field field) = 0;
-    virtual void check1Changed() = 0;
+    virtual void offTaxChanged() = 0;
     virtual void captionChanged(Caption caption) = 0;
 };
 
@@ -65,7 +65,7 @@ public:
 
     void setObserver(CalculatorObserver* observer) { observer_ = observer; }
 
-    // The start-up sequence's model steps: the heading of Label13, then a
+    // The start-up sequence's model steps: the after-saving heading, then a
     // recalculation and both columns written while Updating is held, then
     // both flags cleared. The window sets the title afterwards (SetTitle).
     void StartUp();
@@ -75,10 +75,10 @@ public:
     // current one changes nothing and runs nothing. User edits come here too.
     void assign(Field field, std::u16string_view text);
 
-    int check1() const { return check1_; }
+    int offTax() const { return offTax_; }
     // 0 clear, 1 checked (any other value counts as checked). Changing the
-    // value runs the Click handler of Check1; the same value runs nothing.
-    void setCheck1(int value);
+    // value runs offTaxClicked; the same value runs nothing.
+    void setOffTax(int value);
 
     const std::u16string& caption(Caption which) const {
         return captions_[static_cast<int>(which)];
@@ -116,30 +116,31 @@ public:
     [[nodiscard]] UpdatingHold holdUpdating() { return UpdatingHold(*this); }
 
     // A load: assigns each text in the order given, each running its change
-    // handler as an edit does, then sets Check1, then recalculates, because
+    // handler as an edit does, then sets Off Tax, then recalculates, because
     // the result texts of a file need not follow from its inputs (a file
     // edited by hand, or Off Tax changed while the load held Updating).
-    void applyLoaded(std::span<const FieldText> texts, int check1);
+    void applyLoaded(std::span<const FieldText> texts, int offTax);
     // After a load or a save: the next recalculation marks the title.
     void markTitleOnNextRecalculation() { markPending_ = -1; }
 
-    // The procedures and handlers. Handlers receive the element's index.
+    // The procedures and handlers. The handlers of a column receive the
+    // edited box's place in it.
     void Recalculate();
     void ShowPayments();
     void ShowSavings();
-    void wInp_Change(int index);
-    void wPay_Change(int index);
-    void sMon_Change(int index);
-    void Text2_Change();
-    void Check1_Click();
+    void workingTimeEdited(int index);
+    void payEdited(int index);
+    void savingEdited(int index);
+    void taxRateEdited();
+    void offTaxClicked();
 
 private:
     double valueOf(Field field) const;
-    // The state values that the pay and the saving column show, in index order.
+    // The state values that the pay and the saving column show, in column order.
     std::array<double, 5> payments() const;
     std::array<double, 3> savings() const;
-    // Writes the boxes of a column from index `from` on, in index order, each
-    // as StrO of its figure; the box at index `keep` keeps its text.
+    // Writes the boxes of a column from place `from` on, in column order, each
+    // as StrO of its figure; the box at place `keep` keeps its text.
     void writeColumn(std::span<const Field> column, std::span<const double> figures, int from,
                      int keep);
     void runChangeHandler(Field field);
@@ -155,7 +156,7 @@ private:
     CalculatorObserver* observer_ = nullptr;
     std::array<std::u16string, kFieldCount> texts_;
     std::array<std::u16string, 3> captions_;
-    int check1_ = 0;
+    int offTax_ = 0;
     std::int16_t updating_ = 0;
     std::int16_t markPending_ = 0;
     StateValues state_;

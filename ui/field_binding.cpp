@@ -23,13 +23,13 @@ FieldBinding::FieldBinding(Calculator& calculator, const Form1Widgets& widgets, 
     }
     connect(widgets_.TextWorkStat, &QTextEdit::textChanged, this, [this] {
         if (showing_ == 0) {
-            refuseChange(Field::TextWorkStat);
+            refuseChange(Field::Statistics);
         }
     });
     // toggled comes for a click (mouse or space bar) and for the Toggle and
-    // Press actions of an assistive tool; showCheck1 blocks it.
+    // Press actions of an assistive tool; showOffTax blocks it.
     connect(widgets_.Check1, &QCheckBox::toggled, this, [this](bool checked) {
-        runUserChange([&] { calculator_.setCheck1(checked ? 1 : 0); });
+        runUserChange([&] { calculator_.setOffTax(checked ? 1 : 0); });
     });
     calculator_.setObserver(this);
 }
@@ -39,7 +39,7 @@ FieldBinding::~FieldBinding() { calculator_.setObserver(nullptr); }
 void FieldBinding::showAll() {
     pendingFields_.set();
     pendingCaptions_.set();
-    pendingCheck1_ = true;
+    pendingOffTax_ = true;
     showPending();
 }
 
@@ -50,8 +50,8 @@ void FieldBinding::fieldTextChanged(Field field) {
     }
 }
 
-void FieldBinding::check1Changed() {
-    pendingCheck1_ = true;
+void FieldBinding::offTaxChanged() {
+    pendingOffTax_ = true;
     if (userChangeDepth_ == 0) {
         showPending();
     }
@@ -102,23 +102,23 @@ void FieldBinding::showPending() {
             showField(field);
         }
     }
-    for (Caption caption : {Caption::Label13, Caption::Label18, Caption::Window}) {
+    for (Caption caption : {Caption::AfterSavingHeading, Caption::TaxAmount, Caption::Window}) {
         const auto bit = static_cast<std::size_t>(caption);
         if (pendingCaptions_.test(bit)) {
             pendingCaptions_.reset(bit);
             showCaption(caption);
         }
     }
-    if (pendingCheck1_) {
-        pendingCheck1_ = false;
-        showCheck1();
+    if (pendingOffTax_) {
+        pendingOffTax_ = false;
+        showOffTax();
     }
 }
 
 void FieldBinding::showField(Field field) {
     ++showing_;
     const std::u16string& text = calculator_.text(field);
-    if (field == Field::TextWorkStat) {
+    if (field == Field::Statistics) {
         const QString shown = displayText(text);
         if (widgets_.TextWorkStat->toPlainText() != shown) {
             widgets_.TextWorkStat->setPlainText(shown);
@@ -141,10 +141,10 @@ void FieldBinding::showField(Field field) {
 void FieldBinding::showCaption(Caption caption) {
     const std::u16string& text = calculator_.caption(caption);
     switch (caption) {
-    case Caption::Label13:
+    case Caption::AfterSavingHeading:
         widgets_.Label13->setText(displayText(text));
         break;
-    case Caption::Label18:
+    case Caption::TaxAmount:
         widgets_.Label18->setText(displayText(text));
         break;
     case Caption::Window:
@@ -153,9 +153,9 @@ void FieldBinding::showCaption(Caption caption) {
     }
 }
 
-void FieldBinding::showCheck1() {
+void FieldBinding::showOffTax() {
     const QSignalBlocker blocker(widgets_.Check1);
-    widgets_.Check1->setChecked(calculator_.check1() != 0);
+    widgets_.Check1->setChecked(calculator_.offTax() != 0);
 }
 
 QString FieldBinding::windowTitleText(const std::u16string& caption) {

@@ -40,7 +40,7 @@ public:
     void runAsOneChange(const std::function<void()>& command);
 
     void fieldTextChanged(Field field) override;
-    void check1Changed() override;
+    void offTaxChanged() override;
     void captionChanged(Caption caption) override;
 
     // The window caption as Qt takes it, where "[*]" is a placeholder.
@@ -57,7 +57,7 @@ private:
     void showPending();
     void showField(Field field);
     void showCaption(Caption caption);
-    void showCheck1();
+    void showOffTax();
 
     Calculator& calculator_;
     Form1Widgets widgets_;
@@ -65,7 +65,7 @@ private:
     // What changed while a user change ran; shown once it has ended.
     std::bitset<kFieldCount> pendingFields_;
     std::bitset<3> pendingCaptions_;
-    bool pendingCheck1_ = false;
+    bool pendingOffTax_ = false;
     int userChangeDepth_ = 0;
     // Set while the binding writes a control, whose signals then say nothing
     // about the user.

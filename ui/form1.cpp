@@ -85,7 +85,7 @@ Form1::Form1(Dialogs* dialogs, RegionalSymbols symbols)
     binding_->showAll();
     Form1Accessibility::describe(widgets_);
     Form1Colours::apply(widgets_);
-    widgets_.box(Field::wInp0)->setFocus(Qt::OtherFocusReason);
+    widgets_.box(Field::HoursPerDay)->setFocus(Qt::OtherFocusReason);
     // The size follows from the content and is known before the window is
     // shown, so that it appears centred.
     adjustSize();

@@ -50,7 +50,7 @@ void Form1Accessibility::describe(const Form1Widgets& widgets) {
     }
     // Its label reads "Tax Amount", but the box holds the tax rate: a reader
     // names what the figure is, and keeps the caption as its description.
-    QLineEdit* taxRate = widgets.box(Field::Text2);
+    QLineEdit* taxRate = widgets.box(Field::TaxRate);
     taxRate->setAccessibleDescription(taxRate->accessibleName());
     taxRate->setAccessibleName(QStringLiteral("Tax rate in percent"));
     widgets.Label18->setAccessibleDescription(QStringLiteral("Tax amount"));

@@ -116,10 +116,10 @@ void Form1Colours::apply(const Form1Widgets& w) {
     setBack(w.Label21, kFrame1Back);
     setCaptionText(w.Label21, kNoticeText);
     setBack(w.Check1, kGroupBack);
-    setBoxColours(w.box(Field::TextBT), kGroupBack, nullptr);
-    setBoxColours(w.box(Field::TextAT), kAfterTaxBack, &kAfterTaxText);
+    setBoxColours(w.box(Field::BeforeTax), kGroupBack, nullptr);
+    setBoxColours(w.box(Field::AfterTax), kAfterTaxBack, &kAfterTaxText);
     for (int i = 0; i < 3; ++i) {
-        setBoxColours(w.box(vPayS(i)), shadow, &windowBack);
+        setBoxColours(w.box(afterSavingField(i)), shadow, &windowBack);
     }
     setBoxColours(w.TextWorkStat, shadow, &windowBack);
 }

@@ -85,24 +85,24 @@ constexpr LabelSpec apart(const char* name, In in, const char* caption, TwipRect
 // In the order they are made. Label13 and Label18 receive their captions
 // from the calculator.
 constexpr LabelSpec kLabels[] = {
-    beside(Field::wInp0, In::Frame2, {120, 360, 2175, 255}),
-    beside(Field::wInp1, In::Frame2, {120, 720, 2175, 255}),
-    beside(Field::wInp2, In::Frame2, {120, 1080, 2175, 255}),
-    beside(Field::wInp3, In::Frame2, {120, 1430, 2175, 255}),
-    beside(Field::wPay0, In::Frame3, {120, 360, 1575, 255}),
-    beside(Field::wPay1, In::Frame3, {240, 720, 1455, 255}),
-    beside(Field::wPay2, In::Frame3, {120, 1080, 1575, 255}),
-    beside(Field::wPay3, In::Frame3, {120, 1440, 1575, 255}),
-    beside(Field::wPay4, In::Frame3, {120, 1800, 1575, 255}),
+    beside(Field::HoursPerDay, In::Frame2, {120, 360, 2175, 255}),
+    beside(Field::DaysPerWeek, In::Frame2, {120, 720, 2175, 255}),
+    beside(Field::WeeksPerYear, In::Frame2, {120, 1080, 2175, 255}),
+    beside(Field::HolidaysPerYear, In::Frame2, {120, 1430, 2175, 255}),
+    beside(Field::PayPerHour, In::Frame3, {120, 360, 1575, 255}),
+    beside(Field::PayPerDay, In::Frame3, {240, 720, 1455, 255}),
+    beside(Field::PayPerWeek, In::Frame3, {120, 1080, 1575, 255}),
+    beside(Field::PayPerMonth, In::Frame3, {120, 1440, 1575, 255}),
+    beside(Field::PayPerYear, In::Frame3, {120, 1800, 1575, 255}),
     apart("Label13", In::Frame3, "", {2760, 600, 855, 375}),
-    beside(Field::sMon0, In::Frame4, {120, 285, 1455, 255}),
-    beside(Field::sMon1, In::Frame4, {120, 645, 1455, 255}),
-    beside(Field::sMon2, In::Frame4, {120, 1005, 1455, 255}),
-    beside(Field::TextBT, In::Frame5, {120, 345, 1095, 255}),
-    beside(Field::Text2, In::Frame5, {120, 720, 1095, 255}),
+    beside(Field::SavingPerWeek, In::Frame4, {120, 285, 1455, 255}),
+    beside(Field::SavingPerMonth, In::Frame4, {120, 645, 1455, 255}),
+    beside(Field::SavingPerYear, In::Frame4, {120, 1005, 1455, 255}),
+    beside(Field::BeforeTax, In::Frame5, {120, 345, 1095, 255}),
+    beside(Field::TaxRate, In::Frame5, {120, 720, 1095, 255}),
     apart("Label16", In::Frame5, kPercentCaption, {1740, 720, 255, 255}),
     apart("Label18", In::Frame5, "%", {2025, 720, 3495, 255}),
-    beside(Field::TextAT, In::Frame5, {120, 1170, 1095, 255}),
+    beside(Field::AfterTax, In::Frame5, {120, 1170, 1095, 255}),
 };
 
 // A box the user edits has a sunken border; the others are read-only and
@@ -120,24 +120,24 @@ struct BoxSpec {
 };
 
 constexpr BoxSpec kBoxes[] = {
-    {Field::wInp0, In::Frame2, {2355, 310, 495, 285}},
-    {Field::wInp1, In::Frame2, {2355, 680, 495, 285}},
-    {Field::wInp2, In::Frame2, {2355, 1040, 495, 285}},
-    {Field::wInp3, In::Frame2, {2355, 1400, 495, 285}},
-    {Field::wPay0, In::Frame3, {1755, 315, 855, 285}},
-    {Field::wPay1, In::Frame3, {1755, 675, 855, 285}},
-    {Field::wPay2, In::Frame3, {1755, 1035, 855, 285}},
-    {Field::wPay3, In::Frame3, {1755, 1395, 855, 285}},
-    {Field::wPay4, In::Frame3, {1755, 1755, 855, 285}},
-    {Field::vPayS0, In::Frame3, {2640, 1065, 855, 240}},
-    {Field::vPayS1, In::Frame3, {2640, 1425, 855, 240}},
-    {Field::vPayS2, In::Frame3, {2640, 1770, 855, 240}},
-    {Field::sMon0, In::Frame4, {1635, 240, 855, 285}},
-    {Field::sMon1, In::Frame4, {1635, 600, 855, 285}},
-    {Field::sMon2, In::Frame4, {1635, 960, 855, 285}},
-    {Field::TextBT, In::Frame5, {1320, 240, 5415, 375}, Figures::Salary},
-    {Field::Text2, In::Frame5, {1320, 695, 375, 285}},
-    {Field::TextAT, In::Frame5, {1320, 1080, 5415, 400}, Figures::Salary},
+    {Field::HoursPerDay, In::Frame2, {2355, 310, 495, 285}},
+    {Field::DaysPerWeek, In::Frame2, {2355, 680, 495, 285}},
+    {Field::WeeksPerYear, In::Frame2, {2355, 1040, 495, 285}},
+    {Field::HolidaysPerYear, In::Frame2, {2355, 1400, 495, 285}},
+    {Field::PayPerHour, In::Frame3, {1755, 315, 855, 285}},
+    {Field::PayPerDay, In::Frame3, {1755, 675, 855, 285}},
+    {Field::PayPerWeek, In::Frame3, {1755, 1035, 855, 285}},
+    {Field::PayPerMonth, In::Frame3, {1755, 1395, 855, 285}},
+    {Field::PayPerYear, In::Frame3, {1755, 1755, 855, 285}},
+    {Field::PayPerWeekAfterSaving, In::Frame3, {2640, 1065, 855, 240}},
+    {Field::PayPerMonthAfterSaving, In::Frame3, {2640, 1425, 855, 240}},
+    {Field::PayPerYearAfterSaving, In::Frame3, {2640, 1770, 855, 240}},
+    {Field::SavingPerWeek, In::Frame4, {1635, 240, 855, 285}},
+    {Field::SavingPerMonth, In::Frame4, {1635, 600, 855, 285}},
+    {Field::SavingPerYear, In::Frame4, {1635, 960, 855, 285}},
+    {Field::BeforeTax, In::Frame5, {1320, 240, 5415, 375}, Figures::Salary},
+    {Field::TaxRate, In::Frame5, {1320, 695, 375, 285}},
+    {Field::AfterTax, In::Frame5, {1320, 1080, 5415, 400}, Figures::Salary},
 };
 
 // Controls take the window's font from their container unless they name
@@ -182,7 +182,7 @@ QLineEdit* makeBox(QWidget* parent, const BoxSpec& entry) {
 }
 
 QTextEdit* makeStatistics(QWidget* parent) {
-    auto* text = place<QTextEdit>(parent, controlName(Field::TextWorkStat), kTextWorkStat);
+    auto* text = place<QTextEdit>(parent, controlName(Field::Statistics), kTextWorkStat);
     text->setReadOnly(true);
     text->setAcceptRichText(false);
     text->setUndoRedoEnabled(false);
@@ -269,12 +269,12 @@ void Form1Layout::setTabOrder(const Form1Widgets& w) {
     boxes(kPaymentFields);
     boxes(kSavingFields);
     order.push_back(w.Check1);
-    order.push_back(w.box(Field::Text2));
+    order.push_back(w.box(Field::TaxRate));
     boxes(kAfterSavingFields);
     order.push_back(w.TextWorkStat);
     order.push_back(w.Picture1);
-    order.push_back(w.box(Field::TextBT));
-    order.push_back(w.box(Field::TextAT));
+    order.push_back(w.box(Field::BeforeTax));
+    order.push_back(w.box(Field::AfterTax));
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }

@@ -71,24 +71,24 @@ struct NamedBox {
 
 // Every box of the window, by the name a reader gives it.
 constexpr NamedBox kBoxes[] = {
-    {"Working HOURS per day", Field::wInp0},
-    {"Working DAYS per week", Field::wInp1},
-    {"Working WEEKS per year", Field::wInp2},
-    {"DAYS of Holiday per year", Field::wInp3},
-    {"Payment per HOUR", Field::wPay0},
-    {"Payment per DAY", Field::wPay1},
-    {"Payment per WEEK", Field::wPay2},
-    {"Payment per MONTH", Field::wPay3},
-    {"Payment per YEAR", Field::wPay4},
-    {"Payment per WEEK, AFTER SAVING", Field::vPayS0},
-    {"Payment per MONTH, AFTER SAVING", Field::vPayS1},
-    {"Payment per YEAR, AFTER SAVING", Field::vPayS2},
-    {"Save per WEEK", Field::sMon0},
-    {"Save per MONTH", Field::sMon1},
-    {"Save per YEAR", Field::sMon2},
-    {"Before Tax", Field::TextBT},
-    {"Tax rate in percent", Field::Text2},
-    {"After Tax", Field::TextAT},
+    {"Working HOURS per day", Field::HoursPerDay},
+    {"Working DAYS per week", Field::DaysPerWeek},
+    {"Working WEEKS per year", Field::WeeksPerYear},
+    {"DAYS of Holiday per year", Field::HolidaysPerYear},
+    {"Payment per HOUR", Field::PayPerHour},
+    {"Payment per DAY", Field::PayPerDay},
+    {"Payment per WEEK", Field::PayPerWeek},
+    {"Payment per MONTH", Field::PayPerMonth},
+    {"Payment per YEAR", Field::PayPerYear},
+    {"Payment per WEEK, AFTER SAVING", Field::PayPerWeekAfterSaving},
+    {"Payment per MONTH, AFTER SAVING", Field::PayPerMonthAfterSaving},
+    {"Payment per YEAR, AFTER SAVING", Field::PayPerYearAfterSaving},
+    {"Save per WEEK", Field::SavingPerWeek},
+    {"Save per MONTH", Field::SavingPerMonth},
+    {"Save per YEAR", Field::SavingPerYear},
+    {"Before Tax", Field::BeforeTax},
+    {"Tax rate in percent", Field::TaxRate},
+    {"After Tax", Field::AfterTax},
 };
 
 class AccessibleMainWindow : public testing::Test {
@@ -121,7 +121,7 @@ TEST_F(AccessibleMainWindow, EveryBoxIsNamedByItsLabelAndReadsItsText) {
 }
 
 TEST_F(AccessibleMainWindow, TheTreeFollowsTheUsersTyping) {
-    retype(form->widgets().box(Field::wPay2), QStringLiteral("1000"));
+    retype(form->widgets().box(Field::PayPerWeek), QStringLiteral("1000"));
     const std::vector<Node> tree = accessibleTree(*form);
     EXPECT_EQ(named(tree, "Payment per WEEK", QAccessible::EditableText).at(0).value, "1000");
     // 1000 a week over 35 hours, rounded to cents.
@@ -166,7 +166,9 @@ TEST_F(AccessibleMainWindow, StatisticsTaxAmountAndGroupsAreReadable) {
 TEST_F(AccessibleMainWindow, EachBoxHasItsLabelAsBuddy) {
     for (const NamedBox& box : kBoxes) {
         const QLineEdit* widget = form->widgets().box(box.field);
-        if (box.field == Field::vPayS0 || box.field == Field::vPayS1 || box.field == Field::vPayS2) {
+        if (box.field == Field::PayPerWeekAfterSaving ||
+            box.field == Field::PayPerMonthAfterSaving ||
+            box.field == Field::PayPerYearAfterSaving) {
             continue; // the pay after saving has no label of its own
         }
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(const_cast<QLineEdit*>(widget));
@@ -174,7 +176,7 @@ TEST_F(AccessibleMainWindow, EachBoxHasItsLabelAsBuddy) {
         ASSERT_EQ(labels.size(), 1) << box.name;
         // The tax rate's label calls it "Tax Amount"; every other box is
         // named by its label.
-        const QString caption = box.field == Field::Text2 ? QStringLiteral("Tax Amount")
+        const QString caption = box.field == Field::TaxRate ? QStringLiteral("Tax Amount")
                                                           : QString::fromLatin1(box.name);
         EXPECT_EQ(labels[0].first->text(QAccessible::Name), caption) << box.name;
     }

@@ -40,7 +40,7 @@ struct Shown {
 Shown shown(const Form1& form) {
     Shown result;
     for (Field field : kAllFields) {
-        result.texts[indexOf(field)] = field == Field::TextWorkStat
+        result.texts[indexOf(field)] = field == Field::Statistics
                                            ? form.widgets().TextWorkStat->toPlainText()
                                            : form.widgets().box(field)->text();
     }
@@ -76,21 +76,21 @@ struct ToolEdit {
 };
 
 const ToolEdit kEdits[] = {
-    {"set the weekly pay", Field::wPay2,
+    {"set the weekly pay", Field::PayPerWeek,
      [](QAccessibleEditableTextInterface& box, int count) { box.replaceText(0, count, "1500"); },
      "1500"},
-    {"set the hours per day", Field::wInp0,
+    {"set the hours per day", Field::HoursPerDay,
      [](QAccessibleEditableTextInterface& box, int count) { box.replaceText(0, count, "8"); }, "8"},
-    {"insert into the hourly pay", Field::wPay0,
+    {"insert into the hourly pay", Field::PayPerHour,
      [](QAccessibleEditableTextInterface& box, int) { box.insertText(2, ".5"); }, "40.5"},
-    {"delete from the weeks per year", Field::wInp2,
+    {"delete from the weeks per year", Field::WeeksPerYear,
      [](QAccessibleEditableTextInterface& box, int) { box.deleteText(1, 2); }, "5"},
-    {"insert into the monthly saving", Field::sMon1,
+    {"insert into the monthly saving", Field::SavingPerMonth,
      [](QAccessibleEditableTextInterface& box, int) { box.insertText(0, "12"); }, "120"},
-    {"set the tax rate", Field::Text2,
+    {"set the tax rate", Field::TaxRate,
      [](QAccessibleEditableTextInterface& box, int count) { box.replaceText(0, count, "25"); },
      "25"},
-    {"clear the yearly pay", Field::wPay4,
+    {"clear the yearly pay", Field::PayPerYear,
      [](QAccessibleEditableTextInterface& box, int count) { box.deleteText(0, count); }, ""},
 };
 
@@ -116,12 +116,12 @@ TEST_F(AssistiveTools, AChangeThroughTheInterfaceLeavesTheFiguresThatTypingLeave
 }
 
 TEST_F(AssistiveTools, TheWeeklyPaySetTo1500GivesTheTypedFigures) {
-    QLineEdit* weekly = form->widgets().box(Field::wPay2);
+    QLineEdit* weekly = form->widgets().box(Field::PayPerWeek);
     editable(weekly)->replaceText(0, characterCount(weekly), "1500");
-    EXPECT_EQ(form->widgets().box(Field::wPay0)->text(), "42.86");
-    EXPECT_EQ(form->widgets().box(Field::wPay3)->text(), "6500.43");
-    EXPECT_EQ(form->widgets().box(Field::TextBT)->text(), "78,005.20");
-    EXPECT_EQ(form->widgets().box(Field::wPay2)->text(), "1500");
+    EXPECT_EQ(form->widgets().box(Field::PayPerHour)->text(), "42.86");
+    EXPECT_EQ(form->widgets().box(Field::PayPerMonth)->text(), "6500.43");
+    EXPECT_EQ(form->widgets().box(Field::BeforeTax)->text(), "78,005.20");
+    EXPECT_EQ(form->widgets().box(Field::PayPerWeek)->text(), "1500");
 }
 
 // Each way a tool writes a text.
@@ -136,11 +136,15 @@ const std::pair<const char*, Write> kWrites[] = {
 };
 
 TEST_F(AssistiveTools, TheResultsRefuseEveryWrite) {
-    const Field results[] = {Field::vPayS0, Field::vPayS1, Field::vPayS2, Field::TextBT,
-                             Field::TextAT, Field::TextWorkStat};
+    const Field results[] = {Field::PayPerWeekAfterSaving,
+                             Field::PayPerMonthAfterSaving,
+                             Field::PayPerYearAfterSaving,
+                             Field::BeforeTax,
+                             Field::AfterTax,
+                             Field::Statistics};
     const Shown before = shown(*form);
     for (Field field : results) {
-        QWidget* box = field == Field::TextWorkStat
+        QWidget* box = field == Field::Statistics
                            ? static_cast<QWidget*>(form->widgets().TextWorkStat)
                            : form->widgets().box(field);
         for (const auto& [how, write] : kWrites) {
@@ -159,17 +163,17 @@ TEST_F(AssistiveTools, TheResultsRefuseEveryWrite) {
 }
 
 TEST_F(AssistiveTools, TheRefusedResultStillFollowsTheInputs) {
-    QLineEdit* beforeTax = form->widgets().box(Field::TextBT);
+    QLineEdit* beforeTax = form->widgets().box(Field::BeforeTax);
     editable(beforeTax)->replaceText(0, characterCount(beforeTax), "1");
-    retype(form->widgets().box(Field::wPay0), "50");
+    retype(form->widgets().box(Field::PayPerHour), "50");
     EXPECT_EQ(beforeTax->text(), "91,000.00");
 }
 
 // The actions a tool finds on Off Tax (Toggle, and Press where offered),
 // each of which must tick or clear it and recalculate as a click does.
 TEST_F(AssistiveTools, OffTaxActionsRecalculateAsAClickDoes) {
-    retype(form->widgets().box(Field::sMon0), "100");
-    retype(typed->widgets().box(Field::sMon0), "100");
+    retype(form->widgets().box(Field::SavingPerWeek), "100");
+    retype(typed->widgets().box(Field::SavingPerWeek), "100");
     QCheckBox* offTax = form->widgets().Check1;
     QAccessibleActionInterface* actions = accessible(offTax)->actionInterface();
     ASSERT_NE(actions, nullptr);
@@ -181,7 +185,7 @@ TEST_F(AssistiveTools, OffTaxActionsRecalculateAsAClickDoes) {
             continue;
         }
         SCOPED_TRACE(action.toStdString());
-        const QString afterTaxBefore = form->widgets().box(Field::TextAT)->text();
+        const QString afterTaxBefore = form->widgets().box(Field::AfterTax)->text();
 
         actions->doAction(action);
         // Press clicks with the short delay of an animated click.
@@ -190,7 +194,7 @@ TEST_F(AssistiveTools, OffTaxActionsRecalculateAsAClickDoes) {
                           QPoint(4, typed->widgets().Check1->height() / 2));
 
         EXPECT_EQ(shown(*form), shown(*typed));
-        EXPECT_NE(form->widgets().box(Field::TextAT)->text(), afterTaxBefore);
+        EXPECT_NE(form->widgets().box(Field::AfterTax)->text(), afterTaxBefore);
     }
 }
 

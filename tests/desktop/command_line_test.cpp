@@ -98,9 +98,9 @@ TEST(CommandLine, ReportEditsKeepTheirOrderAndTheirText) {
     EXPECT_FALSE(line.json());
     const std::vector<ReportEdit> expected = {
         {std::nullopt, QStringLiteral("1")},
-        {Field::wPay2, QStringLiteral("1 500=x")},
-        {Field::Text2, QString()},
-        {Field::sMon0, QStringLiteral("-20")},
+        {Field::PayPerWeek, QStringLiteral("1 500=x")},
+        {Field::TaxRate, QString()},
+        {Field::SavingPerWeek, QStringLiteral("-20")},
     };
     EXPECT_EQ(line.reportEdits(), expected);
 }
@@ -121,8 +121,8 @@ protected:
 };
 
 TEST_F(OpenNamedFile, AFileSavedByTheWindowOpensInANewWindow) {
-    retype(form->widgets().box(Field::wInp0), QStringLiteral("8"));
-    retype(form->widgets().box(Field::Text2), QStringLiteral("25"));
+    retype(form->widgets().box(Field::HoursPerDay), QStringLiteral("8"));
+    retype(form->widgets().box(Field::TaxRate), QStringLiteral("25"));
     const QString path = folder.filePath(QStringLiteral("Mein Gehalt.tlm"));
     dialogs.saveAnswer = path.toStdU16String();
     form->menu().FileSave->trigger();
@@ -166,7 +166,7 @@ TEST_F(OpenNamedFile, ANameThatIsNotUtf8OpensTheFileItNames) {
     const CommandLine line = CommandLine::parse(CommandLine::argumentsOf(2, arguments));
     ASSERT_TRUE(line.file());
 
-    retype(form->widgets().box(Field::wInp0), QStringLiteral("6"));
+    retype(form->widgets().box(Field::HoursPerDay), QStringLiteral("6"));
     dialogs.saveAnswer = line.file()->toStdU16String();
     form->menu().FileSave->trigger();
     ASSERT_TRUE(dialogs.messages.empty());

@@ -56,16 +56,28 @@ const RegionalFormat& here() { return format(TALLIMO_TEST_LOCALE); }
 const RegionalFormat& other() { return format(TALLIMO_OTHER_LOCALE); }
 
 // The boxes whose texts never depend on the regional format.
-constexpr Field kPointBoxes[] = {Field::wInp0,  Field::wInp1,  Field::wInp2, Field::wInp3,
-                                 Field::wPay0,  Field::wPay1,  Field::wPay2, Field::wPay3,
-                                 Field::wPay4,  Field::vPayS0, Field::vPayS1, Field::vPayS2,
-                                 Field::sMon0,  Field::sMon1,  Field::sMon2, Field::Text2};
+constexpr Field kPointBoxes[] = {Field::HoursPerDay,
+                                 Field::DaysPerWeek,
+                                 Field::WeeksPerYear,
+                                 Field::HolidaysPerYear,
+                                 Field::PayPerHour,
+                                 Field::PayPerDay,
+                                 Field::PayPerWeek,
+                                 Field::PayPerMonth,
+                                 Field::PayPerYear,
+                                 Field::PayPerWeekAfterSaving,
+                                 Field::PayPerMonthAfterSaving,
+                                 Field::PayPerYearAfterSaving,
+                                 Field::SavingPerWeek,
+                                 Field::SavingPerMonth,
+                                 Field::SavingPerYear,
+                                 Field::TaxRate};
 
 // Typed as a user would: working hours, hourly pay and tax with decimals.
 void typeAWorkingYear(Form1& form) {
-    retype(form.widgets().box(Field::wInp0), QStringLiteral("7.5"));
-    retype(form.widgets().box(Field::wPay0), QStringLiteral("42.4"));
-    retype(form.widgets().box(Field::Text2), QStringLiteral("22.5"));
+    retype(form.widgets().box(Field::HoursPerDay), QStringLiteral("7.5"));
+    retype(form.widgets().box(Field::PayPerHour), QStringLiteral("42.4"));
+    retype(form.widgets().box(Field::TaxRate), QStringLiteral("22.5"));
 }
 
 // 42.4 an hour, 37.5 hours a week, 52 weeks; 22.5 % tax.
@@ -90,8 +102,8 @@ TEST(RegionalFormat, TheTestsLocaleIsInForceForQtAndTheCLibrary) {
 TEST(RegionalFormat, StartUpFiguresTakeTheRegionsSymbols) {
     Form1 form; // the system's symbols, read at start
     const Form1Widgets& w = form.widgets();
-    EXPECT_EQ(w.box(Field::TextBT)->text(), in(here(), "72,800.00"));
-    EXPECT_EQ(w.box(Field::TextAT)->text(), in(here(), " 50,960.00"));
+    EXPECT_EQ(w.box(Field::BeforeTax)->text(), in(here(), "72,800.00"));
+    EXPECT_EQ(w.box(Field::AfterTax)->text(), in(here(), " 50,960.00"));
     EXPECT_EQ(w.Label18->text(), in(here(), "(21,840.00)"));
 
     const QString statistics = w.TextWorkStat->toPlainText();
@@ -99,7 +111,7 @@ TEST(RegionalFormat, StartUpFiguresTakeTheRegionsSymbols) {
         << statistics.toStdString();
     EXPECT_EQ(statistics, in(here(), englishForm()->widgets().TextWorkStat->toPlainText()));
 
-    for (const Field salary : {Field::TextBT, Field::TextAT}) {
+    for (const Field salary : {Field::BeforeTax, Field::AfterTax}) {
         const QLineEdit* box = w.box(salary);
         EXPECT_LT(QFontMetrics(box->font()).horizontalAdvance(box->text()), box->width())
             << box->objectName().toStdString();
@@ -113,7 +125,7 @@ TEST(RegionalFormat, PayAndSavingBoxesKeepThePoint) {
         EXPECT_EQ(form.widgets().box(field)->text(), english->widgets().box(field)->text())
             << indexOf(field);
     }
-    EXPECT_EQ(form.widgets().box(Field::wPay3)->text(), "6066.67");
+    EXPECT_EQ(form.widgets().box(Field::PayPerMonth)->text(), "6066.67");
 
     typeAWorkingYear(form);
     typeAWorkingYear(*english);
@@ -121,9 +133,9 @@ TEST(RegionalFormat, PayAndSavingBoxesKeepThePoint) {
         EXPECT_EQ(form.widgets().box(field)->text(), english->widgets().box(field)->text())
             << indexOf(field);
     }
-    EXPECT_EQ(form.widgets().box(Field::wPay1)->text(), "318"); // 42.4 x 7.5
-    EXPECT_EQ(form.widgets().box(Field::TextBT)->text(), in(here(), kYearBeforeTax));
-    EXPECT_EQ(form.widgets().box(Field::TextAT)->text(), in(here(), kYearAfterTax));
+    EXPECT_EQ(form.widgets().box(Field::PayPerDay)->text(), "318"); // 42.4 x 7.5
+    EXPECT_EQ(form.widgets().box(Field::BeforeTax)->text(), in(here(), kYearBeforeTax));
+    EXPECT_EQ(form.widgets().box(Field::AfterTax)->text(), in(here(), kYearAfterTax));
     EXPECT_EQ(form.widgets().Label18->text(), in(here(), kTaxAmount));
 }
 

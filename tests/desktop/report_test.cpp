@@ -63,7 +63,7 @@ void doInWindow(Form1& form, const Edit& edit) {
 
 // The text a field's control shows.
 QString shownField(const Form1& form, Field field) {
-    if (field == Field::TextWorkStat) {
+    if (field == Field::Statistics) {
         return form.widgets().TextWorkStat->toPlainText();
     }
     return form.widgets().box(field)->text();
@@ -189,11 +189,13 @@ TEST_P(ReportTable, TextShowsEachCaptionWithItsBoxAsTheWindowDoes) {
 
     // Each caption of the window, by its control, and the box beside it.
     const std::pair<const char*, Field> rows[] = {
-        {"Label1", Field::wInp0},  {"Label3", Field::wInp1},  {"Label2", Field::wInp2},
-        {"Label9", Field::wInp3},  {"Label6", Field::wPay0},  {"Label4", Field::wPay1},
-        {"Label5", Field::wPay2},  {"Label7", Field::wPay3},  {"Label8", Field::wPay4},
-        {"Label10", Field::sMon0}, {"Label11", Field::sMon1}, {"Label12", Field::sMon2},
-        {"Label14", Field::TextBT}, {"Label17", Field::TextAT},
+        {"Label1", Field::HoursPerDay},     {"Label3", Field::DaysPerWeek},
+        {"Label2", Field::WeeksPerYear},    {"Label9", Field::HolidaysPerYear},
+        {"Label6", Field::PayPerHour},      {"Label4", Field::PayPerDay},
+        {"Label5", Field::PayPerWeek},      {"Label7", Field::PayPerMonth},
+        {"Label8", Field::PayPerYear},      {"Label10", Field::SavingPerWeek},
+        {"Label11", Field::SavingPerMonth}, {"Label12", Field::SavingPerYear},
+        {"Label14", Field::BeforeTax},      {"Label17", Field::AfterTax},
     };
     for (const auto& [label, field] : rows) {
         const std::optional<QString> shown = afterCaption(lines, shownText(*form, label));
@@ -201,8 +203,9 @@ TEST_P(ReportTable, TextShowsEachCaptionWithItsBoxAsTheWindowDoes) {
         EXPECT_TRUE(shown->startsWith(shownField(*form, field))) << label << ": " << shown->toStdString();
     }
     // The pay after saving stands level with the weekly, monthly and yearly pay.
-    for (const auto& [label, field] : {std::pair{"Label5", Field::vPayS0}, std::pair{"Label7", Field::vPayS1},
-                                       std::pair{"Label8", Field::vPayS2}}) {
+    for (const auto& [label, field] : {std::pair{"Label5", Field::PayPerWeekAfterSaving},
+                                       std::pair{"Label7", Field::PayPerMonthAfterSaving},
+                                       std::pair{"Label8", Field::PayPerYearAfterSaving}}) {
         const QString shown = afterCaption(lines, shownText(*form, label)).value_or(QString());
         EXPECT_TRUE(shown.endsWith(QStringLiteral("  ") + shownField(*form, field))) << label << ": "
                                                                                       << shown.toStdString();
@@ -210,7 +213,7 @@ TEST_P(ReportTable, TextShowsEachCaptionWithItsBoxAsTheWindowDoes) {
     const QString check = form->widgets().Check1->isChecked() ? QStringLiteral("[x]") : QStringLiteral("[ ]");
     EXPECT_EQ(afterCaption(lines, form->widgets().Check1->text()), check);
     EXPECT_EQ(afterCaption(lines, shownText(*form, "Label15")),
-              shownField(*form, Field::Text2) + QLatin1Char(' ') + shownText(*form, "Label16") +
+              shownField(*form, Field::TaxRate) + QLatin1Char(' ') + shownText(*form, "Label16") +
                   QLatin1Char(' ') + form->widgets().Label18->text());
     // Both lines of the after-saving heading.
     for (const QString& heading : form->widgets().Label13->text().split(QLatin1Char('\n'))) {
@@ -219,7 +222,7 @@ TEST_P(ReportTable, TextShowsEachCaptionWithItsBoxAsTheWindowDoes) {
     // Every statistics line, with the blank that ends it, in the window's order
     // (a line of the report matches as a whole).
     qsizetype from = 0;
-    for (const QString& stat : shownField(*form, Field::TextWorkStat).split(QLatin1Char('\n'))) {
+    for (const QString& stat : shownField(*form, Field::Statistics).split(QLatin1Char('\n'))) {
         if (stat.isEmpty()) {
             continue;
         }

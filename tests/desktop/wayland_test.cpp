@@ -59,17 +59,17 @@ TEST(Wayland, TheMainWindowSurvivesTheMaximizeButton) {
     const QSize normal = form->size();
     QWidget* client = form->widgets().client;
     const QPoint clientAt = client->pos();
-    const QPoint boxInClient = form->widgets().box(Field::wPay2)->pos();
+    const QPoint boxInClient = form->widgets().box(Field::PayPerWeek)->pos();
 
     window->setWindowStates(window->windowStates() ^ Qt::WindowMaximized);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->isMaximized(); }, 5000));
     QTest::qWait(300); // the window draws itself at the configured size
     EXPECT_GT(form->width(), normal.width());
     EXPECT_EQ(client->geometry(), QRect(clientAt, QSize(473, 451)));
-    EXPECT_EQ(form->widgets().box(Field::wPay2)->pos(), boxInClient);
+    EXPECT_EQ(form->widgets().box(Field::PayPerWeek)->pos(), boxInClient);
     // The window keeps working at that size.
-    QLineEdit* weekly = form->widgets().box(Field::wPay2);
-    QLineEdit* hourly = form->widgets().box(Field::wPay0);
+    QLineEdit* weekly = form->widgets().box(Field::PayPerWeek);
+    QLineEdit* hourly = form->widgets().box(Field::PayPerHour);
     retype(weekly, QStringLiteral("900"));
     const QString hourlyFor900 = hourly->text();
     retype(weekly, QStringLiteral("1500"));
@@ -130,8 +130,8 @@ TEST(Wayland, SettingsAreSavedAndLoadedThroughTheDialogs) {
     const QString path = folder.filePath(QStringLiteral("week.tlm"));
     std::unique_ptr<Form1> form = makeForm1(); // Qt's own file dialogs
     ASSERT_NO_FATAL_FAILURE(showExposed(*form));
-    QLineEdit* weekly = form->widgets().box(Field::wPay2);
-    QLineEdit* hourly = form->widgets().box(Field::wPay0);
+    QLineEdit* weekly = form->widgets().box(Field::PayPerWeek);
+    QLineEdit* hourly = form->widgets().box(Field::PayPerHour);
 
     retype(weekly, QStringLiteral("1500"));
     const QString hourlyFor1500 = hourly->text();

@@ -40,7 +40,7 @@ TEST_F(SettingsCommandsTest, SaveWritesTheFieldsAndNamesTheFileInTheTitle) {
 
 TEST_F(SettingsCommandsTest, SaveReplacesAnExistingFile) {
     folder.write("pay.tlm", kOld);
-    calculator.assign(Field::Text2, u"25");
+    calculator.assign(Field::TaxRate, u"25");
     saveFile("pay.tlm");
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(folder.read("pay.tlm"), WriteSettings(calculator));

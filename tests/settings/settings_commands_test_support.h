@@ -21,7 +21,8 @@ struct CalculatorSnapshot {
 
     static CalculatorSnapshot of(const Calculator& calculator) {
         return {RecordOf(calculator), calculator.caption(Caption::Window),
-                calculator.caption(Caption::Label18), calculator.updating(), calculator.markPending()};
+                calculator.caption(Caption::TaxAmount), calculator.updating(),
+                calculator.markPending()};
     }
     bool operator==(const CalculatorSnapshot&) const = default;
 };

@@ -46,7 +46,7 @@ TEST(Form1Fit, FrameCaptionsAndOffTaxFit) {
 
 TEST(Form1Fit, SalaryFiguresFitTheirBoxes) {
     auto form = makeForm1();
-    for (Field field : {Field::TextBT, Field::TextAT}) {
+    for (Field field : {Field::BeforeTax, Field::AfterTax}) {
         const QLineEdit* box = form->widgets().box(field);
         EXPECT_LT(QFontMetrics(box->font()).horizontalAdvance(box->text()), box->width());
         EXPECT_LE(QFontMetrics(box->font()).height(), box->height());

@@ -25,9 +25,9 @@ protected:
         for (const Field field : kAllFields) {
             record.texts[indexOf(field)] = u"3";
         }
-        record.texts[indexOf(Field::wInp0)] = u"7.5";
-        record.texts[indexOf(Field::Text2)] = u"25";
-        record.texts[indexOf(Field::TextWorkStat)] = std::u16string(statisticsLength, u'x');
+        record.texts[indexOf(Field::HoursPerDay)] = u"7.5";
+        record.texts[indexOf(Field::TaxRate)] = u"25";
+        record.texts[indexOf(Field::Statistics)] = std::u16string(statisticsLength, u'x');
         const QString path = folder.filePath(QStringLiteral("crafted.tlm"));
         std::ofstream(path.toStdString(), std::ios::binary) << EncodeSettings(record);
         return path;
@@ -40,7 +40,7 @@ protected:
                 spies.emplace(indexOf(field), std::make_unique<QSignalSpy>(box, &QLineEdit::textChanged));
             }
         }
-        spies.emplace(indexOf(Field::TextWorkStat),
+        spies.emplace(indexOf(Field::Statistics),
                       std::make_unique<QSignalSpy>(form->widgets().TextWorkStat, &QTextEdit::textChanged));
     }
 
@@ -64,7 +64,7 @@ TEST_F(Form1LoadTest, OpenSettingsShowsOnlyWhereTheLoadEnds) {
 
     ASSERT_TRUE(dialogs.messages.empty());
     expectEachControlWrittenAtMostOnce();
-    EXPECT_EQ(spies.at(indexOf(Field::TextWorkStat))->count(), 1);
+    EXPECT_EQ(spies.at(indexOf(Field::Statistics))->count(), 1);
     EXPECT_FALSE(shownText(*form, "TextWorkStat").contains(QStringLiteral("xxx")));
     EXPECT_EQ(shownText(*form, "wInp0"), "7.5");
     EXPECT_EQ(shownText(*form, "Text2"), "25");
@@ -92,7 +92,7 @@ TEST_F(Form1LoadTest, BoxesTakeTheLongestTextAFileKeeps) {
         }
     }
     SettingsRecord record;
-    record.texts[indexOf(Field::Text2)] = u"30" + std::u16string(kFieldTextLimit - 2, u' ');
+    record.texts[indexOf(Field::TaxRate)] = u"30" + std::u16string(kFieldTextLimit - 2, u' ');
     const QString path = folder.filePath(QStringLiteral("long.tlm"));
     std::ofstream(path.toStdString(), std::ios::binary) << EncodeSettings(record);
 

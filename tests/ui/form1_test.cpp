@@ -46,21 +46,21 @@ struct FieldText {
 };
 
 const FieldText kStartUpTexts[] = {
-    {Field::wInp0, u"7"},         {Field::wInp1, u"5"},
-    {Field::wInp2, u"52"},        {Field::wInp3, u"25"},
-    {Field::wPay0, u"40"},        {Field::wPay1, u"280"},
-    {Field::wPay2, u"1400"},      {Field::wPay3, u"6066.67"},
-    {Field::wPay4, u"72800"},     {Field::vPayS0, u" 1400"},
-    {Field::vPayS1, u" 6066.67"}, {Field::vPayS2, u" 72800"},
-    {Field::sMon0, u"0"},         {Field::sMon1, u"0"},
-    {Field::sMon2, u"0"},         {Field::TextWorkStat, kStartUpStatistics},
-    {Field::TextBT, u"72,800.00"}, {Field::Text2, u"30"},
-    {Field::TextAT, u" 50,960.00"},
+    {Field::HoursPerDay, u"7"},         {Field::DaysPerWeek, u"5"},
+    {Field::WeeksPerYear, u"52"},        {Field::HolidaysPerYear, u"25"},
+    {Field::PayPerHour, u"40"},        {Field::PayPerDay, u"280"},
+    {Field::PayPerWeek, u"1400"},      {Field::PayPerMonth, u"6066.67"},
+    {Field::PayPerYear, u"72800"},     {Field::PayPerWeekAfterSaving, u" 1400"},
+    {Field::PayPerMonthAfterSaving, u" 6066.67"}, {Field::PayPerYearAfterSaving, u" 72800"},
+    {Field::SavingPerWeek, u"0"},         {Field::SavingPerMonth, u"0"},
+    {Field::SavingPerYear, u"0"},         {Field::Statistics, kStartUpStatistics},
+    {Field::BeforeTax, u"72,800.00"}, {Field::TaxRate, u"30"},
+    {Field::AfterTax, u" 50,960.00"},
 };
 
 // The text a field's control shows.
 QString shownField(const Form1& form, Field field) {
-    if (field == Field::TextWorkStat) {
+    if (field == Field::Statistics) {
         return form.widgets().TextWorkStat->toPlainText();
     }
     return form.widgets().box(field)->text();
@@ -73,9 +73,9 @@ void expectMirrorsModel(Form1& form) {
                   displayText(form.calculator().text(field)))
             << "field " << indexOf(field);
     }
-    EXPECT_EQ(form.widgets().Check1->isChecked(), form.calculator().check1() != 0);
+    EXPECT_EQ(form.widgets().Check1->isChecked(), form.calculator().offTax() != 0);
     EXPECT_EQ(form.widgets().Label18->text(),
-              displayText(form.calculator().caption(Caption::Label18)));
+              displayText(form.calculator().caption(Caption::TaxAmount)));
 }
 
 TEST(Form1StartUp, ShowsTheStartUpTextsOfEveryField) {
@@ -113,7 +113,7 @@ TEST(Form1StartUp, Label21ShowsTheNoticeAndWebAddressOnOneLine) {
 TEST(Form1StartUp, FocusStartsInHoursPerDay) {
     auto form = makeForm1();
     showActive(*form);
-    EXPECT_EQ(QApplication::focusWidget(), form->widgets().box(Field::wInp0));
+    EXPECT_EQ(QApplication::focusWidget(), form->widgets().box(Field::HoursPerDay));
 }
 
 // Dialogs and message boxes keep the desktop's font, whatever the window's is.
@@ -186,31 +186,31 @@ TEST_P(Form1Typing, GivesTheCalculatorsResults) {
 INSTANTIATE_TEST_SUITE_P(
     Boxes, Form1Typing,
     ::testing::Values(
-        TypingCase{"WeeklyPay", Field::wPay2, u"1500",
+        TypingCase{"WeeklyPay", Field::PayPerWeek, u"1500",
                    {{"wPay0", u"42.86"}, {"wPay1", u"300.02"}, {"wPay3", u"6500.43"},
                     {"wPay4", u"78005.2"}, {"vPayS0", u" 1500.1"}, {"sMon0", u"0"},
                     {"TextBT", u"78,005.20"}}},
-        TypingCase{"NegativeWeeklyPay", Field::wPay2, u"-1500",
+        TypingCase{"NegativeWeeklyPay", Field::PayPerWeek, u"-1500",
                    {{"wPay0", u"-42.86"}, {"wPay1", u"-300.02"}, {"wPay4", u"-78005.2"}}},
-        TypingCase{"YearlyPay", Field::wPay4, u"80000",
+        TypingCase{"YearlyPay", Field::PayPerYear, u"80000",
                    {{"wPay0", u"43.96"}, {"wPay1", u"307.72"}, {"wPay2", u"1538.6"},
                     {"wPay3", u"6667.27"}}},
-        TypingCase{"EmptyWeeklyPay", Field::wPay2, u"",
+        TypingCase{"EmptyWeeklyPay", Field::PayPerWeek, u"",
                    {{"wPay0", u"0"}, {"wPay1", u"0"}, {"wPay3", u"0"}, {"wPay4", u"0"},
                     {"TextBT", u"0.00"}}},
-        TypingCase{"MonthlySaving", Field::sMon1, u"100",
+        TypingCase{"MonthlySaving", Field::SavingPerMonth, u"100",
                    {{"sMon0", u"23.08"}, {"sMon2", u"1200.16"}, {"vPayS0", u" 1376.92"},
                     {"vPayS1", u" 5966.66"}, {"vPayS2", u" 71599.84"}, {"wPay0", u"40"}}},
-        TypingCase{"WeeklySavingAbovePay", Field::sMon0, u"1500",
+        TypingCase{"WeeklySavingAbovePay", Field::SavingPerWeek, u"1500",
                    {{"vPayS0", u" -100"}, {"vPayS1", u" -433.33"}, {"vPayS2", u" -5200"}}},
-        TypingCase{"YearlySaving", Field::sMon2, u"1000.4",
+        TypingCase{"YearlySaving", Field::SavingPerYear, u"1000.4",
                    {{"sMon0", u"19.23"}, {"sMon1", u"83.33"}}},
-        TypingCase{"HoursPerDay", Field::wInp0, u"8",
+        TypingCase{"HoursPerDay", Field::HoursPerDay, u"8",
                    {{"wPay1", u"320"}, {"wPay2", u"1600"}, {"wPay3", u"6933.33"},
                     {"wPay4", u"83200"}, {"TextBT", u"83,200.00"}}},
-        TypingCase{"HoursPerDayBelowOne", Field::wInp0, u"0.5",
+        TypingCase{"HoursPerDayBelowOne", Field::HoursPerDay, u"0.5",
                    {{"wPay1", u"280"}, {"vPayS0", u" 100"}, {"TextBT", u"5,200.00"}}},
-        TypingCase{"TaxRate", Field::Text2, u"20",
+        TypingCase{"TaxRate", Field::TaxRate, u"20",
                    {{"TextAT", u" 58,240.00"}, {"Label18", u"(14,560.00)"},
                     {"TextBT", u"72,800.00"}}}),
     [](const ::testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
@@ -218,15 +218,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Form1Editing, TheEditedBoxKeepsItsCursorInTheMiddle) {
     auto form = makeForm1();
     showActive(*form);
-    QLineEdit* weekly = form->widgets().box(Field::wPay2);
+    QLineEdit* weekly = form->widgets().box(Field::PayPerWeek);
     weekly->setFocus(Qt::OtherFocusReason);
     weekly->setCursorPosition(2); // "14|00"
     QTest::keyClick(weekly, Qt::Key_5);
 
     EXPECT_EQ(weekly->text(), "14500");
     EXPECT_EQ(weekly->cursorPosition(), 3);
-    EXPECT_EQ(form->calculator().text(Field::wPay2), u"14500");
-    EXPECT_EQ(form->widgets().box(Field::wPay0)->text(), "414.29");
+    EXPECT_EQ(form->calculator().text(Field::PayPerWeek), u"14500");
+    EXPECT_EQ(form->widgets().box(Field::PayPerHour)->text(), "414.29");
 }
 
 // A box the calculator leaves alone is not rewritten: its undo history
@@ -234,15 +234,15 @@ TEST(Form1Editing, TheEditedBoxKeepsItsCursorInTheMiddle) {
 TEST(Form1Editing, BoxesTheModelDidNotChangeKeepTheirUndoHistory) {
     auto form = makeForm1();
     showActive(*form);
-    QLineEdit* holidays = form->widgets().box(Field::wInp3);
+    QLineEdit* holidays = form->widgets().box(Field::HolidaysPerYear);
     retype(holidays, "30");
     ASSERT_EQ(holidays->text(), "30");
-    retype(form->widgets().box(Field::Text2), "20");
+    retype(form->widgets().box(Field::TaxRate), "20");
 
     holidays->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(holidays, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(holidays->text(), "25");
-    EXPECT_EQ(form->calculator().text(Field::wInp3), holidays->text().toStdU16String());
+    EXPECT_EQ(form->calculator().text(Field::HolidaysPerYear), holidays->text().toStdU16String());
 }
 
 // Every kind of change the user makes to a box reaches the calculator.
@@ -259,12 +259,12 @@ TEST_P(Form1EditKinds, RunTheHandler) {
     const EditCase& c = GetParam();
     auto form = makeForm1();
     showActive(*form);
-    QLineEdit* weekly = form->widgets().box(Field::wPay2);
+    QLineEdit* weekly = form->widgets().box(Field::PayPerWeek);
     weekly->setFocus(Qt::OtherFocusReason);
     c.edit(weekly);
 
     EXPECT_EQ(weekly->text(), c.weeklyAfter);
-    EXPECT_EQ(form->widgets().box(Field::wPay0)->text(), c.hourlyAfter);
+    EXPECT_EQ(form->widgets().box(Field::PayPerHour)->text(), c.hourlyAfter);
     expectMirrorsModel(*form);
 }
 
@@ -311,10 +311,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Form1Editing, ResultBoxesAreReadOnly) {
     auto form = makeForm1();
     showActive(*form);
-    for (Field field : {Field::vPayS0, Field::vPayS1, Field::vPayS2, Field::TextWorkStat,
-                        Field::TextBT, Field::TextAT}) {
+    for (Field field :
+         {Field::PayPerWeekAfterSaving, Field::PayPerMonthAfterSaving, Field::PayPerYearAfterSaving,
+          Field::Statistics, Field::BeforeTax, Field::AfterTax}) {
         const std::u16string before = form->calculator().text(field);
-        QWidget* control = field == Field::TextWorkStat
+        QWidget* control = field == Field::Statistics
                                ? static_cast<QWidget*>(form->widgets().TextWorkStat)
                                : form->widgets().box(field);
         control->setFocus(Qt::OtherFocusReason);
@@ -332,14 +333,14 @@ TEST(Form1Editing, LongTextsAreNotCut) {
     auto form = makeForm1();
     showActive(*form);
     const std::u16string longText(40000, u'7');
-    form->calculator().assign(Field::Text2, longText);
-    QLineEdit* tax = form->widgets().box(Field::Text2);
+    form->calculator().assign(Field::TaxRate, longText);
+    QLineEdit* tax = form->widgets().box(Field::TaxRate);
     EXPECT_EQ(tax->text().size(), 40000);
 
     tax->setFocus(Qt::OtherFocusReason);
     tax->end(false);
     QTest::keyClick(tax, Qt::Key_1);
-    EXPECT_EQ(form->calculator().text(Field::Text2).size(), 40001u);
+    EXPECT_EQ(form->calculator().text(Field::TaxRate).size(), 40001u);
 }
 
 // ---- Off Tax ----------------------------------------------------------------
@@ -354,12 +355,12 @@ class Form1OffTax : public ::testing::TestWithParam<ClickCase> {};
 TEST_P(Form1OffTax, TogglesTheDeductionOfTheSaving) {
     auto form = makeForm1();
     showActive(*form);
-    retype(form->widgets().box(Field::sMon0), "20");
+    retype(form->widgets().box(Field::SavingPerWeek), "20");
     QCheckBox* offTax = form->widgets().Check1;
 
     GetParam().click(offTax);
     EXPECT_TRUE(offTax->isChecked());
-    EXPECT_EQ(form->calculator().check1(), 1);
+    EXPECT_EQ(form->calculator().offTax(), 1);
     EXPECT_EQ(shownText(*form, "TextBT"), "71,760.00");
     EXPECT_EQ(shownText(*form, "Label18"), "(21,528.00)");
     EXPECT_EQ(shownText(*form, "TextAT"), " 50,232.00");
@@ -367,7 +368,7 @@ TEST_P(Form1OffTax, TogglesTheDeductionOfTheSaving) {
 
     GetParam().click(offTax);
     EXPECT_FALSE(offTax->isChecked());
-    EXPECT_EQ(form->calculator().check1(), 0);
+    EXPECT_EQ(form->calculator().offTax(), 0);
     EXPECT_EQ(shownText(*form, "TextBT"), "72,800.00");
     expectMirrorsModel(*form);
 }
@@ -387,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Form1OffTax, AValueSetByTheProgramIsShown) {
     auto form = makeForm1();
-    form->calculator().setCheck1(1);
+    form->calculator().setOffTax(1);
     EXPECT_TRUE(form->widgets().Check1->isChecked());
     expectMirrorsModel(*form);
 }
@@ -473,7 +474,7 @@ TEST_F(Form1Shortcut, CtrlSSavesAndTheTitleFollowsTheFile) {
     EXPECT_EQ(form->windowHandle()->title(), "TLM1.3 - pay.tlm");
 
     // The next edit marks the title as changed since the save.
-    retype(form->widgets().box(Field::wInp0), "8");
+    retype(form->widgets().box(Field::HoursPerDay), "8");
     EXPECT_EQ(form->windowHandle()->title(), "TLM1.3 - pay.tlm*");
 }
 
