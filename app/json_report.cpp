@@ -66,7 +66,7 @@ QByteArray JsonReport::write(const Calculator& calculator, const std::optional<Q
         report.insert(QLatin1String("file"), *file);
     }
     report.insert(QLatin1String("boxes"), boxes);
-    report.insert(QLatin1String(kOffTaxKey), calculator.offTax() != 0);
+    report.insert(QLatin1String(kOffTaxKey), calculator.offTax());
     report.insert(QLatin1String("figures"), figures);
     return QJsonDocument(report).toJson(QJsonDocument::Indented);
 }

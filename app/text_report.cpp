@@ -52,7 +52,7 @@ public:
             boxRow(box);
         }
         boxRow(kOffTaxCaption,
-               calculator_.offTax() != 0 ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
+               calculator_.offTax() ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
         statistics();
         group(kAnnualSalaryCaption);
         boxRow(Field::BeforeTax);

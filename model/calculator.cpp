@@ -33,12 +33,12 @@ Calculator::Calculator(RegionalSymbols symbols) : symbols_(std::move(symbols)) {
 
 void Calculator::StartUp() {
     setCaption(Caption::AfterSavingHeading, u"AFTER\r\nSAVING");
-    updating_ = -1;
+    updating_ = true;
     Recalculate();
     ShowPayments();
     ShowSavings();
-    updating_ = 0;
-    markPending_ = 0;
+    updating_ = false;
+    markPending_ = false;
 }
 
 void Calculator::assign(Field field, std::u16string_view text) {
@@ -51,18 +51,17 @@ void Calculator::assign(Field field, std::u16string_view text) {
     runChangeHandler(field);
 }
 
-void Calculator::applyLoaded(std::span<const FieldText> texts, int offTax) {
+void Calculator::applyLoaded(std::span<const FieldText> texts, bool offTax) {
     for (const FieldText& loaded : texts)
         assign(loaded.field, loaded.text);
     setOffTax(offTax);
     Recalculate();
 }
 
-void Calculator::setOffTax(int value) {
-    const int normalized = value != 0 ? 1 : 0;
-    if (normalized == offTax_)
+void Calculator::setOffTax(bool checked) {
+    if (checked == offTax_)
         return;
-    offTax_ = normalized;
+    offTax_ = checked;
     if (observer_)
         observer_->offTaxChanged();
     offTaxClicked();
@@ -178,7 +177,7 @@ void Calculator::Recalculate() {
 
     // Annual salary and tax. With Off Tax the yearly saving of this run comes
     // off the taxable pay; PayPerYear itself stays the full yearly pay.
-    const double TaxablePay = offTax_ != 0 ? s.PayPerYear - s.SavePerYear : s.PayPerYear;
+    const double TaxablePay = offTax_ ? s.PayPerYear - s.SavePerYear : s.PayPerYear;
     assign(Field::BeforeTax, FormatPattern(TaxablePay, kPatternGrouped, symbols_));
     const double TaxRate = valueOf(Field::TaxRate);
     const double TaxAmount = (TaxablePay / 100) * TaxRate;
@@ -187,9 +186,9 @@ void Calculator::Recalculate() {
                u"(" + FormatPattern(TaxAmount, kPatternGrouped, symbols_) + u")");
 
     // The first run after a load or save marks the title.
-    if (markPending_ == -1)
+    if (markPending_)
         setCaption(Caption::Window, caption(Caption::Window) + u"*");
-    markPending_ = 0;
+    markPending_ = false;
 }
 
 std::array<double, 5> Calculator::payments() const {
@@ -220,10 +219,10 @@ void Calculator::workingTimeEdited(int /*index*/) {
     const double hoursPerDay = valueOf(Field::HoursPerDay);
     const double daysPerWeek = valueOf(Field::DaysPerWeek);
     if (hoursPerDay >= 1 && daysPerWeek >= 1) {
-        updating_ = -1;
+        updating_ = true;
         ShowPayments();
         ShowSavings();
-        updating_ = 0;
+        updating_ = false;
     }
 }
 
@@ -231,11 +230,11 @@ template <std::size_t N, typename BackToFirst>
 void Calculator::columnChange(int index, const std::array<Field, N>& column,
                               std::array<double, N> (Calculator::*figures)() const,
                               void (Calculator::*showOtherColumn)(), BackToFirst backToFirst) {
-    if (updating_ != 0)
+    if (updating_)
         return;
     if (index < 0 || index >= static_cast<int>(N))
         return;
-    updating_ = -1;
+    updating_ = true;
     if (index != 0)
         assign(column[0], StrO(backToFirst()));
     Recalculate();
@@ -243,7 +242,7 @@ void Calculator::columnChange(int index, const std::array<Field, N>& column,
     // The column's other boxes but the first; the edited box keeps the text
     // the user typed.
     writeColumn(column, (this->*figures)(), 1, index);
-    updating_ = 0;
+    updating_ = false;
 }
 
 void Calculator::payEdited(int index) {
@@ -288,12 +287,12 @@ void Calculator::savingEdited(int index) {
 void Calculator::taxRateEdited() { Recalculate(); }
 
 void Calculator::offTaxClicked() {
-    if (updating_ != 0)
+    if (updating_)
         return;
-    updating_ = -1;
+    updating_ = true;
     Recalculate();
     ShowSavings();
-    updating_ = 0;
+    updating_ = false;
 }
 
 } // namespace tallimo

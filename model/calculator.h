@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -75,10 +74,9 @@ public:
     // current one changes nothing and runs nothing. User edits come here too.
     void assign(Field field, std::u16string_view text);
 
-    int offTax() const { return offTax_; }
-    // 0 clear, 1 checked (any other value counts as checked). Changing the
-    // value runs offTaxClicked; the same value runs nothing.
-    void setOffTax(int value);
+    bool offTax() const { return offTax_; }
+    // Changing the value runs offTaxClicked; the same value runs nothing.
+    void setOffTax(bool checked);
 
     const std::u16string& caption(Caption which) const {
         return captions_[static_cast<int>(which)];
@@ -90,12 +88,12 @@ public:
     const StateValues& state() const { return state_; }
     const RegionalSymbols& symbols() const { return symbols_; }
 
-    // Flags: -1 set, 0 clear. Updating is held while several fields are
-    // rewritten; MarkPending makes the next recalculation append "*" to the
-    // title. Only the calculator writes them, so that Updating is clear
-    // whenever the window waits for the user.
-    std::int16_t updating() const { return updating_; }
-    std::int16_t markPending() const { return markPending_; }
+    // Updating is held while several fields are rewritten; MarkPending makes
+    // the next recalculation append "*" to the title. Only the calculator
+    // writes them, so that Updating is clear whenever the window waits for
+    // the user.
+    bool updating() const { return updating_; }
+    bool markPending() const { return markPending_; }
 
     // Holds Updating from its making until its end, however the holder's
     // scope is left (an exception included), and then clears it, as a
@@ -103,11 +101,11 @@ public:
     class [[nodiscard]] UpdatingHold {
     public:
         explicit UpdatingHold(Calculator& calculator) : calculator_(calculator) {
-            calculator_.updating_ = -1;
+            calculator_.updating_ = true;
         }
         UpdatingHold(const UpdatingHold&) = delete;
         UpdatingHold& operator=(const UpdatingHold&) = delete;
-        ~UpdatingHold() { calculator_.updating_ = 0; }
+        ~UpdatingHold() { calculator_.updating_ = false; }
 
     private:
         Calculator& calculator_;
@@ -119,9 +117,9 @@ public:
     // handler as an edit does, then sets Off Tax, then recalculates, because
     // the result texts of a file need not follow from its inputs (a file
     // edited by hand, or Off Tax changed while the load held Updating).
-    void applyLoaded(std::span<const FieldText> texts, int offTax);
+    void applyLoaded(std::span<const FieldText> texts, bool offTax);
     // After a load or a save: the next recalculation marks the title.
-    void markTitleOnNextRecalculation() { markPending_ = -1; }
+    void markTitleOnNextRecalculation() { markPending_ = true; }
 
     // The procedures and handlers. The handlers of a column receive the
     // edited box's place in it.
@@ -156,9 +154,9 @@ private:
     CalculatorObserver* observer_ = nullptr;
     std::array<std::u16string, kFieldCount> texts_;
     std::array<std::u16string, 3> captions_;
-    int offTax_ = 0;
-    std::int16_t updating_ = 0;
-    std::int16_t markPending_ = 0;
+    bool offTax_ = false;
+    bool updating_ = false;
+    bool markPending_ = false;
     StateValues state_;
 };
 

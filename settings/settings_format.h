@@ -38,7 +38,7 @@ static_assert([] {
 // the value of Off Tax.
 struct SettingsRecord {
     std::array<std::u16string, kFieldCount> texts;
-    int offTax = 0;
+    bool offTax = false;
 
     bool operator==(const SettingsRecord&) const = default;
 };

@@ -29,7 +29,7 @@ FieldBinding::FieldBinding(Calculator& calculator, const Form1Widgets& widgets, 
     // toggled comes for a click (mouse or space bar) and for the Toggle and
     // Press actions of an assistive tool; showOffTax blocks it.
     connect(widgets_.Check1, &QCheckBox::toggled, this, [this](bool checked) {
-        runUserChange([&] { calculator_.setOffTax(checked ? 1 : 0); });
+        runUserChange([&] { calculator_.setOffTax(checked); });
     });
     calculator_.setObserver(this);
 }
@@ -155,7 +155,7 @@ void FieldBinding::showCaption(Caption caption) {
 
 void FieldBinding::showOffTax() {
     const QSignalBlocker blocker(widgets_.Check1);
-    widgets_.Check1->setChecked(calculator_.offTax() != 0);
+    widgets_.Check1->setChecked(calculator_.offTax());
 }
 
 QString FieldBinding::windowTitleText(const std::u16string& caption) {

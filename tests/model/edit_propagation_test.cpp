@@ -38,8 +38,8 @@ protected:
 
 TEST_F(EditPropagationTest, StartUpFillsBothColumns) {
     expectColumns(calc, {{u"40", u"280", u"1400", u"6066.67", u"72800"}, {u"0", u"0", u"0"}});
-    EXPECT_EQ(calc.updating(), 0);
-    EXPECT_EQ(calc.markPending(), 0);
+    EXPECT_FALSE(calc.updating());
+    EXPECT_FALSE(calc.markPending());
     EXPECT_EQ(calc.caption(Caption::AfterSavingHeading), u"AFTER\r\nSAVING");
 }
 
@@ -55,13 +55,13 @@ class EditCaseTest : public EditPropagationTest, public ::testing::WithParamInte
 TEST_P(EditCaseTest, AssignedAtOnce) {
     calc.assign(GetParam().field, GetParam().text);
     expectColumns(calc, GetParam().expected);
-    EXPECT_EQ(calc.updating(), 0);
+    EXPECT_FALSE(calc.updating());
 }
 
 TEST_P(EditCaseTest, TypedKeyByKey) {
     type(calc, GetParam().field, GetParam().text);
     expectColumns(calc, GetParam().expected);
-    EXPECT_EQ(calc.updating(), 0);
+    EXPECT_FALSE(calc.updating());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,7 +159,7 @@ TEST_F(EditPropagationTest, NoWeeksCountAsOneWeekForTheSavingBackCalculation) {
 TEST_F(EditPropagationTest, WorkingTimeEditInABatchClearsUpdating) {
     const Calculator::UpdatingHold hold = calc.holdUpdating();
     calc.assign(Field::HoursPerDay, u"8");
-    EXPECT_EQ(calc.updating(), 0);
+    EXPECT_FALSE(calc.updating());
     expectColumns(calc, {{u"40", u"320", u"1600", u"6933.33", u"83200"}, {}});
     calc.assign(Field::PayPerDay, u"300");
     expectColumns(calc, {{u"37.5", u"300", u"1500", u"6500", u"78000"}, {}});
@@ -169,7 +169,7 @@ TEST_F(EditPropagationTest, WorkingTimeEditWithoutRefreshKeepsUpdating) {
     calc.assign(Field::HoursPerDay, u"0");
     const Calculator::UpdatingHold hold = calc.holdUpdating();
     calc.assign(Field::DaysPerWeek, u"6");
-    EXPECT_EQ(calc.updating(), -1);
+    EXPECT_TRUE(calc.updating());
 }
 
 TEST_F(EditPropagationTest, WhileUpdatingPayAndSavingEditsChangeOnlyTheirField) {
@@ -178,7 +178,7 @@ TEST_F(EditPropagationTest, WhileUpdatingPayAndSavingEditsChangeOnlyTheirField) 
     calc.setObserver(&seen);
     calc.assign(Field::PayPerWeek, u"999");
     calc.assign(Field::SavingPerMonth, u"77");
-    calc.setOffTax(1);
+    calc.setOffTax(true);
     EXPECT_EQ(seen.fields, (std::vector<Field>{Field::PayPerWeek, Field::SavingPerMonth}));
     EXPECT_EQ(seen.checkChanges, 1);
     EXPECT_TRUE(seen.captions.empty());
@@ -188,7 +188,7 @@ TEST_F(EditPropagationTest, WhileUpdatingPayAndSavingEditsChangeOnlyTheirField) 
 
 TEST_F(EditPropagationTest, OffTaxAfterASavingTaxesThePayLessTheSaving) {
     calc.assign(Field::SavingPerWeek, u"20");
-    calc.setOffTax(1);
+    calc.setOffTax(true);
     EXPECT_EQ(calc.text(Field::BeforeTax), u"71,760.00");
     EXPECT_EQ(calc.caption(Caption::TaxAmount), u"(21,528.00)");
     EXPECT_EQ(calc.text(Field::AfterTax), u" 50,232.00");
@@ -201,19 +201,19 @@ TEST_F(EditPropagationTest, OffTaxAfterASavingTaxesThePayLessTheSaving) {
 }
 
 TEST_F(EditPropagationTest, OffTaxBeforeASavingGivesTheSameFigures) {
-    calc.setOffTax(1);
+    calc.setOffTax(true);
     calc.assign(Field::SavingPerWeek, u"20");
     EXPECT_EQ(calc.text(Field::BeforeTax), u"71,760.00");
     EXPECT_EQ(calc.caption(Caption::TaxAmount), u"(21,528.00)");
     EXPECT_EQ(calc.text(Field::AfterTax), u" 50,232.00");
     EXPECT_EQ(calc.text(Field::PayPerYear), u"72800");
     // Clearing Off Tax taxes the whole pay again.
-    calc.setOffTax(0);
+    calc.setOffTax(false);
     EXPECT_EQ(calc.text(Field::BeforeTax), u"72,800.00");
 }
 
 TEST_F(EditPropagationTest, OffTaxFollowsEveryWayTheYearlySavingChanges) {
-    calc.setOffTax(1);
+    calc.setOffTax(true);
     calc.assign(Field::SavingPerMonth, u"100"); // weekly 23.08, yearly 1200.16
     EXPECT_EQ(calc.text(Field::BeforeTax), u"71,599.84");
     calc.assign(Field::WeeksPerYear, u"48"); // fewer weeks, less pay and saving
@@ -233,23 +233,23 @@ TEST_F(EditPropagationTest, HandlersLeaveUpdatingClearOnOverflow) {
     };
     for (const auto& [field, text] : edits) {
         calc.assign(field, text);
-        EXPECT_EQ(calc.updating(), 0) << Printable(text);
+        EXPECT_FALSE(calc.updating()) << Printable(text);
     }
-    calc.setOffTax(1);
-    EXPECT_EQ(calc.updating(), 0);
+    calc.setOffTax(true);
+    EXPECT_FALSE(calc.updating());
     // Figures beyond the range show as "Overflow" and read back as 0.
     calc.assign(Field::HoursPerDay, u"7");
     calc.assign(Field::PayPerHour, u"1E400");
     EXPECT_EQ(calc.text(Field::PayPerDay), u"Overflow");
     calc.assign(Field::PayPerHour, u"40");
-    EXPECT_EQ(calc.updating(), 0);
+    EXPECT_FALSE(calc.updating());
 }
 
 TEST_F(EditPropagationTest, AMegabyteTextIsJustANumber) {
     std::u16string huge(1 << 20, u'9');
     calc.assign(Field::PayPerWeek, huge);
     EXPECT_EQ(calc.text(Field::PayPerHour), u"Overflow");
-    EXPECT_EQ(calc.updating(), 0);
+    EXPECT_FALSE(calc.updating());
     std::u16string junk(1 << 20, u'\xD800');
     calc.assign(Field::PayPerWeek, u"1500" + junk);
     EXPECT_EQ(calc.text(Field::PayPerHour), u"42.86");

@@ -46,10 +46,10 @@ TEST(FieldAssignmentTest, FieldsStartWithTheirInitialTexts) {
     Calculator calc;
     for (const FieldTextCase& c : expected)
         EXPECT_EQ(calc.text(c.field), c.text) << "field " << indexOf(c.field);
-    EXPECT_EQ(calc.offTax(), 0);
+    EXPECT_FALSE(calc.offTax());
     EXPECT_EQ(calc.caption(Caption::TaxAmount), u"%");
-    EXPECT_EQ(calc.updating(), 0);
-    EXPECT_EQ(calc.markPending(), 0);
+    EXPECT_FALSE(calc.updating());
+    EXPECT_FALSE(calc.markPending());
     EXPECT_EQ(calc.state().PayPerYear, 0);
 }
 
@@ -135,11 +135,11 @@ TEST(FieldAssignmentTest, EqualTextRunsNoHandler) {
     calc.setObserver(&seen);
     for (Field f : kAllFields)
         calc.assign(f, std::u16string(calc.text(f)));
-    calc.setOffTax(0);
+    calc.setOffTax(false);
     EXPECT_TRUE(seen.fields.empty());
     EXPECT_TRUE(seen.captions.empty());
     EXPECT_EQ(seen.checkChanges, 0);
-    EXPECT_EQ(calc.markPending(), -1);
+    EXPECT_TRUE(calc.markPending());
     calc.setObserver(nullptr);
 }
 
@@ -177,7 +177,7 @@ TEST(FieldAssignmentTest, TaxBoxRecalculatesEvenWhileUpdating) {
     calc.assign(Field::TaxRate, u"40");
     EXPECT_EQ(calc.caption(Caption::TaxAmount), u"(29,120.00)");
     EXPECT_EQ(calc.text(Field::AfterTax), u" 43,680.00");
-    EXPECT_EQ(calc.updating(), -1);
+    EXPECT_TRUE(calc.updating());
 }
 
 TEST(FieldAssignmentTest, CheckingOffTaxRunsTheClickHandlerOnce) {
@@ -186,11 +186,11 @@ TEST(FieldAssignmentTest, CheckingOffTaxRunsTheClickHandlerOnce) {
     calc.assign(Field::SavingPerWeek, u"20");
     RecordingObserver seen;
     calc.setObserver(&seen);
-    calc.setOffTax(1);
+    calc.setOffTax(true);
     EXPECT_EQ(seen.checkChanges, 1);
     EXPECT_EQ(count(seen.fields, Field::BeforeTax), 1);
-    EXPECT_EQ(calc.offTax(), 1);
-    calc.setOffTax(1);
+    EXPECT_TRUE(calc.offTax());
+    calc.setOffTax(true);
     EXPECT_EQ(seen.checkChanges, 1);
     EXPECT_EQ(count(seen.fields, Field::BeforeTax), 1);
     calc.setObserver(nullptr);
@@ -211,17 +211,17 @@ TEST(FieldAssignmentTest, UpdatingHoldIsReleasedOnEveryWayOut) {
     calc.StartUp();
     {
         const Calculator::UpdatingHold hold = calc.holdUpdating();
-        EXPECT_EQ(calc.updating(), -1);
+        EXPECT_TRUE(calc.updating());
         calc.assign(Field::PayPerHour, u"50");
         EXPECT_EQ(calc.text(Field::PayPerDay), u"280");
     }
-    EXPECT_EQ(calc.updating(), 0);
+    EXPECT_FALSE(calc.updating());
     try {
         const Calculator::UpdatingHold hold = calc.holdUpdating();
         throw std::runtime_error("the command failed");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_EQ(calc.updating(), 0);
+    EXPECT_FALSE(calc.updating());
     calc.assign(Field::PayPerHour, u"60");
     EXPECT_EQ(calc.text(Field::PayPerDay), u"420");
 }
@@ -245,7 +245,7 @@ TEST(FieldAssignmentTest, AppliedLoadRecalculatesTheResults) {
     EXPECT_EQ(calc.text(Field::BeforeTax), u"83,200.00");
     EXPECT_EQ(calc.text(Field::AfterTax), u" 58,240.00");
     EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - pay.tlm*");
-    EXPECT_EQ(calc.markPending(), 0);
+    EXPECT_FALSE(calc.markPending());
 }
 
 } // namespace

@@ -76,7 +76,7 @@ TEST_F(RecalculateTest, StartUpInputsGiveTheWorkedExample) {
     EXPECT_EQ(calc.text(Field::BeforeTax), u"72,800.00");
     EXPECT_EQ(calc.text(Field::AfterTax), u" 50,960.00");
     EXPECT_EQ(calc.caption(Caption::TaxAmount), u"(21,840.00)");
-    EXPECT_EQ(calc.markPending(), 0);
+    EXPECT_FALSE(calc.markPending());
 }
 
 struct Variation {
@@ -176,7 +176,7 @@ TEST_F(RecalculateTest, DaysPerWeekZeroShowsZeroSalaries) {
 TEST_F(RecalculateTest, OffTaxTakesThisRunsYearlySavingOffTheTaxablePay) {
     set(Field::SavingPerWeek, u"10");
     set(Field::SavingPerYear, u"1000"); // a stale text: the deduction no longer reads it
-    calc.setOffTax(1);
+    calc.setOffTax(true);
     calc.Recalculate();
     const StateValues& s = calc.state();
     EXPECT_EQ(s.SavePerMonth, 43.33);
@@ -199,7 +199,7 @@ TEST_F(RecalculateTest, PendingMarkIsAppendedOnceToTheTitle) {
     calc.markTitleOnNextRecalculation();
     calc.Recalculate();
     EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - pay.tlm*");
-    EXPECT_EQ(calc.markPending(), 0);
+    EXPECT_FALSE(calc.markPending());
     calc.Recalculate();
     EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - pay.tlm*");
 }

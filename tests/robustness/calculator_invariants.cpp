@@ -27,8 +27,8 @@ std::u16string asFileKeepsIt(std::u16string_view text) {
 } // namespace
 
 std::optional<std::string> BrokenInvariant(const Calculator& calculator) {
-    if (calculator.updating() != 0) {
-        return "Updating is " + std::to_string(calculator.updating()) + " after the handler";
+    if (calculator.updating()) {
+        return "Updating is still held after the handler";
     }
     const StateValues& s = calculator.state();
     const double afterSaving[3] = {s.PayPerWeek - s.SavePerWeek, s.PayPerMonth - s.SavePerMonth,
@@ -41,7 +41,7 @@ std::optional<std::string> BrokenInvariant(const Calculator& calculator) {
         }
     }
     // With Off Tax the yearly saving comes off the pay before tax.
-    const double taxable = calculator.offTax() != 0 ? s.PayPerYear - s.SavePerYear : s.PayPerYear;
+    const double taxable = calculator.offTax() ? s.PayPerYear - s.SavePerYear : s.PayPerYear;
     const double tax = taxable / 100 * ValueOf(calculator.text(Field::TaxRate));
     const RegionalSymbols& symbols = calculator.symbols();
     const std::u16string beforeTax = FormatPattern(taxable, kPatternGrouped, symbols);
@@ -73,7 +73,6 @@ KeptInputs KeptInFile(const Calculator& calculator) {
     for (std::u16string& text : inputs.texts) {
         text = asFileKeepsIt(text);
     }
-    inputs.offTax = inputs.offTax != 0 ? 1 : 0;
     return inputs;
 }
 
@@ -91,7 +90,7 @@ std::string Describe(const KeptInputs& inputs) {
     for (const std::u16string& text : inputs.texts) {
         out += Printable(text) + " ";
     }
-    return out + "Off Tax " + std::to_string(inputs.offTax);
+    return out + "Off Tax " + (inputs.offTax ? "checked" : "clear");
 }
 
 } // namespace tallimo

@@ -208,7 +208,7 @@ std::optional<std::string> EditSequence::pasteText(EditChooser& chooser) {
 }
 
 std::optional<std::string> EditSequence::clickOffTax() {
-    calculator_.setOffTax(calculator_.offTax() != 0 ? 0 : 1);
+    calculator_.setOffTax(!calculator_.offTax());
     return std::nullopt;
 }
 
@@ -237,7 +237,7 @@ std::optional<std::string> EditSequence::loadWrittenRecord(EditChooser& chooser)
     for (std::u16string& text : record.texts) {
         text = anyText(chooser);
     }
-    record.offTax = static_cast<int>(chooser.below(2));
+    record.offTax = chooser.below(2) == 1;
     return loadBytes(EncodeSettings(record));
 }
 
@@ -270,7 +270,7 @@ std::optional<std::string> EditSequence::save(const std::u16string& path) {
         return "the save changed a field";
     }
     if (calculator_.caption(Caption::Window) != std::u16string(kTitlePrefix) + FileIO::FileNameOf(path) ||
-        calculator_.markPending() != -1) {
+        !calculator_.markPending()) {
         return "the save did not name the file in the title";
     }
     saved_[path] = KeptInFile(calculator_);
@@ -331,7 +331,7 @@ std::optional<std::string> EditSequence::load(const std::u16string& path) {
                Describe(saved->second);
     }
     if (calculator_.caption(Caption::Window) != std::u16string(kTitlePrefix) + FileIO::FileNameOf(path) ||
-        calculator_.markPending() != -1) {
+        !calculator_.markPending()) {
         return "the load did not name the file in the title";
     }
     return std::nullopt;

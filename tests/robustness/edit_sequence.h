@@ -38,7 +38,7 @@ private:
         SettingsRecord record;
         std::u16string title;
         std::u16string label18;
-        std::int16_t markPending = 0;
+        bool markPending = false;
         bool operator==(const Visible&) const = default;
     };
     Visible visible() const;

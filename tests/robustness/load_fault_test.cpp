@@ -260,7 +260,7 @@ protected:
     static constexpr int kLoads = 60;
 
     // A file of about a megabyte, so that reading it takes many steps.
-    static std::string largeFile(std::u16string_view hours, int offTax) {
+    static std::string largeFile(std::u16string_view hours, bool offTax) {
         SettingsRecord record;
         record.texts[indexOf(Field::HoursPerDay)] = hours;
         record.texts[indexOf(Field::DaysPerWeek)] = u"5";
@@ -294,7 +294,7 @@ protected:
 };
 
 TEST_F(ChangingFile, ReplacedOverAndOverGivesOneVersionWhole) {
-    const std::string versions[2] = {largeFile(u"7", 0), largeFile(u"8", 1)};
+    const std::string versions[2] = {largeFile(u"7", false), largeFile(u"8", true)};
     folder.write("pay.tlm", versions[0]);
     KeptInputs expected[2];
     for (int v = 0; v < 2; ++v) {
@@ -315,7 +315,7 @@ TEST_F(ChangingFile, ReplacedOverAndOverGivesOneVersionWhole) {
 }
 
 TEST_F(ChangingFile, RewrittenInPlaceGivesTheWholeFileOrTheDamagedMessage) {
-    const std::string bytes = largeFile(u"7", 1);
+    const std::string bytes = largeFile(u"7", true);
     folder.write("pay.tlm", bytes);
     const KeptInputs whole = InputsOf(ReadSettings(bytes).record);
     loadWhile(

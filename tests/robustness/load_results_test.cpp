@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadedResultsCase{"OffTaxWithASavingWhileUpdatingIsHeld",
                           [](SettingsRecord& r) {
                               setText(r, Field::SavingPerWeek, u"20");
-                              r.offTax = 1;
+                              r.offTax = true;
                           },
                           u"71,760.00", u" 50,232.00"},
         // Half an hour a day keeps Updating held through the whole load; the

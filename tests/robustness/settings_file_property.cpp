@@ -10,9 +10,6 @@ namespace {
 constexpr std::string_view kOurHeaderLines = "TLM.settings\r\nVersion:001003\r\n";
 
 std::optional<std::string> brokenRecord(const SettingsRecord& record) {
-    if (record.offTax != 0 && record.offTax != 1) {
-        return "Off Tax read as " + std::to_string(record.offTax);
-    }
     for (const std::u16string& text : record.texts) {
         for (const char16_t c : text) {
             if (Windows1252CharOf(Windows1252CodeOf(c)) != c) {

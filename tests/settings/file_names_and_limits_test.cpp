@@ -94,7 +94,7 @@ TEST(SettingsLimits, TheLargestFileWrittenIsReadBack) {
     for (const Field field : kAllFields) {
         record.texts[indexOf(field)] = std::u16string(kFieldTextLimit, u'\u00FF');
     }
-    record.offTax = 1;
+    record.offTax = true;
     const std::string bytes = EncodeSettings(record);
     EXPECT_LE(bytes.size(), kSettingsFileLimit);
     EXPECT_GT(bytes.size(), kSettingsFileLimit / 2) << "the limits are far apart";

@@ -15,14 +15,14 @@ namespace fs = std::filesystem;
 TEST_F(SettingsCommandsTest, CancelledOrEmptyOpenIsSilent) {
     for (const std::optional<std::u16string>& answer :
          {std::optional<std::u16string>(), std::optional<std::u16string>(u"")}) {
-        std::int16_t updatingWhileAsked = 0;
+        bool updatingWhileAsked = false;
         dialogs.whenAsked = [&] { updatingWhileAsked = calculator.updating(); };
         const CalculatorSnapshot before = CalculatorSnapshot::of(calculator);
         dialogs.openAnswer = answer;
 
         commands.openSettings();
 
-        EXPECT_EQ(updatingWhileAsked, -1) << "Updating is held before the dialog";
+        EXPECT_TRUE(updatingWhileAsked) << "Updating is held before the dialog";
         EXPECT_TRUE(dialogs.messages.empty());
         EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
     }
@@ -56,7 +56,7 @@ TEST_P(OpenSettingsFailure, ShowsTheMessageAndChangesNothing) {
 // A complete file that differs from the start-up state in many fields, so
 // that applying any part of it would show.
 std::string changedFile() {
-    SettingsRecord record = recordWith({}, 1);
+    SettingsRecord record = recordWith({}, true);
     for (const Field field : kAllFields) {
         record.texts[indexOf(field)] = u"9";
     }
@@ -118,8 +118,8 @@ TEST_F(SettingsCommandsTest, OpenAppliesTheFileAndNamesItInTheTitle) {
     EXPECT_EQ(calculator.text(Field::TaxRate), u"25");
     EXPECT_EQ(calculator.text(Field::AfterTax), u" 54,600.00"); // 72800 less 25 %
     EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - other.tlm");
-    EXPECT_EQ(calculator.markPending(), -1);
-    EXPECT_EQ(calculator.updating(), 0);
+    EXPECT_TRUE(calculator.markPending());
+    EXPECT_FALSE(calculator.updating());
 }
 
 struct OffTaxCase {
@@ -139,14 +139,14 @@ TEST_P(OpenSettingsOffTax, IsSetAfterTheTexts) {
     SettingsRecord record = RecordOf(calculator);
     record.texts[indexOf(Field::HoursPerDay)] = GetParam().hoursPerDay;
     record.texts[indexOf(Field::BeforeTax)] = u"from the file";
-    record.offTax = 1;
+    record.offTax = true;
     folder.write("offtax.tlm", EncodeSettings(record));
 
     openFile("offtax.tlm");
 
-    EXPECT_EQ(calculator.offTax(), 1);
+    EXPECT_TRUE(calculator.offTax());
     EXPECT_EQ(calculator.text(Field::BeforeTax), GetParam().beforeTax);
-    EXPECT_EQ(calculator.updating(), 0);
+    EXPECT_FALSE(calculator.updating());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OpenSettingsOffTax,
@@ -194,8 +194,8 @@ TEST_P(OpenSettingsBatch, HandlersRunBetweenTheAssignments) {
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(calculator.text(payField(i)), GetParam().pay[i]) << "pay box " << i;
     }
-    EXPECT_EQ(calculator.updating(), 0);
-    EXPECT_EQ(calculator.markPending(), -1);
+    EXPECT_FALSE(calculator.updating());
+    EXPECT_TRUE(calculator.markPending());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -209,7 +209,7 @@ TEST_F(SettingsCommandsTest, SavedSettingsOpenAgain) {
     const SettingsRecord saved = RecordOf(calculator);
     calculator.assign(Field::HoursPerDay, u"9");
     calculator.assign(Field::TaxRate, u"45");
-    calculator.setOffTax(1);
+    calculator.setOffTax(true);
 
     openFile("pay.tlm");
 
@@ -217,7 +217,7 @@ TEST_F(SettingsCommandsTest, SavedSettingsOpenAgain) {
                               Field::HolidaysPerYear, Field::TaxRate}) {
         EXPECT_EQ(calculator.text(field), saved.texts[indexOf(field)]) << indexOf(field);
     }
-    EXPECT_EQ(calculator.offTax(), 0);
+    EXPECT_FALSE(calculator.offTax());
     EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - pay.tlm");
 }
 

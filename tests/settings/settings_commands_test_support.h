@@ -16,8 +16,8 @@ struct CalculatorSnapshot {
     SettingsRecord record;
     std::u16string title;
     std::u16string label18;
-    std::int16_t updating = 0;
-    std::int16_t markPending = 0;
+    bool updating = false;
+    bool markPending = false;
 
     static CalculatorSnapshot of(const Calculator& calculator) {
         return {RecordOf(calculator), calculator.caption(Caption::Window),

@@ -106,7 +106,7 @@ SettingsRecord lettersInFileOrder() {
     for (std::size_t i = 0; i < std::size(kFileOrder); ++i) {
         record.texts[indexOf(kFileOrder[i])] = std::u16string(1, static_cast<char16_t>(u'A' + i));
     }
-    record.offTax = 1;
+    record.offTax = true;
     return record;
 }
 

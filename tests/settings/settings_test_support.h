@@ -29,7 +29,7 @@ inline std::string numberLine(long long value) {
 }
 
 inline SettingsRecord recordWith(std::initializer_list<std::pair<Field, std::u16string>> texts,
-                                 int offTax = 0) {
+                                 bool offTax = false) {
     SettingsRecord record;
     for (const auto& [field, text] : texts) {
         record.texts[indexOf(field)] = text;

@@ -72,10 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"CharacterOutsideTheSet", u"\u4E2D\U0001F600", " 3 \r\n 63 \r\n 63 \r\n 63 \r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SettingsWriting, AnyCheckedValueIsWrittenAsOne) {
+TEST(SettingsWriting, CheckedOffTaxIsWrittenAsOne) {
     Calculator calculator;
     calculator.StartUp();
-    calculator.setOffTax(2);
+    calculator.setOffTax(true);
     const std::string file = WriteSettings(calculator);
     EXPECT_TRUE(file.ends_with("\r\n 1 \r\n"));
     EXPECT_EQ(ReadSettings(file).outcome, ReadOutcome::Loaded);
@@ -86,8 +86,8 @@ TEST(SettingsWriting, WritingChangesNothingInTheCalculator) {
     calculator.StartUp();
     calculator.SetTitle(u"notice");
     const SettingsRecord before = RecordOf(calculator);
-    const std::int16_t updating = calculator.updating();
-    const std::int16_t pending = calculator.markPending();
+    const bool updating = calculator.updating();
+    const bool pending = calculator.markPending();
     (void)WriteSettings(calculator);
     EXPECT_EQ(RecordOf(calculator), before);
     EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - notice");
@@ -109,7 +109,7 @@ TEST(SettingsRoundTrip, EveryFieldComesBackCharacterForCharacter) {
     record.texts[indexOf(Field::Statistics)] = u"Hours per week 0035.00\r\nFree days 0025.00\r\n";
     record.texts[indexOf(Field::BeforeTax)] = everyCode;
     record.texts[indexOf(Field::AfterTax)] = u"72\u00A0800,00 \u20AC";
-    record.offTax = 1;
+    record.offTax = true;
 
     const ReadResult read = ReadSettings(EncodeSettings(record));
     ASSERT_EQ(read.outcome, ReadOutcome::Loaded);
@@ -117,7 +117,7 @@ TEST(SettingsRoundTrip, EveryFieldComesBackCharacterForCharacter) {
         EXPECT_EQ(read.record.texts[indexOf(field)], record.texts[indexOf(field)])
             << "field " << indexOf(field);
     }
-    EXPECT_EQ(read.record.offTax, 1);
+    EXPECT_TRUE(read.record.offTax);
 }
 
 TEST(SettingsRoundTrip, FixtureReadsBackAsTheStartUpState) {

@@ -73,7 +73,7 @@ void expectMirrorsModel(Form1& form) {
                   displayText(form.calculator().text(field)))
             << "field " << indexOf(field);
     }
-    EXPECT_EQ(form.widgets().Check1->isChecked(), form.calculator().offTax() != 0);
+    EXPECT_EQ(form.widgets().Check1->isChecked(), form.calculator().offTax());
     EXPECT_EQ(form.widgets().Label18->text(),
               displayText(form.calculator().caption(Caption::TaxAmount)));
 }
@@ -360,7 +360,7 @@ TEST_P(Form1OffTax, TogglesTheDeductionOfTheSaving) {
 
     GetParam().click(offTax);
     EXPECT_TRUE(offTax->isChecked());
-    EXPECT_EQ(form->calculator().offTax(), 1);
+    EXPECT_TRUE(form->calculator().offTax());
     EXPECT_EQ(shownText(*form, "TextBT"), "71,760.00");
     EXPECT_EQ(shownText(*form, "Label18"), "(21,528.00)");
     EXPECT_EQ(shownText(*form, "TextAT"), " 50,232.00");
@@ -368,7 +368,7 @@ TEST_P(Form1OffTax, TogglesTheDeductionOfTheSaving) {
 
     GetParam().click(offTax);
     EXPECT_FALSE(offTax->isChecked());
-    EXPECT_EQ(form->calculator().offTax(), 0);
+    EXPECT_FALSE(form->calculator().offTax());
     EXPECT_EQ(shownText(*form, "TextBT"), "72,800.00");
     expectMirrorsModel(*form);
 }
@@ -388,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Form1OffTax, AValueSetByTheProgramIsShown) {
     auto form = makeForm1();
-    form->calculator().setOffTax(1);
+    form->calculator().setOffTax(true);
     EXPECT_TRUE(form->widgets().Check1->isChecked());
     expectMirrorsModel(*form);
 }
@@ -461,7 +461,7 @@ TEST_F(Form1Shortcut, CtrlOAsksForAFileToOpen) {
     EXPECT_EQ(dialogs.saveAsked, 0);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, u"File can't be loaded. File not found.");
-    EXPECT_EQ(form->calculator().updating(), 0);
+    EXPECT_FALSE(form->calculator().updating());
 }
 
 TEST_F(Form1Shortcut, CtrlSSavesAndTheTitleFollowsTheFile) {
