@@ -8,7 +8,7 @@
 #include "app/command_line.h"
 #include "app/no_display_guard.h"
 #include "ui/app_font.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 // The module shows no other symbol.
 extern "C" __attribute__((visibility("default"))) int tallimo_window_main(int& argc, char** argv) {

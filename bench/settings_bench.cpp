@@ -18,7 +18,7 @@
 #include "headless_benchmarks.h"
 #include "settings/settings_format.h"
 #include "settings/system_file_store.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace tallimo {
 namespace {

@@ -19,7 +19,7 @@
 #include "headless_benchmarks.h"
 #include "ui/app_font.h"
 #include "ui/etched_frame.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/pictures.h"
 
 namespace {

@@ -25,8 +25,8 @@
 #include "model/number_text.h"
 #include "tools/tool_support.h"
 #include "ui/app_font.h"
-#include "ui/form1.h"
-#include "ui/form_about.h"
+#include "ui/main_window.h"
+#include "ui/about_window.h"
 
 namespace {
 

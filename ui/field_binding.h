@@ -8,7 +8,7 @@
 
 #include "model/calculator.h"
 #include "ui/display_text.h"
-#include "ui/form1_widgets.h"
+#include "ui/main_window_widgets.h"
 
 namespace tallimo {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/form_about.h"
+#include "ui/about_window.h"
 #include "widget_test_support.h"
 
 // What a screen reader finds in the windows: the accessible tree that Qt

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "ui/banner_picture.h"
-#include "ui/form_about.h"
+#include "ui/about_window.h"
 #include "ui/pictures.h"
 #include "ui/scaled_picture.h"
 #include "widget_test_support.h"

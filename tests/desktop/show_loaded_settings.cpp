@@ -25,7 +25,7 @@
 #include "support/offscreen_platform.h"
 #include "support/scripted_dialogs.h"
 #include "ui/app_font.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "ui/form_about.h"
+#include "ui/about_window.h"
 #include "widget_test_support.h"
 
 // The program ends when none of its windows is open: closing the main window

@@ -1,4 +1,4 @@
-#include "ui/form1_layout.h"
+#include "ui/main_window_layout.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -14,7 +14,7 @@
 #include "ui/app_font.h"
 #include "ui/banner_picture.h"
 #include "ui/etched_frame.h"
-#include "ui/form1_colours.h"
+#include "ui/main_window_colours.h"
 #include "ui/maker_notice.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "ui/form1_colours.h"
+#include "ui/main_window_colours.h"
 #include "widget_test_support.h"
 
 // The colours the window shows after start-up, read from the painted window

@@ -7,8 +7,8 @@
 #include "model/calculator.h"
 #include "settings/dialogs.h"
 #include "settings/settings_commands.h"
-#include "ui/form1_menu.h"
-#include "ui/form1_widgets.h"
+#include "ui/main_window_menu.h"
+#include "ui/main_window_widgets.h"
 #include "ui/system_symbols.h"
 
 namespace tallimo {

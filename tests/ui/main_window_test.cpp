@@ -17,7 +17,7 @@
 #include "ui/etched_frame.h"
 #include "ui/display_text.h"
 #include "ui/field_binding.h"
-#include "ui/form_about.h"
+#include "ui/about_window.h"
 #include "ui/maker_notice.h"
 #include "ui/pictures.h"
 #include "widget_test_support.h"

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "ui/form1_widgets.h"
+#include "ui/main_window_widgets.h"
 
 namespace tallimo {
 

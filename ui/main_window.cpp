@@ -1,4 +1,4 @@
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -12,10 +12,10 @@
 #include "ui/banner_picture.h"
 #include "ui/field_binding.h"
 #include "ui/fixed_size_release.h"
-#include "ui/form1_accessibility.h"
-#include "ui/form1_colours.h"
-#include "ui/form1_layout.h"
-#include "ui/form_about.h"
+#include "ui/main_window_accessibility.h"
+#include "ui/main_window_colours.h"
+#include "ui/main_window_layout.h"
+#include "ui/about_window.h"
 #include "ui/maker_notice.h"
 #include "ui/pictures.h"
 #include "ui/qt_dialogs.h"

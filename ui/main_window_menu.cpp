@@ -1,4 +1,4 @@
-#include "ui/form1_menu.h"
+#include "ui/main_window_menu.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "ui/form1_colours.h"
+#include "ui/main_window_colours.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/form1_widgets.h"
+#include "ui/main_window_widgets.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "ui/form1_accessibility.h"
+#include "ui/main_window_accessibility.h"
 
 #include <QCheckBox>
 #include <QLabel>
