@@ -162,7 +162,8 @@ struct WindowWithLargestFile {
     QTemporaryDir folder;
     QString largest = folder.filePath(QStringLiteral("largest.tlm"));
     QString small = folder.filePath(QStringLiteral("small.tlm"));
-    std::unique_ptr<Form1> window = std::make_unique<Form1>(nullptr, RegionalSymbols{u".", u","});
+    std::unique_ptr<MainWindow> window =
+        std::make_unique<MainWindow>(nullptr, RegionalSymbols{u".", u","});
     bool shown = false;
 };
 

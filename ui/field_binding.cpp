@@ -8,7 +8,7 @@
 
 namespace tallimo {
 
-FieldBinding::FieldBinding(Calculator& calculator, const Form1Widgets& widgets, QWidget& window)
+FieldBinding::FieldBinding(Calculator& calculator, const MainWindowWidgets& widgets, QWidget& window)
     : calculator_(calculator), widgets_(widgets), window_(window) {
     for (Field field : kAllFields) {
         QLineEdit* box = widgets_.box(field);
@@ -21,14 +21,14 @@ FieldBinding::FieldBinding(Calculator& calculator, const Form1Widgets& widgets, 
         connect(box, &QLineEdit::textChanged, this,
                 [this, field](const QString& text) { boxChanged(field, text); });
     }
-    connect(widgets_.TextWorkStat, &QTextEdit::textChanged, this, [this] {
+    connect(widgets_.statisticsBox, &QTextEdit::textChanged, this, [this] {
         if (showing_ == 0) {
             refuseChange(Field::Statistics);
         }
     });
     // toggled comes for a click (mouse or space bar) and for the Toggle and
     // Press actions of an assistive tool; showOffTax blocks it.
-    connect(widgets_.Check1, &QCheckBox::toggled, this, [this](bool checked) {
+    connect(widgets_.offTaxBox, &QCheckBox::toggled, this, [this](bool checked) {
         runUserChange([&] { calculator_.setOffTax(checked); });
     });
     calculator_.setObserver(this);
@@ -120,8 +120,8 @@ void FieldBinding::showField(Field field) {
     const std::u16string& text = calculator_.text(field);
     if (field == Field::Statistics) {
         const QString shown = displayText(text);
-        if (widgets_.TextWorkStat->toPlainText() != shown) {
-            widgets_.TextWorkStat->setPlainText(shown);
+        if (widgets_.statisticsBox->toPlainText() != shown) {
+            widgets_.statisticsBox->setPlainText(shown);
         }
         --showing_;
         return;
@@ -142,10 +142,10 @@ void FieldBinding::showCaption(Caption caption) {
     const std::u16string& text = calculator_.caption(caption);
     switch (caption) {
     case Caption::AfterSavingHeading:
-        widgets_.Label13->setText(displayText(text));
+        widgets_.afterSavingHeading->setText(displayText(text));
         break;
     case Caption::TaxAmount:
-        widgets_.Label18->setText(displayText(text));
+        widgets_.taxAmountLabel->setText(displayText(text));
         break;
     case Caption::Window:
         window_.setWindowTitle(windowTitleText(text));
@@ -154,8 +154,8 @@ void FieldBinding::showCaption(Caption caption) {
 }
 
 void FieldBinding::showOffTax() {
-    const QSignalBlocker blocker(widgets_.Check1);
-    widgets_.Check1->setChecked(calculator_.offTax());
+    const QSignalBlocker blocker(widgets_.offTaxBox);
+    widgets_.offTaxBox->setChecked(calculator_.offTax());
 }
 
 QString FieldBinding::windowTitleText(const std::u16string& caption) {

@@ -22,7 +22,7 @@ struct LabelledBox {
 };
 
 // A box of the pay after saving and the label of the row it stands in; the
-// column heading Label13 is added to its name.
+// column's heading is added to its name.
 constexpr auto kAfterSaving = [] {
     std::array<LabelledBox, std::size(kAfterSavingRows)> boxes{};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -31,8 +31,8 @@ constexpr auto kAfterSaving = [] {
     return boxes;
 }();
 
-QLabel* label(const Form1Widgets& widgets, const char* name) {
-    return widgets.Frame1->findChild<QLabel*>(QString::fromLatin1(name));
+QLabel* label(const MainWindowWidgets& widgets, const char* name) {
+    return widgets.backdrop->findChild<QLabel*>(QString::fromLatin1(name));
 }
 
 // A caption on one line, as a reader speaks it.
@@ -40,7 +40,7 @@ QString spoken(const QString& caption) { return caption.simplified(); }
 
 } // namespace
 
-void Form1Accessibility::describe(const Form1Widgets& widgets) {
+void MainWindowAccessibility::describe(const MainWindowWidgets& widgets) {
     // Each box and the label left of it.
     for (const FieldCaption& pair : kFieldCaptions) {
         QLabel* caption = label(widgets, pair.label);
@@ -53,19 +53,19 @@ void Form1Accessibility::describe(const Form1Widgets& widgets) {
     QLineEdit* taxRate = widgets.box(Field::TaxRate);
     taxRate->setAccessibleDescription(taxRate->accessibleName());
     taxRate->setAccessibleName(QStringLiteral("Tax rate in percent"));
-    widgets.Label18->setAccessibleDescription(QStringLiteral("Tax amount"));
+    widgets.taxAmountLabel->setAccessibleDescription(QStringLiteral("Tax amount"));
 
-    const QString column = spoken(widgets.Label13->text());
+    const QString column = spoken(widgets.afterSavingHeading->text());
     for (const LabelledBox& pair : kAfterSaving) {
         widgets.box(pair.box)->setAccessibleName(spoken(label(widgets, pair.label)->text()) +
                                                  QStringLiteral(", ") + column);
     }
 
-    widgets.TextWorkStat->setAccessibleName(QStringLiteral("Statistics"));
-    widgets.Check1->setAccessibleName(widgets.Check1->text());
-    widgets.Picture1->setAccessibleName(QStringLiteral("Tallimo"));
-    widgets.Picture1->setAccessibleDescription(QStringLiteral("Click for the About window"));
-    for (EtchedFrame* frame : widgets.frames) {
+    widgets.statisticsBox->setAccessibleName(QStringLiteral("Statistics"));
+    widgets.offTaxBox->setAccessibleName(widgets.offTaxBox->text());
+    widgets.banner->setAccessibleName(QStringLiteral("Tallimo"));
+    widgets.banner->setAccessibleDescription(QStringLiteral("Click for the About window"));
+    for (EtchedFrame* frame : widgets.groups) {
         frame->setAccessibleName(frame->title());
     }
 }

@@ -27,36 +27,36 @@ namespace {
 constexpr double kNoticePoints = 6.75;
 constexpr double kSalaryPoints = 15.75;
 
-// The containers that hold controls: Frame1 covers the client area, the
-// four captioned groups lie in it.
-enum class In { Frame1, Frame2, Frame3, Frame4, Frame5 };
+// The containers that hold controls: the backdrop covers the client area,
+// the four captioned groups lie in it.
+enum class In { Backdrop, WorkingTimes, Payment, Save, AnnualSalary };
 
-struct FrameSpec {
+struct FramePlace {
     const char* name;
     const char* caption;
     TwipRect at;
 };
 
-// Frame2 to Frame5, all in Frame1.
-constexpr FrameSpec kFrames[] = {
+// The groups, in the order of In, all on the backdrop.
+constexpr FramePlace kGroups[] = {
     {"Frame2", kWorkingTimesCaption, {120, 240, 3000, 4815}},
     {"Frame3", kPaymentCaption, {3240, 1200, 3705, 2295}},
     {"Frame4", kSaveCaption, {3240, 3600, 3705, 1455}},
     {"Frame5", kAnnualSalaryCaption, {120, 5160, 6855, 1575}},
 };
 
-// Frame1 starts 80 twips above the client area so that its top border line
+// The backdrop starts 80 twips above the client area so that its top border line
 // hides under the menu bar, and reaches down to the client area's bottom.
-constexpr TwipRect kFrame1 = {0, -80, 7095, 6840};
-constexpr TwipRect kPicture1 = {3240, 120, 3825, 680};
-constexpr TwipRect kLabel21 = {3360, 900, 3615, 255};
-constexpr TwipRect kCheck1 = {2640, 380, 975, 735};
-constexpr TwipRect kTextWorkStat = {120, 1920, 2750, 2600};
+constexpr TwipRect kBackdropPlace = {0, -80, 7095, 6840};
+constexpr TwipRect kBannerPlace = {3240, 120, 3825, 680};
+constexpr TwipRect kNoticePlace = {3360, 900, 3615, 255};
+constexpr TwipRect kOffTaxPlace = {2640, 380, 975, 735};
+constexpr TwipRect kStatisticsPlace = {120, 1920, 2750, 2600};
 
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
 
-struct LabelSpec {
+struct LabelPlace {
     const char* name;
     In in;
     const char* caption;
@@ -68,7 +68,7 @@ struct LabelSpec {
 // gives it.
 // (Found by a loop of its own: a pointer compared with null is not a
 // constant expression to GCC when the undefined-behaviour sanitizer is on.)
-constexpr LabelSpec beside(Field box, In in, TwipRect at) {
+constexpr LabelPlace beside(Field box, In in, TwipRect at) {
     for (const FieldCaption& caption : kFieldCaptions) {
         if (caption.box == box) {
             return {caption.label, in, caption.text, at, kRight};
@@ -78,31 +78,31 @@ constexpr LabelSpec beside(Field box, In in, TwipRect at) {
 }
 
 // A label of its own.
-constexpr LabelSpec apart(const char* name, In in, const char* caption, TwipRect at) {
+constexpr LabelPlace apart(const char* name, In in, const char* caption, TwipRect at) {
     return {name, in, caption, at, kLeft};
 }
 
-// In the order they are made. Label13 and Label18 receive their captions
-// from the calculator.
-constexpr LabelSpec kLabels[] = {
-    beside(Field::HoursPerDay, In::Frame2, {120, 360, 2175, 255}),
-    beside(Field::DaysPerWeek, In::Frame2, {120, 720, 2175, 255}),
-    beside(Field::WeeksPerYear, In::Frame2, {120, 1080, 2175, 255}),
-    beside(Field::HolidaysPerYear, In::Frame2, {120, 1430, 2175, 255}),
-    beside(Field::PayPerHour, In::Frame3, {120, 360, 1575, 255}),
-    beside(Field::PayPerDay, In::Frame3, {240, 720, 1455, 255}),
-    beside(Field::PayPerWeek, In::Frame3, {120, 1080, 1575, 255}),
-    beside(Field::PayPerMonth, In::Frame3, {120, 1440, 1575, 255}),
-    beside(Field::PayPerYear, In::Frame3, {120, 1800, 1575, 255}),
-    apart("Label13", In::Frame3, "", {2760, 600, 855, 375}),
-    beside(Field::SavingPerWeek, In::Frame4, {120, 285, 1455, 255}),
-    beside(Field::SavingPerMonth, In::Frame4, {120, 645, 1455, 255}),
-    beside(Field::SavingPerYear, In::Frame4, {120, 1005, 1455, 255}),
-    beside(Field::BeforeTax, In::Frame5, {120, 345, 1095, 255}),
-    beside(Field::TaxRate, In::Frame5, {120, 720, 1095, 255}),
-    apart("Label16", In::Frame5, kPercentCaption, {1740, 720, 255, 255}),
-    apart("Label18", In::Frame5, "%", {2025, 720, 3495, 255}),
-    beside(Field::AfterTax, In::Frame5, {120, 1170, 1095, 255}),
+// In the order they are made. The after-saving heading and the tax amount
+// receive their captions from the calculator.
+constexpr LabelPlace kLabels[] = {
+    beside(Field::HoursPerDay, In::WorkingTimes, {120, 360, 2175, 255}),
+    beside(Field::DaysPerWeek, In::WorkingTimes, {120, 720, 2175, 255}),
+    beside(Field::WeeksPerYear, In::WorkingTimes, {120, 1080, 2175, 255}),
+    beside(Field::HolidaysPerYear, In::WorkingTimes, {120, 1430, 2175, 255}),
+    beside(Field::PayPerHour, In::Payment, {120, 360, 1575, 255}),
+    beside(Field::PayPerDay, In::Payment, {240, 720, 1455, 255}),
+    beside(Field::PayPerWeek, In::Payment, {120, 1080, 1575, 255}),
+    beside(Field::PayPerMonth, In::Payment, {120, 1440, 1575, 255}),
+    beside(Field::PayPerYear, In::Payment, {120, 1800, 1575, 255}),
+    apart("Label13", In::Payment, "", {2760, 600, 855, 375}),
+    beside(Field::SavingPerWeek, In::Save, {120, 285, 1455, 255}),
+    beside(Field::SavingPerMonth, In::Save, {120, 645, 1455, 255}),
+    beside(Field::SavingPerYear, In::Save, {120, 1005, 1455, 255}),
+    beside(Field::BeforeTax, In::AnnualSalary, {120, 345, 1095, 255}),
+    beside(Field::TaxRate, In::AnnualSalary, {120, 720, 1095, 255}),
+    apart("Label16", In::AnnualSalary, kPercentCaption, {1740, 720, 255, 255}),
+    apart("Label18", In::AnnualSalary, "%", {2025, 720, 3495, 255}),
+    beside(Field::AfterTax, In::AnnualSalary, {120, 1170, 1095, 255}),
 };
 
 // A box the user edits has a sunken border; the others are read-only and
@@ -112,32 +112,32 @@ enum class Figures {
     Salary, // large bold figures
 };
 
-struct BoxSpec {
+struct BoxPlace {
     Field field;
     In in;
     TwipRect at;
     Figures figures = Figures::Plain;
 };
 
-constexpr BoxSpec kBoxes[] = {
-    {Field::HoursPerDay, In::Frame2, {2355, 310, 495, 285}},
-    {Field::DaysPerWeek, In::Frame2, {2355, 680, 495, 285}},
-    {Field::WeeksPerYear, In::Frame2, {2355, 1040, 495, 285}},
-    {Field::HolidaysPerYear, In::Frame2, {2355, 1400, 495, 285}},
-    {Field::PayPerHour, In::Frame3, {1755, 315, 855, 285}},
-    {Field::PayPerDay, In::Frame3, {1755, 675, 855, 285}},
-    {Field::PayPerWeek, In::Frame3, {1755, 1035, 855, 285}},
-    {Field::PayPerMonth, In::Frame3, {1755, 1395, 855, 285}},
-    {Field::PayPerYear, In::Frame3, {1755, 1755, 855, 285}},
-    {Field::PayPerWeekAfterSaving, In::Frame3, {2640, 1065, 855, 240}},
-    {Field::PayPerMonthAfterSaving, In::Frame3, {2640, 1425, 855, 240}},
-    {Field::PayPerYearAfterSaving, In::Frame3, {2640, 1770, 855, 240}},
-    {Field::SavingPerWeek, In::Frame4, {1635, 240, 855, 285}},
-    {Field::SavingPerMonth, In::Frame4, {1635, 600, 855, 285}},
-    {Field::SavingPerYear, In::Frame4, {1635, 960, 855, 285}},
-    {Field::BeforeTax, In::Frame5, {1320, 240, 5415, 375}, Figures::Salary},
-    {Field::TaxRate, In::Frame5, {1320, 695, 375, 285}},
-    {Field::AfterTax, In::Frame5, {1320, 1080, 5415, 400}, Figures::Salary},
+constexpr BoxPlace kBoxes[] = {
+    {Field::HoursPerDay, In::WorkingTimes, {2355, 310, 495, 285}},
+    {Field::DaysPerWeek, In::WorkingTimes, {2355, 680, 495, 285}},
+    {Field::WeeksPerYear, In::WorkingTimes, {2355, 1040, 495, 285}},
+    {Field::HolidaysPerYear, In::WorkingTimes, {2355, 1400, 495, 285}},
+    {Field::PayPerHour, In::Payment, {1755, 315, 855, 285}},
+    {Field::PayPerDay, In::Payment, {1755, 675, 855, 285}},
+    {Field::PayPerWeek, In::Payment, {1755, 1035, 855, 285}},
+    {Field::PayPerMonth, In::Payment, {1755, 1395, 855, 285}},
+    {Field::PayPerYear, In::Payment, {1755, 1755, 855, 285}},
+    {Field::PayPerWeekAfterSaving, In::Payment, {2640, 1065, 855, 240}},
+    {Field::PayPerMonthAfterSaving, In::Payment, {2640, 1425, 855, 240}},
+    {Field::PayPerYearAfterSaving, In::Payment, {2640, 1770, 855, 240}},
+    {Field::SavingPerWeek, In::Save, {1635, 240, 855, 285}},
+    {Field::SavingPerMonth, In::Save, {1635, 600, 855, 285}},
+    {Field::SavingPerYear, In::Save, {1635, 960, 855, 285}},
+    {Field::BeforeTax, In::AnnualSalary, {1320, 240, 5415, 375}, Figures::Salary},
+    {Field::TaxRate, In::AnnualSalary, {1320, 695, 375, 285}},
+    {Field::AfterTax, In::AnnualSalary, {1320, 1080, 5415, 400}, Figures::Salary},
 };
 
 // Controls take the window's font from their container unless they name
@@ -155,8 +155,8 @@ W* place(QWidget* parent, const char* name, TwipRect at) {
     return place<W>(parent, QString::fromLatin1(name), at);
 }
 
-// A field's control is named by its array and index ("wPay2"), or by its
-// own name.
+// A field's box is named by its column's name and its place in the column
+// ("wPay2"), or by its own name.
 QString controlName(Field field) {
     const FieldFacts& facts = factsOf(field);
     QString name = QString::fromLatin1(facts.name.data(), static_cast<qsizetype>(facts.name.size()));
@@ -166,7 +166,7 @@ QString controlName(Field field) {
     return name;
 }
 
-QLineEdit* makeBox(QWidget* parent, const BoxSpec& entry) {
+QLineEdit* makeBox(QWidget* parent, const BoxPlace& entry) {
     auto* box = place<QLineEdit>(parent, controlName(entry.field), entry.at);
     if (entry.figures == Figures::Salary) {
         box->setFont(AppFont::tahoma(kSalaryPoints, true));
@@ -182,7 +182,7 @@ QLineEdit* makeBox(QWidget* parent, const BoxSpec& entry) {
 }
 
 QTextEdit* makeStatistics(QWidget* parent) {
-    auto* text = place<QTextEdit>(parent, controlName(Field::Statistics), kTextWorkStat);
+    auto* text = place<QTextEdit>(parent, controlName(Field::Statistics), kStatisticsPlace);
     text->setReadOnly(true);
     text->setAcceptRichText(false);
     text->setUndoRedoEnabled(false);
@@ -215,50 +215,50 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, Twi
 
 } // namespace
 
-Form1Widgets Form1Layout::build(QWidget& client) {
-    Form1Widgets w;
+MainWindowWidgets MainWindowLayout::build(QWidget& client) {
+    MainWindowWidgets w;
     w.client = &client;
     client.setFont(AppFont::windowFont());
     client.setFixedSize(kClientWidth, kClientHeight);
 
-    w.Frame1 = place<EtchedFrame>(&client, "Frame1", kFrame1);
-    QWidget* containers[] = {w.Frame1, nullptr, nullptr, nullptr, nullptr};
-    for (std::size_t i = 0; i < w.frames.size(); ++i) {
-        const FrameSpec& entry = kFrames[i];
-        w.frames[i] = place<EtchedFrame>(w.Frame1, entry.name, entry.at);
-        w.frames[i]->setTitle(QString::fromLatin1(entry.caption));
-        containers[i + 1] = w.frames[i];
+    w.backdrop = place<EtchedFrame>(&client, "Frame1", kBackdropPlace);
+    QWidget* containers[] = {w.backdrop, nullptr, nullptr, nullptr, nullptr};
+    for (std::size_t i = 0; i < w.groups.size(); ++i) {
+        const FramePlace& entry = kGroups[i];
+        w.groups[i] = place<EtchedFrame>(w.backdrop, entry.name, entry.at);
+        w.groups[i]->setTitle(QString::fromLatin1(entry.caption));
+        containers[i + 1] = w.groups[i];
     }
-    Form1Colours::applyToContainers(w);
+    MainWindowColours::applyToContainers(w);
     auto container = [&](In in) { return containers[static_cast<int>(in)]; };
 
-    w.Picture1 = place<BannerPicture>(w.Frame1, "Picture1", kPicture1);
-    w.Picture1->setPicture(bannerPath());
-    w.Label21 = makeLabel(w.Frame1, "Label21",
-                          makerNotice() + QStringLiteral(" \u00B7 ") + makerWebAddress(),
-                          kLabel21, Qt::AlignHCenter | Qt::AlignTop);
-    w.Label21->setFont(AppFont::tahoma(kNoticePoints));
+    w.banner = place<BannerPicture>(w.backdrop, "Picture1", kBannerPlace);
+    w.banner->setPicture(bannerPath());
+    w.noticeLabel = makeLabel(w.backdrop, "Label21",
+                              makerNotice() + QStringLiteral(" \u00B7 ") + makerWebAddress(),
+                              kNoticePlace, Qt::AlignHCenter | Qt::AlignTop);
+    w.noticeLabel->setFont(AppFont::tahoma(kNoticePoints));
 
-    for (const LabelSpec& entry : kLabels) {
+    for (const LabelPlace& entry : kLabels) {
         makeLabel(container(entry.in), entry.name, QString::fromLatin1(entry.caption), entry.at,
                   entry.align);
     }
-    w.Label13 = w.Frame1->findChild<QLabel*>(QStringLiteral("Label13"));
-    w.Label18 = w.Frame1->findChild<QLabel*>(QStringLiteral("Label18"));
+    w.afterSavingHeading = w.backdrop->findChild<QLabel*>(QStringLiteral("Label13"));
+    w.taxAmountLabel = w.backdrop->findChild<QLabel*>(QStringLiteral("Label18"));
 
-    for (const BoxSpec& entry : kBoxes) {
+    for (const BoxPlace& entry : kBoxes) {
         w.boxes[indexOf(entry.field)] = makeBox(container(entry.in), entry);
     }
-    w.TextWorkStat = makeStatistics(container(In::Frame2));
+    w.statisticsBox = makeStatistics(container(In::WorkingTimes));
 
-    w.Check1 = place<QCheckBox>(container(In::Frame4), "Check1", kCheck1);
-    w.Check1->setText(QString::fromLatin1(kOffTaxCaption));
+    w.offTaxBox = place<QCheckBox>(container(In::Save), "Check1", kOffTaxPlace);
+    w.offTaxBox->setText(QString::fromLatin1(kOffTaxCaption));
     // Measured and drawn the same on every desktop.
     WindowStyle::giveTo(client);
     return w;
 }
 
-void Form1Layout::setTabOrder(const Form1Widgets& w) {
+void MainWindowLayout::setTabOrder(const MainWindowWidgets& w) {
     std::vector<QWidget*> order;
     const auto boxes = [&](std::span<const Field> fields) {
         for (const Field field : fields) {
@@ -268,11 +268,11 @@ void Form1Layout::setTabOrder(const Form1Widgets& w) {
     boxes(kWorkingTimeFields);
     boxes(kPaymentFields);
     boxes(kSavingFields);
-    order.push_back(w.Check1);
+    order.push_back(w.offTaxBox);
     order.push_back(w.box(Field::TaxRate));
     boxes(kAfterSavingFields);
-    order.push_back(w.TextWorkStat);
-    order.push_back(w.Picture1);
+    order.push_back(w.statisticsBox);
+    order.push_back(w.banner);
     order.push_back(w.box(Field::BeforeTax));
     order.push_back(w.box(Field::AfterTax));
     for (std::size_t i = 1; i < order.size(); ++i) {

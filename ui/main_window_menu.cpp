@@ -19,23 +19,23 @@ QAction* addCommand(QMenu* menu, const char* name, const char* caption) {
 
 } // namespace
 
-Form1Menu Form1Menu::build(QMenuBar& bar) {
-    Form1Menu menu;
-    menu.File = bar.addMenu(QStringLiteral("File"));
-    menu.File->setObjectName(QStringLiteral("File"));
+MainWindowMenu MainWindowMenu::build(QMenuBar& bar) {
+    MainWindowMenu menu;
+    menu.file = bar.addMenu(QStringLiteral("File"));
+    menu.file->setObjectName(QStringLiteral("File"));
     // A drop-down is a window of its own and takes the desktop's menu font
     // rather than the bar's; it drops down in the window's font too.
-    menu.File->setFont(AppFont::windowFont());
-    menu.FileOpen = addCommand(menu.File, "FileOpen", "Open Settings");
-    menu.FileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    menu.File->addSeparator()->setObjectName(QStringLiteral("dummy01"));
-    menu.FileSave = addCommand(menu.File, "FileSave", "Save Settings");
-    menu.FileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    menu.File->addSeparator()->setObjectName(QStringLiteral("dummy02"));
-    menu.Exit = addCommand(menu.File, "Exit", "Exit");
+    menu.file->setFont(AppFont::windowFont());
+    menu.openSettings = addCommand(menu.file, "FileOpen", "Open Settings");
+    menu.openSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    menu.file->addSeparator()->setObjectName(QStringLiteral("dummy01"));
+    menu.saveSettings = addCommand(menu.file, "FileSave", "Save Settings");
+    menu.saveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    menu.file->addSeparator()->setObjectName(QStringLiteral("dummy02"));
+    menu.exit = addCommand(menu.file, "Exit", "Exit");
 
-    menu.About = bar.addAction(QStringLiteral("About"));
-    menu.About->setObjectName(QStringLiteral("About"));
+    menu.about = bar.addAction(QStringLiteral("About"));
+    menu.about->setObjectName(QStringLiteral("About"));
     return menu;
 }
 

@@ -16,19 +16,20 @@ class BannerPicture;
 class EtchedFrame;
 
 // The controls of the main window that the program talks to after building
-// them. Every control also carries its name as its objectName ("wPay2",
-// "Label7", "Frame3"...), so the others can be found by name.
-struct Form1Widgets {
+// them. Every control also carries an object name ("wPay2", "Label7",
+// "Frame3"...), by which tests, tools and assistive tools find it.
+struct MainWindowWidgets {
     QWidget* client = nullptr; // the client area below the menu bar
-    EtchedFrame* Frame1 = nullptr;
-    std::array<EtchedFrame*, 4> frames{}; // Frame2 to Frame5
-    BannerPicture* Picture1 = nullptr;
-    QLabel* Label13 = nullptr;
-    QLabel* Label18 = nullptr;
-    QLabel* Label21 = nullptr;
-    QCheckBox* Check1 = nullptr;
-    QTextEdit* TextWorkStat = nullptr;
-    // The single-line boxes, by field; TextWorkStat's entry stays null.
+    EtchedFrame* backdrop = nullptr; // covers the client area; everything else lies in it
+    // "Working Times", "Payment", "Save" and "Annual Salary".
+    std::array<EtchedFrame*, 4> groups{};
+    BannerPicture* banner = nullptr;
+    QLabel* afterSavingHeading = nullptr;
+    QLabel* taxAmountLabel = nullptr;
+    QLabel* noticeLabel = nullptr; // the maker's notice and web address
+    QCheckBox* offTaxBox = nullptr;
+    QTextEdit* statisticsBox = nullptr;
+    // The single-line boxes, by field; the statistics' entry stays null.
     std::array<QLineEdit*, kFieldCount> boxes{};
 
     QLineEdit* box(Field field) const { return boxes[indexOf(field)]; }

@@ -7,14 +7,14 @@
 namespace tallimo::test {
 namespace {
 
-TEST(Form1Locale, FiguresUseTheSystemsDecimalAndGroupingSymbols) {
-    Form1 form;
-    EXPECT_EQ(form.widgets().box(Field::BeforeTax)->text(), "72.800,00");
-    EXPECT_EQ(form.widgets().box(Field::AfterTax)->text(), " 50.960,00");
-    EXPECT_EQ(form.widgets().Label18->text(), "(21.840,00)");
-    EXPECT_TRUE(form.widgets().TextWorkStat->toPlainText().startsWith(
+TEST(MainWindowLocale, FiguresUseTheSystemsDecimalAndGroupingSymbols) {
+    MainWindow mainWindow;
+    EXPECT_EQ(mainWindow.widgets().box(Field::BeforeTax)->text(), "72.800,00");
+    EXPECT_EQ(mainWindow.widgets().box(Field::AfterTax)->text(), " 50.960,00");
+    EXPECT_EQ(mainWindow.widgets().taxAmountLabel->text(), "(21.840,00)");
+    EXPECT_TRUE(mainWindow.widgets().statisticsBox->toPlainText().startsWith(
         "Working HOURS per week: 0035,00 "));
-    EXPECT_EQ(form.widgets().box(Field::PayPerMonth)->text(), "6066.67");
+    EXPECT_EQ(mainWindow.widgets().box(Field::PayPerMonth)->text(), "6066.67");
 }
 
 } // namespace
