@@ -7,10 +7,9 @@
 
 namespace tallimo {
 
-// The nineteen text fields of the calculator. What each one is (its box's
-// name, its column and its place in it, whether the user edits it, its first
-// text) is said once, in kFieldFacts below; everything else is derived from
-// there. The order here is only the order of that table: a settings file
+// The nineteen text fields of the calculator. What each one is (its column
+// and its place in it, whether the user edits it, its first text) is said
+// once, in kFieldFacts below; everything else is derived from there. The order here is only the order of that table: a settings file
 // keeps its own order (settings/settings_format.h).
 enum class Field : std::uint8_t {
     HoursPerDay, DaysPerWeek, WeeksPerYear, HolidaysPerYear,
@@ -35,7 +34,6 @@ enum class FieldGroup : std::uint8_t {
 
 struct FieldFacts {
     Field field;
-    std::string_view name; // the box's name; the boxes of a column share it
     FieldGroup group;
     int index; // the box's place in its column, from 0; 0 for a single box
     bool edited; // the user edits it; the others are locked
@@ -43,25 +41,25 @@ struct FieldFacts {
 };
 
 inline constexpr FieldFacts kFieldFacts[] = {
-    {Field::HoursPerDay, "wInp", FieldGroup::WorkingTime, 0, true, u"7"},
-    {Field::DaysPerWeek, "wInp", FieldGroup::WorkingTime, 1, true, u"5"},
-    {Field::WeeksPerYear, "wInp", FieldGroup::WorkingTime, 2, true, u"52"},
-    {Field::HolidaysPerYear, "wInp", FieldGroup::WorkingTime, 3, true, u"25"},
-    {Field::PayPerHour, "wPay", FieldGroup::Pay, 0, true, u"40"},
-    {Field::PayPerDay, "wPay", FieldGroup::Pay, 1, true, u"5"},
-    {Field::PayPerWeek, "wPay", FieldGroup::Pay, 2, true, u"8"},
-    {Field::PayPerMonth, "wPay", FieldGroup::Pay, 3, true, u"8"},
-    {Field::PayPerYear, "wPay", FieldGroup::Pay, 4, true, u"8"},
-    {Field::PayPerWeekAfterSaving, "vPayS", FieldGroup::PayAfterSaving, 0, false, u"8"},
-    {Field::PayPerMonthAfterSaving, "vPayS", FieldGroup::PayAfterSaving, 1, false, u"8"},
-    {Field::PayPerYearAfterSaving, "vPayS", FieldGroup::PayAfterSaving, 2, false, u"8"},
-    {Field::SavingPerWeek, "sMon", FieldGroup::Saving, 0, true, u"0"},
-    {Field::SavingPerMonth, "sMon", FieldGroup::Saving, 1, true, u"40"},
-    {Field::SavingPerYear, "sMon", FieldGroup::Saving, 2, true, u"40"},
-    {Field::Statistics, "TextWorkStat", FieldGroup::Single, 0, false, u"Text1"},
-    {Field::BeforeTax, "TextBT", FieldGroup::Single, 0, false, u"Text1"},
-    {Field::TaxRate, "Text2", FieldGroup::Single, 0, true, u"30"},
-    {Field::AfterTax, "TextAT", FieldGroup::Single, 0, false, u"Text1"},
+    {Field::HoursPerDay, FieldGroup::WorkingTime, 0, true, u"7"},
+    {Field::DaysPerWeek, FieldGroup::WorkingTime, 1, true, u"5"},
+    {Field::WeeksPerYear, FieldGroup::WorkingTime, 2, true, u"52"},
+    {Field::HolidaysPerYear, FieldGroup::WorkingTime, 3, true, u"25"},
+    {Field::PayPerHour, FieldGroup::Pay, 0, true, u"40"},
+    {Field::PayPerDay, FieldGroup::Pay, 1, true, u"5"},
+    {Field::PayPerWeek, FieldGroup::Pay, 2, true, u"8"},
+    {Field::PayPerMonth, FieldGroup::Pay, 3, true, u"8"},
+    {Field::PayPerYear, FieldGroup::Pay, 4, true, u"8"},
+    {Field::PayPerWeekAfterSaving, FieldGroup::PayAfterSaving, 0, false, u"8"},
+    {Field::PayPerMonthAfterSaving, FieldGroup::PayAfterSaving, 1, false, u"8"},
+    {Field::PayPerYearAfterSaving, FieldGroup::PayAfterSaving, 2, false, u"8"},
+    {Field::SavingPerWeek, FieldGroup::Saving, 0, true, u"0"},
+    {Field::SavingPerMonth, FieldGroup::Saving, 1, true, u"40"},
+    {Field::SavingPerYear, FieldGroup::Saving, 2, true, u"40"},
+    {Field::Statistics, FieldGroup::Single, 0, false, u"Text1"},
+    {Field::BeforeTax, FieldGroup::Single, 0, false, u"Text1"},
+    {Field::TaxRate, FieldGroup::Single, 0, true, u"30"},
+    {Field::AfterTax, FieldGroup::Single, 0, false, u"Text1"},
 };
 
 inline constexpr int kFieldCount = static_cast<int>(std::size(kFieldFacts));

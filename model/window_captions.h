@@ -9,27 +9,26 @@ namespace tallimo {
 // text report prints them; both take them from here.
 
 struct FieldCaption {
-    Field box;         // the box the label stands beside
-    const char* label; // the label's name
+    Field box; // the box the label stands beside
     const char* text;
 };
 
 inline constexpr FieldCaption kFieldCaptions[] = {
-    {Field::HoursPerDay, "Label1", "Working HOURS per day"},
-    {Field::DaysPerWeek, "Label3", "Working DAYS per week"},
-    {Field::WeeksPerYear, "Label2", "Working WEEKS per year"},
-    {Field::HolidaysPerYear, "Label9", "DAYS of Holiday per year"},
-    {Field::PayPerHour, "Label6", "Payment per HOUR"},
-    {Field::PayPerDay, "Label4", "Payment per DAY"},
-    {Field::PayPerWeek, "Label5", "Payment per WEEK"},
-    {Field::PayPerMonth, "Label7", "Payment per MONTH"},
-    {Field::PayPerYear, "Label8", "Payment per YEAR"},
-    {Field::SavingPerWeek, "Label10", "Save per WEEK"},
-    {Field::SavingPerMonth, "Label11", "Save per MONTH"},
-    {Field::SavingPerYear, "Label12", "Save per YEAR"},
-    {Field::BeforeTax, "Label14", "Before Tax"},
-    {Field::TaxRate, "Label15", "Tax Amount"},
-    {Field::AfterTax, "Label17", "After Tax"},
+    {Field::HoursPerDay, "Working HOURS per day"},
+    {Field::DaysPerWeek, "Working DAYS per week"},
+    {Field::WeeksPerYear, "Working WEEKS per year"},
+    {Field::HolidaysPerYear, "DAYS of Holiday per year"},
+    {Field::PayPerHour, "Payment per HOUR"},
+    {Field::PayPerDay, "Payment per DAY"},
+    {Field::PayPerWeek, "Payment per WEEK"},
+    {Field::PayPerMonth, "Payment per MONTH"},
+    {Field::PayPerYear, "Payment per YEAR"},
+    {Field::SavingPerWeek, "Save per WEEK"},
+    {Field::SavingPerMonth, "Save per MONTH"},
+    {Field::SavingPerYear, "Save per YEAR"},
+    {Field::BeforeTax, "Before Tax"},
+    {Field::TaxRate, "Tax Amount"},
+    {Field::AfterTax, "After Tax"},
 };
 
 // The caption beside a box; null for the boxes without a label of their own

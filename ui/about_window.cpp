@@ -16,6 +16,7 @@
 #include "ui/about_text.h"
 #include "ui/app_font.h"
 #include "ui/maker_notice.h"
+#include "ui/object_names.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 #include "ui/window_system.h"
@@ -78,7 +79,7 @@ QPointF pointerOnWindow(const QMouseEvent* event)
 QTextEdit* createText(QWidget* window)
 {
     auto* text = new AboutText(window);
-    text->setObjectName(QStringLiteral("Text1"));
+    text->setObjectName(QString::fromLatin1(ObjectNames::kAboutText));
     text->setGeometry(toPixels(kTextPlace));
     text->setFrameShape(QFrame::NoFrame);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -5,35 +5,12 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
-#include <array>
-#include <cstddef>
-
 #include "model/window_captions.h"
 #include "ui/banner_picture.h"
 #include "ui/etched_frame.h"
 
 namespace tallimo {
 namespace {
-
-// A box and a label that names it.
-struct LabelledBox {
-    const char* label;
-    Field box;
-};
-
-// A box of the pay after saving and the label of the row it stands in; the
-// column's heading is added to its name.
-constexpr auto kAfterSaving = [] {
-    std::array<LabelledBox, std::size(kAfterSavingRows)> boxes{};
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        boxes[i] = {captionBeside(kAfterSavingRows[i].pay)->label, kAfterSavingRows[i].afterSaving};
-    }
-    return boxes;
-}();
-
-QLabel* label(const MainWindowWidgets& widgets, const char* name) {
-    return widgets.backdrop->findChild<QLabel*>(QString::fromLatin1(name));
-}
 
 // A caption on one line, as a reader speaks it.
 QString spoken(const QString& caption) { return caption.simplified(); }
@@ -43,7 +20,7 @@ QString spoken(const QString& caption) { return caption.simplified(); }
 void MainWindowAccessibility::describe(const MainWindowWidgets& widgets) {
     // Each box and the label left of it.
     for (const FieldCaption& pair : kFieldCaptions) {
-        QLabel* caption = label(widgets, pair.label);
+        QLabel* caption = widgets.labelBeside(pair.box);
         QLineEdit* box = widgets.box(pair.box);
         caption->setBuddy(box);
         box->setAccessibleName(spoken(caption->text()));
@@ -55,10 +32,13 @@ void MainWindowAccessibility::describe(const MainWindowWidgets& widgets) {
     taxRate->setAccessibleName(QStringLiteral("Tax rate in percent"));
     widgets.taxAmountLabel->setAccessibleDescription(QStringLiteral("Tax amount"));
 
+    // A box of the pay after saving is named by the label of the row it
+    // stands in and the column's heading.
     const QString column = spoken(widgets.afterSavingHeading->text());
-    for (const LabelledBox& pair : kAfterSaving) {
-        widgets.box(pair.box)->setAccessibleName(spoken(label(widgets, pair.label)->text()) +
-                                                 QStringLiteral(", ") + column);
+    for (const AfterSavingRow& row : kAfterSavingRows) {
+        widgets.box(row.afterSaving)
+            ->setAccessibleName(spoken(widgets.labelBeside(row.pay)->text()) +
+                                QStringLiteral(", ") + column);
     }
 
     widgets.statisticsBox->setAccessibleName(QStringLiteral("Statistics"));

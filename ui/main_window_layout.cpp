@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "ui/etched_frame.h"
 #include "ui/main_window_colours.h"
 #include "ui/maker_notice.h"
+#include "ui/object_names.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 #include "ui/window_style.h"
@@ -39,10 +41,10 @@ struct FramePlace {
 
 // The groups, in the order of In, all on the backdrop.
 constexpr FramePlace kGroups[] = {
-    {"Frame2", kWorkingTimesCaption, {120, 240, 3000, 4815}},
-    {"Frame3", kPaymentCaption, {3240, 1200, 3705, 2295}},
-    {"Frame4", kSaveCaption, {3240, 3600, 3705, 1455}},
-    {"Frame5", kAnnualSalaryCaption, {120, 5160, 6855, 1575}},
+    {ObjectNames::kWorkingTimesGroup, kWorkingTimesCaption, {120, 240, 3000, 4815}},
+    {ObjectNames::kPaymentGroup, kPaymentCaption, {3240, 1200, 3705, 2295}},
+    {ObjectNames::kSaveGroup, kSaveCaption, {3240, 3600, 3705, 1455}},
+    {ObjectNames::kAnnualSalaryGroup, kAnnualSalaryCaption, {120, 5160, 6855, 1575}},
 };
 
 // The backdrop starts 80 twips above the client area so that its top border line
@@ -62,24 +64,28 @@ struct LabelPlace {
     const char* caption;
     TwipRect at;
     Qt::Alignment align;
+    // Where the window keeps the label: beside the box of a field, or in a
+    // member of its own; the percent sign is kept nowhere.
+    std::optional<Field> box;
+    QLabel* MainWindowWidgets::*member = nullptr;
 };
 
-// The label beside a box, with the name and the caption that kFieldCaptions
-// gives it.
+// The label beside a box, with the caption that kFieldCaptions gives it.
 // (Found by a loop of its own: a pointer compared with null is not a
 // constant expression to GCC when the undefined-behaviour sanitizer is on.)
 constexpr LabelPlace beside(Field box, In in, TwipRect at) {
     for (const FieldCaption& caption : kFieldCaptions) {
         if (caption.box == box) {
-            return {caption.label, in, caption.text, at, kRight};
+            return {ObjectNames::of(box).label, in, caption.text, at, kRight, box};
         }
     }
     throw "a label beside a box shows the box's caption";
 }
 
 // A label of its own.
-constexpr LabelPlace apart(const char* name, In in, const char* caption, TwipRect at) {
-    return {name, in, caption, at, kLeft};
+constexpr LabelPlace apart(const char* name, In in, const char* caption, TwipRect at,
+                           QLabel* MainWindowWidgets::*member = nullptr) {
+    return {name, in, caption, at, kLeft, std::nullopt, member};
 }
 
 // In the order they are made. The after-saving heading and the tax amount
@@ -94,14 +100,16 @@ constexpr LabelPlace kLabels[] = {
     beside(Field::PayPerWeek, In::Payment, {120, 1080, 1575, 255}),
     beside(Field::PayPerMonth, In::Payment, {120, 1440, 1575, 255}),
     beside(Field::PayPerYear, In::Payment, {120, 1800, 1575, 255}),
-    apart("Label13", In::Payment, "", {2760, 600, 855, 375}),
+    apart(ObjectNames::kAfterSavingHeading, In::Payment, "", {2760, 600, 855, 375},
+          &MainWindowWidgets::afterSavingHeading),
     beside(Field::SavingPerWeek, In::Save, {120, 285, 1455, 255}),
     beside(Field::SavingPerMonth, In::Save, {120, 645, 1455, 255}),
     beside(Field::SavingPerYear, In::Save, {120, 1005, 1455, 255}),
     beside(Field::BeforeTax, In::AnnualSalary, {120, 345, 1095, 255}),
     beside(Field::TaxRate, In::AnnualSalary, {120, 720, 1095, 255}),
-    apart("Label16", In::AnnualSalary, kPercentCaption, {1740, 720, 255, 255}),
-    apart("Label18", In::AnnualSalary, "%", {2025, 720, 3495, 255}),
+    apart(ObjectNames::kPercentSign, In::AnnualSalary, kPercentCaption, {1740, 720, 255, 255}),
+    apart(ObjectNames::kTaxAmount, In::AnnualSalary, "%", {2025, 720, 3495, 255},
+          &MainWindowWidgets::taxAmountLabel),
     beside(Field::AfterTax, In::AnnualSalary, {120, 1170, 1095, 255}),
 };
 
@@ -143,31 +151,15 @@ constexpr BoxPlace kBoxes[] = {
 // Controls take the window's font from their container unless they name
 // their own.
 template <typename W>
-W* place(QWidget* parent, const QString& name, TwipRect at) {
+W* place(QWidget* parent, const char* name, TwipRect at) {
     auto* widget = new W(parent);
-    widget->setObjectName(name);
+    widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(toPixels(at));
     return widget;
 }
 
-template <typename W>
-W* place(QWidget* parent, const char* name, TwipRect at) {
-    return place<W>(parent, QString::fromLatin1(name), at);
-}
-
-// A field's box is named by its column's name and its place in the column
-// ("wPay2"), or by its own name.
-QString controlName(Field field) {
-    const FieldFacts& facts = factsOf(field);
-    QString name = QString::fromLatin1(facts.name.data(), static_cast<qsizetype>(facts.name.size()));
-    if (facts.group != FieldGroup::Single) {
-        name += QString::number(facts.index);
-    }
-    return name;
-}
-
 QLineEdit* makeBox(QWidget* parent, const BoxPlace& entry) {
-    auto* box = place<QLineEdit>(parent, controlName(entry.field), entry.at);
+    auto* box = place<QLineEdit>(parent, ObjectNames::of(entry.field).box, entry.at);
     if (entry.figures == Figures::Salary) {
         box->setFont(AppFont::tahoma(kSalaryPoints, true));
     }
@@ -182,7 +174,7 @@ QLineEdit* makeBox(QWidget* parent, const BoxPlace& entry) {
 }
 
 QTextEdit* makeStatistics(QWidget* parent) {
-    auto* text = place<QTextEdit>(parent, controlName(Field::Statistics), kStatisticsPlace);
+    auto* text = place<QTextEdit>(parent, ObjectNames::of(Field::Statistics).box, kStatisticsPlace);
     text->setReadOnly(true);
     text->setAcceptRichText(false);
     text->setUndoRedoEnabled(false);
@@ -221,7 +213,7 @@ MainWindowWidgets MainWindowLayout::build(QWidget& client) {
     client.setFont(AppFont::windowFont());
     client.setFixedSize(kClientWidth, kClientHeight);
 
-    w.backdrop = place<EtchedFrame>(&client, "Frame1", kBackdropPlace);
+    w.backdrop = place<EtchedFrame>(&client, ObjectNames::kBackdrop, kBackdropPlace);
     QWidget* containers[] = {w.backdrop, nullptr, nullptr, nullptr, nullptr};
     for (std::size_t i = 0; i < w.groups.size(); ++i) {
         const FramePlace& entry = kGroups[i];
@@ -232,26 +224,30 @@ MainWindowWidgets MainWindowLayout::build(QWidget& client) {
     MainWindowColours::applyToContainers(w);
     auto container = [&](In in) { return containers[static_cast<int>(in)]; };
 
-    w.banner = place<BannerPicture>(w.backdrop, "Picture1", kBannerPlace);
+    w.banner = place<BannerPicture>(w.backdrop, ObjectNames::kBanner, kBannerPlace);
     w.banner->setPicture(bannerPath());
-    w.noticeLabel = makeLabel(w.backdrop, "Label21",
+    w.noticeLabel = makeLabel(w.backdrop, ObjectNames::kNotice,
                               makerNotice() + QStringLiteral(" \u00B7 ") + makerWebAddress(),
                               kNoticePlace, Qt::AlignHCenter | Qt::AlignTop);
     w.noticeLabel->setFont(AppFont::tahoma(kNoticePoints));
 
     for (const LabelPlace& entry : kLabels) {
-        makeLabel(container(entry.in), entry.name, QString::fromLatin1(entry.caption), entry.at,
-                  entry.align);
+        QLabel* label = makeLabel(container(entry.in), entry.name,
+                                  QString::fromLatin1(entry.caption), entry.at, entry.align);
+        if (entry.box) {
+            w.labels[indexOf(*entry.box)] = label;
+        }
+        if (entry.member != nullptr) {
+            w.*entry.member = label;
+        }
     }
-    w.afterSavingHeading = w.backdrop->findChild<QLabel*>(QStringLiteral("Label13"));
-    w.taxAmountLabel = w.backdrop->findChild<QLabel*>(QStringLiteral("Label18"));
 
     for (const BoxPlace& entry : kBoxes) {
         w.boxes[indexOf(entry.field)] = makeBox(container(entry.in), entry);
     }
     w.statisticsBox = makeStatistics(container(In::WorkingTimes));
 
-    w.offTaxBox = place<QCheckBox>(container(In::Save), "Check1", kOffTaxPlace);
+    w.offTaxBox = place<QCheckBox>(container(In::Save), ObjectNames::kOffTax, kOffTaxPlace);
     w.offTaxBox->setText(QString::fromLatin1(kOffTaxCaption));
     // Measured and drawn the same on every desktop.
     WindowStyle::giveTo(client);

@@ -16,8 +16,7 @@ class BannerPicture;
 class EtchedFrame;
 
 // The controls of the main window that the program talks to after building
-// them. Every control also carries an object name ("wPay2", "Label7",
-// "Frame3"...), by which tests, tools and assistive tools find it.
+// them. Every control also carries its object name (ui/object_names.h).
 struct MainWindowWidgets {
     QWidget* client = nullptr; // the client area below the menu bar
     EtchedFrame* backdrop = nullptr; // covers the client area; everything else lies in it
@@ -31,8 +30,11 @@ struct MainWindowWidgets {
     QTextEdit* statisticsBox = nullptr;
     // The single-line boxes, by field; the statistics' entry stays null.
     std::array<QLineEdit*, kFieldCount> boxes{};
+    // The label beside each box, by field; null where a box has none.
+    std::array<QLabel*, kFieldCount> labels{};
 
     QLineEdit* box(Field field) const { return boxes[indexOf(field)]; }
+    QLabel* labelBeside(Field field) const { return labels[indexOf(field)]; }
 };
 
 } // namespace tallimo

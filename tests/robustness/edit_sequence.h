@@ -37,7 +37,7 @@ private:
     struct Visible {
         SettingsRecord record;
         std::u16string title;
-        std::u16string label18;
+        std::u16string taxAmount;
         bool markPending = false;
         bool operator==(const Visible&) const = default;
     };

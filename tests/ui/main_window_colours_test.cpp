@@ -88,8 +88,8 @@ TEST_F(MainWindowColours, BackgroundsAsPainted) {
             << c.control;
     }
     // The backdrop shows between the groups.
-    const QWidget* frame2 = control("Frame2");
-    EXPECT_EQ(rgb(paintedAt(*frame2, {frame2->width() + 3, 200})), "230,230,230");
+    const QWidget* workingTimes = control("Frame2");
+    EXPECT_EQ(rgb(paintedAt(*workingTimes, {workingTimes->width() + 3, 200})), "230,230,230");
 }
 
 TEST_F(MainWindowColours, TextColours) {
