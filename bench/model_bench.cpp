@@ -75,14 +75,14 @@ void BM_ValueOfFractionDigits(benchmark::State& state) {
 }
 BENCHMARK(BM_ValueOfFractionDigits)->RangeMultiplier(4)->Range(1 << 10, 1 << 20)->Complexity();
 
-void BM_StrO(benchmark::State& state) {
+void BM_FigureText(benchmark::State& state) {
     double v = 6066.666666666667;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tallimo::StrO(v));
+        benchmark::DoNotOptimize(tallimo::FigureText(v));
         v += 0.01;
     }
 }
-BENCHMARK(BM_StrO);
+BENCHMARK(BM_FigureText);
 
 void BM_FormatPattern(benchmark::State& state) {
     const tallimo::RegionalSymbols symbols;

@@ -171,9 +171,9 @@ void Calculator::Recalculate() {
     s.SavePerWeek = R(valueOf(Field::SavingPerWeek));
     s.SavePerMonth = R(s.SavePerWeek * (s.WeeksPerYear / 12));
     s.SavePerYear = R(s.SavePerWeek * s.WeeksPerYear);
-    assign(Field::PayPerWeekAfterSaving, u" " + StrO(s.PayPerWeek - s.SavePerWeek));
-    assign(Field::PayPerMonthAfterSaving, u" " + StrO(s.PayPerMonth - s.SavePerMonth));
-    assign(Field::PayPerYearAfterSaving, u" " + StrO(s.PayPerYear - s.SavePerYear));
+    assign(Field::PayPerWeekAfterSaving, u" " + FigureText(s.PayPerWeek - s.SavePerWeek));
+    assign(Field::PayPerMonthAfterSaving, u" " + FigureText(s.PayPerMonth - s.SavePerMonth));
+    assign(Field::PayPerYearAfterSaving, u" " + FigureText(s.PayPerYear - s.SavePerYear));
 
     // Annual salary and tax. With Off Tax the yearly saving of this run comes
     // off the taxable pay; PayPerYear itself stays the full yearly pay.
@@ -204,7 +204,8 @@ void Calculator::writeColumn(std::span<const Field> column, std::span<const doub
                              int keep) {
     for (int i = from; i < static_cast<int>(column.size()); ++i)
         if (i != keep)
-            assign(column[static_cast<std::size_t>(i)], StrO(figures[static_cast<std::size_t>(i)]));
+            assign(column[static_cast<std::size_t>(i)],
+                   FigureText(figures[static_cast<std::size_t>(i)]));
 }
 
 void Calculator::ShowPayments() { writeColumn(kPaymentFields, payments(), 0, -1); }
@@ -236,7 +237,7 @@ void Calculator::columnChange(int index, const std::array<Field, N>& column,
         return;
     updating_ = true;
     if (index != 0)
-        assign(column[0], StrO(backToFirst()));
+        assign(column[0], FigureText(backToFirst()));
     Recalculate();
     (this->*showOtherColumn)();
     // The column's other boxes but the first; the edited box keeps the text

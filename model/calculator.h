@@ -138,7 +138,7 @@ private:
     std::array<double, 5> payments() const;
     std::array<double, 3> savings() const;
     // Writes the boxes of a column from place `from` on, in column order, each
-    // as StrO of its figure; the box at place `keep` keeps its text.
+    // as FigureText of its figure; the box at place `keep` keeps its text.
     void writeColumn(std::span<const Field> column, std::span<const double> figures, int from,
                      int keep);
     void runChangeHandler(Field field);

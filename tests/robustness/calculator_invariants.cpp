@@ -34,7 +34,7 @@ std::optional<std::string> BrokenInvariant(const Calculator& calculator) {
     const double afterSaving[3] = {s.PayPerWeek - s.SavePerWeek, s.PayPerMonth - s.SavePerMonth,
                                    s.PayPerYear - s.SavePerYear};
     for (int i = 0; i < 3; ++i) {
-        const std::u16string expected = u" " + StrO(afterSaving[i]);
+        const std::u16string expected = u" " + FigureText(afterSaving[i]);
         if (calculator.text(afterSavingField(i)) != expected) {
             return mismatch("pay after saving " + std::to_string(i),
                             calculator.text(afterSavingField(i)), expected);
