@@ -13,9 +13,8 @@ double R(double x) { return RoundTo(x, 2); }
 // they are 1 or less.
 double atLeastOne(double x) { return x <= 1 ? 1 : x; }
 
-// Equality of two texts by their bytes: the statistics text is compared at
-// every run, and a byte compare is several times faster than comparing
-// 16-bit characters one by one.
+// Equality of two texts by their bytes, in one comparison of memory: the
+// statistics text, hundreds of characters long, is compared at every run.
 bool sameText(std::u16string_view a, std::u16string_view b) {
     return a.size() == b.size() &&
            (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
