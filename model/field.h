@@ -9,8 +9,9 @@ namespace tallimo {
 
 // The nineteen text fields of the calculator. What each one is (its column
 // and its place in it, whether the user edits it, its first text) is said
-// once, in kFieldFacts below; everything else is derived from there. The order here is only the order of that table: a settings file
-// keeps its own order (settings/settings_format.h).
+// once, in kFieldFacts below; everything else is derived from there. The
+// order here is only the order of that table: a settings file keeps its own
+// order (settings/settings_format.h).
 enum class Field : std::uint8_t {
     HoursPerDay, DaysPerWeek, WeeksPerYear, HolidaysPerYear,
     PayPerHour, PayPerDay, PayPerWeek, PayPerMonth, PayPerYear,
@@ -88,7 +89,7 @@ inline constexpr std::array<Field, kFieldCount> kAllFields = [] {
 }();
 
 // How many fields a group holds.
-constexpr std::size_t elementCount(FieldGroup group) {
+constexpr std::size_t groupSize(FieldGroup group) {
     std::size_t size = 0;
     for (const FieldFacts& facts : kFieldFacts) {
         size += facts.group == group ? 1 : 0;
@@ -98,9 +99,9 @@ constexpr std::size_t elementCount(FieldGroup group) {
 
 // The boxes of a column, by their place in it.
 template <FieldGroup Group>
-inline constexpr std::array<Field, elementCount(Group)> kGroupFields = [] {
-    std::array<Field, elementCount(Group)> fields{};
-    std::array<bool, elementCount(Group)> seen{};
+inline constexpr std::array<Field, groupSize(Group)> kGroupFields = [] {
+    std::array<Field, groupSize(Group)> fields{};
+    std::array<bool, groupSize(Group)> seen{};
     for (const FieldFacts& facts : kFieldFacts) {
         if (facts.group == Group) {
             // A place outside the column or given twice stops the build here.

@@ -53,9 +53,9 @@ TEST(FieldAssignmentTest, FieldsStartWithTheirInitialTexts) {
     EXPECT_EQ(calc.state().PayPerYear, 0);
 }
 
-TEST(FieldAssignmentTest, ArrayElementsAreFoundByTheirIndex) {
+TEST(FieldAssignmentTest, ColumnBoxesAreFoundByTheirPlace) {
     const struct {
-        Field element;
+        Field box;
         Field expected;
     } cases[] = {
         {workingTimeField(0), Field::HoursPerDay},
@@ -75,7 +75,7 @@ TEST(FieldAssignmentTest, ArrayElementsAreFoundByTheirIndex) {
         {savingField(2), Field::SavingPerYear},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(indexOf(c.element), indexOf(c.expected));
+        EXPECT_EQ(indexOf(c.box), indexOf(c.expected));
 }
 
 TEST(FieldAssignmentTest, StartUpReplacesEveryDerivedText) {
