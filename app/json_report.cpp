@@ -53,7 +53,7 @@ QByteArray JsonReport::write(const Calculator& calculator, const std::optional<Q
             boxes.insert(QLatin1String(box.key), shown(calculator.text(box.field)));
         }
     }
-    boxes.insert(QLatin1String("tax-amount"), shown(calculator.caption(Caption::Label18)));
+    boxes.insert(QLatin1String("tax-amount"), shown(calculator.caption(Caption::TaxAmount)));
 
     QJsonObject figures;
     for (const Figure& figure : kFigures) {
@@ -66,7 +66,7 @@ QByteArray JsonReport::write(const Calculator& calculator, const std::optional<Q
         report.insert(QLatin1String("file"), *file);
     }
     report.insert(QLatin1String("boxes"), boxes);
-    report.insert(QLatin1String(kOffTaxKey), calculator.check1() != 0);
+    report.insert(QLatin1String(kOffTaxKey), calculator.offTax());
     report.insert(QLatin1String("figures"), figures);
     return QJsonDocument(report).toJson(QJsonDocument::Indented);
 }

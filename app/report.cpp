@@ -36,7 +36,7 @@ void apply(Calculator& calculator, const std::vector<ReportEdit>& edits) {
         if (edit.box) {
             calculator.assign(*edit.box, edit.text.toStdU16String());
         } else {
-            calculator.setCheck1(edit.text == QLatin1String("1") ? 1 : 0);
+            calculator.setOffTax(edit.text == QLatin1String("1"));
         }
     }
 }

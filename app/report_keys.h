@@ -20,29 +20,29 @@ struct BoxKey {
 
 // The boxes a user types into, in the window's Tab order.
 inline constexpr std::array<BoxKey, 13> kEditableBoxes = {{
-    {"hours-per-day", Field::wInp0},
-    {"days-per-week", Field::wInp1},
-    {"weeks-per-year", Field::wInp2},
-    {"holidays", Field::wInp3},
-    {"pay-hour", Field::wPay0},
-    {"pay-day", Field::wPay1},
-    {"pay-week", Field::wPay2},
-    {"pay-month", Field::wPay3},
-    {"pay-year", Field::wPay4},
-    {"save-week", Field::sMon0},
-    {"save-month", Field::sMon1},
-    {"save-year", Field::sMon2},
-    {"tax", Field::Text2},
+    {"hours-per-day", Field::HoursPerDay},
+    {"days-per-week", Field::DaysPerWeek},
+    {"weeks-per-year", Field::WeeksPerYear},
+    {"holidays", Field::HolidaysPerYear},
+    {"pay-hour", Field::PayPerHour},
+    {"pay-day", Field::PayPerDay},
+    {"pay-week", Field::PayPerWeek},
+    {"pay-month", Field::PayPerMonth},
+    {"pay-year", Field::PayPerYear},
+    {"save-week", Field::SavingPerWeek},
+    {"save-month", Field::SavingPerMonth},
+    {"save-year", Field::SavingPerYear},
+    {"tax", Field::TaxRate},
 }};
 
 // The boxes that only show results.
 inline constexpr std::array<BoxKey, 6> kResultBoxes = {{
-    {"after-saving-week", Field::vPayS0},
-    {"after-saving-month", Field::vPayS1},
-    {"after-saving-year", Field::vPayS2},
-    {"statistics", Field::TextWorkStat},
-    {"before-tax", Field::TextBT},
-    {"after-tax", Field::TextAT},
+    {"after-saving-week", Field::PayPerWeekAfterSaving},
+    {"after-saving-month", Field::PayPerMonthAfterSaving},
+    {"after-saving-year", Field::PayPerYearAfterSaving},
+    {"statistics", Field::Statistics},
+    {"before-tax", Field::BeforeTax},
+    {"after-tax", Field::AfterTax},
 }};
 
 // The Off Tax check box, set with off-tax=1 or off-tax=0.

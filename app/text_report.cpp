@@ -52,14 +52,14 @@ public:
             boxRow(box);
         }
         boxRow(kOffTaxCaption,
-               calculator_.check1() != 0 ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
+               calculator_.offTax() ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
         statistics();
         group(kAnnualSalaryCaption);
-        boxRow(Field::TextBT);
-        boxRow(captionOf(Field::Text2), text(Field::Text2) + QLatin1Char(' ') +
-                                            QLatin1String(kPercentCaption) + QLatin1Char(' ') +
-                                            shown(calculator_.caption(Caption::Label18)));
-        boxRow(Field::TextAT);
+        boxRow(Field::BeforeTax);
+        boxRow(captionOf(Field::TaxRate), text(Field::TaxRate) + QLatin1Char(' ') +
+                                              QLatin1String(kPercentCaption) + QLatin1Char(' ') +
+                                              shown(calculator_.caption(Caption::TaxAmount)));
+        boxRow(Field::AfterTax);
         return lines_.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
 
@@ -92,7 +92,8 @@ private:
         const qsizetype savingColumn =
             QString::fromLatin1(kIndent).size() + captionWidth_ + QString::fromLatin1(kGap).size() +
             payWidth + QString::fromLatin1(kGap).size();
-        const QStringList heading = shown(calculator_.caption(Caption::Label13)).split(QLatin1Char('\n'));
+        const QStringList heading =
+            shown(calculator_.caption(Caption::AfterSavingHeading)).split(QLatin1Char('\n'));
         line({});
         for (qsizetype i = 0; i < heading.size(); ++i) {
             const QString left = i == 0 ? QString::fromLatin1(kPaymentCaption) : QString();
@@ -112,7 +113,7 @@ private:
     // The statistics lines right-aligned like the window's box, each with the
     // blank that ends it.
     void statistics() {
-        QStringList stats = text(Field::TextWorkStat).split(QLatin1Char('\n'));
+        QStringList stats = text(Field::Statistics).split(QLatin1Char('\n'));
         // The text ends with a line break: nothing follows it.
         if (!stats.isEmpty() && stats.back().isEmpty()) {
             stats.removeLast();

@@ -8,7 +8,7 @@
 #include "app/command_line.h"
 #include "app/no_display_guard.h"
 #include "ui/app_font.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 // The module shows no other symbol.
 extern "C" __attribute__((visibility("default"))) int tallimo_window_main(int& argc, char** argv) {
@@ -29,7 +29,7 @@ extern "C" __attribute__((visibility("default"))) int tallimo_window_main(int& a
     QApplication::setQuitOnLastWindowClosed(true);
     tallimo::AppFont::registerTahoma();
 
-    tallimo::Form1 window;
+    tallimo::MainWindow window;
     window.show();
     if (const std::optional<QString>& file = commandLine.file()) {
         // As Open Settings would, once the window is up: a message box then

@@ -23,18 +23,18 @@ void runKeystrokes(benchmark::State& state, Field field, std::u16string_view a,
         calc.assign(field, texts[i]);
         i ^= 1;
     }
-    benchmark::DoNotOptimize(calc.text(Field::TextAT));
+    benchmark::DoNotOptimize(calc.text(Field::AfterTax));
 }
 
 // The weekly pay box: back-calculation, recalculation, both columns rewritten.
 void BM_KeystrokeWeeklyPay(benchmark::State& state) {
-    runKeystrokes(state, Field::wPay2, u"1500", u"150");
+    runKeystrokes(state, Field::PayPerWeek, u"1500", u"150");
 }
 BENCHMARK(BM_KeystrokeWeeklyPay);
 
 // The hours-per-day box: recalculation and both columns.
 void BM_KeystrokeHoursPerDay(benchmark::State& state) {
-    runKeystrokes(state, Field::wInp0, u"8", u"7");
+    runKeystrokes(state, Field::HoursPerDay, u"8", u"7");
 }
 BENCHMARK(BM_KeystrokeHoursPerDay);
 
@@ -75,14 +75,14 @@ void BM_ValueOfFractionDigits(benchmark::State& state) {
 }
 BENCHMARK(BM_ValueOfFractionDigits)->RangeMultiplier(4)->Range(1 << 10, 1 << 20)->Complexity();
 
-void BM_StrO(benchmark::State& state) {
+void BM_FigureText(benchmark::State& state) {
     double v = 6066.666666666667;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tallimo::StrO(v));
+        benchmark::DoNotOptimize(tallimo::FigureText(v));
         v += 0.01;
     }
 }
-BENCHMARK(BM_StrO);
+BENCHMARK(BM_FigureText);
 
 void BM_FormatPattern(benchmark::State& state) {
     const tallimo::RegionalSymbols symbols;

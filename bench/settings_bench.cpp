@@ -18,7 +18,7 @@
 #include "headless_benchmarks.h"
 #include "settings/settings_format.h"
 #include "settings/system_file_store.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace tallimo {
 namespace {
@@ -42,7 +42,7 @@ std::u16string longText(std::size_t length) {
 void fillCalculator(Calculator& calculator, std::size_t fieldLength) {
     calculator.StartUp();
     if (fieldLength > 0) {
-        calculator.assign(Field::TextWorkStat, longText(fieldLength));
+        calculator.assign(Field::Statistics, longText(fieldLength));
     }
 }
 
@@ -53,7 +53,7 @@ void load(std::string_view bytes) {
     Calculator calculator;
     const Calculator::UpdatingHold hold = calculator.holdUpdating();
     ApplySettings(calculator, read.record);
-    benchmark::DoNotOptimize(calculator.text(Field::TextAT).data());
+    benchmark::DoNotOptimize(calculator.text(Field::AfterTax).data());
 }
 
 void BM_Save(benchmark::State& state) {
@@ -110,11 +110,11 @@ void BM_LoadFromDisk(benchmark::State& state) {
 // Reading alone, over field lengths from 4,096 characters to the longest text.
 void BM_ReadBySize(benchmark::State& state) {
     SettingsRecord record;
-    record.texts[indexOf(Field::TextWorkStat)] = longText(static_cast<std::size_t>(state.range(0)));
+    record.texts[indexOf(Field::Statistics)] = longText(static_cast<std::size_t>(state.range(0)));
     const std::string bytes = EncodeSettings(record);
     for (auto _ : state) {
         const ReadResult read = ReadSettings(bytes);
-        benchmark::DoNotOptimize(read.record.texts[indexOf(Field::TextWorkStat)].data());
+        benchmark::DoNotOptimize(read.record.texts[indexOf(Field::Statistics)].data());
     }
     state.SetComplexityN(static_cast<std::int64_t>(bytes.size()));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
@@ -140,8 +140,9 @@ SettingsRecord largestRecord() {
     for (const Field field : kAllFields) {
         record.texts[indexOf(field)] = std::u16string(kFieldTextLimit, u'\u00FF');
     }
-    for (const Field field : {Field::wInp0, Field::wInp1, Field::wInp2, Field::wInp3, Field::wPay0,
-                              Field::wPay2, Field::sMon1, Field::Text2}) {
+    for (const Field field :
+         {Field::HoursPerDay, Field::DaysPerWeek, Field::WeeksPerYear, Field::HolidaysPerYear,
+          Field::PayPerHour, Field::PayPerWeek, Field::SavingPerMonth, Field::TaxRate}) {
         record.texts[indexOf(field)] = std::u16string(kFieldTextLimit, u'9');
     }
     return record;
@@ -161,7 +162,8 @@ struct WindowWithLargestFile {
     QTemporaryDir folder;
     QString largest = folder.filePath(QStringLiteral("largest.tlm"));
     QString small = folder.filePath(QStringLiteral("small.tlm"));
-    std::unique_ptr<Form1> window = std::make_unique<Form1>(nullptr, RegionalSymbols{u".", u","});
+    std::unique_ptr<MainWindow> window =
+        std::make_unique<MainWindow>(nullptr, RegionalSymbols{u".", u","});
     bool shown = false;
 };
 
@@ -191,7 +193,7 @@ void BM_EditInTheLongestBox(benchmark::State& state) {
         return;
     }
     fixture.window->openSettingsFile(fixture.largest);
-    QLineEdit* box = fixture.window->widgets().box(Field::Text2);
+    QLineEdit* box = fixture.window->widgets().box(Field::TaxRate);
     box->setFocus(Qt::OtherFocusReason);
     box->end(false);
     QCoreApplication::processEvents();

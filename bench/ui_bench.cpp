@@ -19,21 +19,21 @@
 #include "headless_benchmarks.h"
 #include "ui/app_font.h"
 #include "ui/etched_frame.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/pictures.h"
 
 namespace {
 
 using tallimo::Field;
-using tallimo::Form1;
+using tallimo::MainWindow;
 
-std::unique_ptr<Form1> shownForm1() {
-    auto form = std::make_unique<Form1>(nullptr, tallimo::RegionalSymbols{u".", u","});
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) {
+std::unique_ptr<MainWindow> shownMainWindow() {
+    auto mainWindow = std::make_unique<MainWindow>(nullptr, tallimo::RegionalSymbols{u".", u","});
+    mainWindow->show();
+    if (!QTest::qWaitForWindowExposed(mainWindow.get())) {
         return nullptr;
     }
-    return form;
+    return mainWindow;
 }
 
 // A key into the weekly pay box, until every widget holds its new text: the
@@ -41,12 +41,12 @@ std::unique_ptr<Form1> shownForm1() {
 // written back into their widgets. Keys alternate between typing a "0" and
 // deleting it, so that each one changes the text.
 void keystrokes(benchmark::State& state, bool paint) {
-    auto form = shownForm1();
-    if (!form) {
+    auto mainWindow = shownMainWindow();
+    if (!mainWindow) {
         state.SkipWithError("the window was not shown");
         return;
     }
-    QLineEdit* weekly = form->widgets().box(Field::wPay2);
+    QLineEdit* weekly = mainWindow->widgets().box(Field::PayPerWeek);
     weekly->setFocus(Qt::OtherFocusReason);
     weekly->end(false);
     bool typed = false;
@@ -57,7 +57,7 @@ void keystrokes(benchmark::State& state, bool paint) {
             QCoreApplication::processEvents();
         }
     }
-    if (form->calculator().text(Field::wPay2) != weekly->text().toStdU16String()) {
+    if (mainWindow->calculator().text(Field::PayPerWeek) != weekly->text().toStdU16String()) {
         state.SkipWithError("the calculator missed a key");
     }
     state.SetItemsProcessed(state.iterations());
@@ -71,17 +71,17 @@ void BM_KeystrokeWeeklyPayPainted(benchmark::State& state) { keystrokes(state, t
 BENCHMARK(BM_KeystrokeWeeklyPayPainted);
 
 // Start-up: the window built with its start-up figures, shown and painted.
-void BM_StartUpForm1(benchmark::State& state) {
+void BM_StartUpMainWindow(benchmark::State& state) {
     for (auto _ : state) {
-        auto form = shownForm1();
+        auto mainWindow = shownMainWindow();
         QCoreApplication::processEvents();
         state.PauseTiming();
-        form.reset();
+        mainWindow.reset();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartUpForm1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpMainWindow)->Unit(benchmark::kMillisecond);
 
 // The widgets of the main window, by kind.
 struct WidgetCounts {
@@ -132,8 +132,8 @@ std::unique_ptr<QMainWindow> bareWindow(const WidgetCounts& counts) {
 void BM_StartUpBareWindow(benchmark::State& state) {
     WidgetCounts counts{};
     {
-        auto form = shownForm1();
-        counts = countsOf(*form);
+        auto mainWindow = shownMainWindow();
+        counts = countsOf(*mainWindow);
     }
     for (auto _ : state) {
         auto window = bareWindow(counts);

@@ -1,4 +1,4 @@
-// Any text through ValueOf, and any double through StrO, RoundTo and
+// Any text through ValueOf, and any double through FigureText, RoundTo and
 // FormatPattern, checked against the standard library's reading of the same
 // numbers.
 #include <cstddef>

@@ -13,9 +13,8 @@ double R(double x) { return RoundTo(x, 2); }
 // they are 1 or less.
 double atLeastOne(double x) { return x <= 1 ? 1 : x; }
 
-// Equality of two texts by their bytes: the statistics text is compared at
-// every run, and a byte compare is several times faster than comparing
-// 16-bit characters one by one.
+// Equality of two texts by their bytes, in one comparison of memory: the
+// statistics text, hundreds of characters long, is compared at every run.
 bool sameText(std::u16string_view a, std::u16string_view b) {
     return a.size() == b.size() &&
            (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
@@ -28,17 +27,17 @@ constexpr std::u16string_view kLineEnd = u"\r\n";
 Calculator::Calculator(RegionalSymbols symbols) : symbols_(std::move(symbols)) {
     for (const FieldFacts& facts : kFieldFacts)
         texts_[indexOf(facts.field)] = facts.initialText;
-    captions_[static_cast<int>(Caption::Label18)] = u"%";
+    captions_[static_cast<int>(Caption::TaxAmount)] = u"%";
 }
 
 void Calculator::StartUp() {
-    setCaption(Caption::Label13, u"AFTER\r\nSAVING");
-    updating_ = -1;
+    setCaption(Caption::AfterSavingHeading, u"AFTER\r\nSAVING");
+    updating_ = true;
     Recalculate();
     ShowPayments();
     ShowSavings();
-    updating_ = 0;
-    markPending_ = 0;
+    updating_ = false;
+    markPending_ = false;
 }
 
 void Calculator::assign(Field field, std::u16string_view text) {
@@ -51,21 +50,20 @@ void Calculator::assign(Field field, std::u16string_view text) {
     runChangeHandler(field);
 }
 
-void Calculator::applyLoaded(std::span<const FieldText> texts, int check1) {
+void Calculator::applyLoaded(std::span<const FieldText> texts, bool offTax) {
     for (const FieldText& loaded : texts)
         assign(loaded.field, loaded.text);
-    setCheck1(check1);
+    setOffTax(offTax);
     Recalculate();
 }
 
-void Calculator::setCheck1(int value) {
-    const int normalized = value != 0 ? 1 : 0;
-    if (normalized == check1_)
+void Calculator::setOffTax(bool checked) {
+    if (checked == offTax_)
         return;
-    check1_ = normalized;
+    offTax_ = checked;
     if (observer_)
-        observer_->check1Changed();
-    Check1_Click();
+        observer_->offTaxChanged();
+    offTaxClicked();
 }
 
 void Calculator::setCaption(Caption which, std::u16string_view text) {
@@ -88,23 +86,23 @@ double Calculator::valueOf(Field field) const { return ValueOf(text(field)); }
 void Calculator::runChangeHandler(Field field) {
     const FieldFacts& facts = factsOf(field);
     switch (facts.group) {
-    case FieldGroup::wInp: wInp_Change(facts.index); break;
-    case FieldGroup::wPay: wPay_Change(facts.index); break;
-    case FieldGroup::sMon: sMon_Change(facts.index); break;
-    case FieldGroup::vPayS: break;
+    case FieldGroup::WorkingTime: workingTimeEdited(facts.index); break;
+    case FieldGroup::Pay: payEdited(facts.index); break;
+    case FieldGroup::Saving: savingEdited(facts.index); break;
+    case FieldGroup::PayAfterSaving: break;
     case FieldGroup::Single:
-        if (field == Field::Text2)
-            Text2_Change();
+        if (field == Field::TaxRate)
+            taxRateEdited();
         break;
     }
 }
 
 void Calculator::Recalculate() {
     // Every input is read once; no field that is read is written during a run.
-    const double hoursPerDay = valueOf(Field::wInp0);
-    const double daysPerWeek = valueOf(Field::wInp1);
-    const double weeks = valueOf(Field::wInp2);
-    const double holidayDays = valueOf(Field::wInp3);
+    const double hoursPerDay = valueOf(Field::HoursPerDay);
+    const double daysPerWeek = valueOf(Field::DaysPerWeek);
+    const double weeks = valueOf(Field::WeeksPerYear);
+    const double holidayDays = valueOf(Field::HolidaysPerYear);
     StateValues& s = state_;
 
     // First pass: the working time net of the holiday, for the statistics.
@@ -153,7 +151,7 @@ void Calculator::Recalculate() {
     line(u"Free DAYS per month: ", s.FreeDaysPerYear / 12);
     line(u"Free DAYS per year: ", s.FreeDaysPerYear);
     line(u"Holidays per month: ", HolidaysPerMonth);
-    assign(Field::TextWorkStat, StatText);
+    assign(Field::Statistics, StatText);
 
     // Second pass: the gross working weeks, for pay and saving.
     s.HoursPerWeek = R(hoursPerDay * daysPerWeek);
@@ -164,31 +162,32 @@ void Calculator::Recalculate() {
     s.DaysPerMonth = R(s.DaysPerYear / 12);
 
     // Pay and saving.
-    s.PayPerHour = valueOf(Field::wPay0);
+    s.PayPerHour = valueOf(Field::PayPerHour);
     s.PayPerDay = R(s.PayPerHour * hoursPerDay);
     s.PayPerWeek = R(daysPerWeek * s.PayPerDay);
     s.PayPerYear = R(s.PayPerWeek * s.WeeksPerYear);
     s.PayPerMonth = R(s.PayPerYear / 12);
-    s.SavePerWeek = R(valueOf(Field::sMon0));
+    s.SavePerWeek = R(valueOf(Field::SavingPerWeek));
     s.SavePerMonth = R(s.SavePerWeek * (s.WeeksPerYear / 12));
     s.SavePerYear = R(s.SavePerWeek * s.WeeksPerYear);
-    assign(Field::vPayS0, u" " + StrO(s.PayPerWeek - s.SavePerWeek));
-    assign(Field::vPayS1, u" " + StrO(s.PayPerMonth - s.SavePerMonth));
-    assign(Field::vPayS2, u" " + StrO(s.PayPerYear - s.SavePerYear));
+    assign(Field::PayPerWeekAfterSaving, u" " + FigureText(s.PayPerWeek - s.SavePerWeek));
+    assign(Field::PayPerMonthAfterSaving, u" " + FigureText(s.PayPerMonth - s.SavePerMonth));
+    assign(Field::PayPerYearAfterSaving, u" " + FigureText(s.PayPerYear - s.SavePerYear));
 
     // Annual salary and tax. With Off Tax the yearly saving of this run comes
     // off the taxable pay; PayPerYear itself stays the full yearly pay.
-    const double TaxablePay = check1_ != 0 ? s.PayPerYear - s.SavePerYear : s.PayPerYear;
-    assign(Field::TextBT, FormatPattern(TaxablePay, kPatternGrouped, symbols_));
-    const double TaxRate = valueOf(Field::Text2);
+    const double TaxablePay = offTax_ ? s.PayPerYear - s.SavePerYear : s.PayPerYear;
+    assign(Field::BeforeTax, FormatPattern(TaxablePay, kPatternGrouped, symbols_));
+    const double TaxRate = valueOf(Field::TaxRate);
     const double TaxAmount = (TaxablePay / 100) * TaxRate;
-    assign(Field::TextAT, u" " + FormatPattern(TaxablePay - TaxAmount, kPatternGrouped, symbols_));
-    setCaption(Caption::Label18, u"(" + FormatPattern(TaxAmount, kPatternGrouped, symbols_) + u")");
+    assign(Field::AfterTax, u" " + FormatPattern(TaxablePay - TaxAmount, kPatternGrouped, symbols_));
+    setCaption(Caption::TaxAmount,
+               u"(" + FormatPattern(TaxAmount, kPatternGrouped, symbols_) + u")");
 
     // The first run after a load or save marks the title.
-    if (markPending_ == -1)
+    if (markPending_)
         setCaption(Caption::Window, caption(Caption::Window) + u"*");
-    markPending_ = 0;
+    markPending_ = false;
 }
 
 std::array<double, 5> Calculator::payments() const {
@@ -204,25 +203,26 @@ void Calculator::writeColumn(std::span<const Field> column, std::span<const doub
                              int keep) {
     for (int i = from; i < static_cast<int>(column.size()); ++i)
         if (i != keep)
-            assign(column[static_cast<std::size_t>(i)], StrO(figures[static_cast<std::size_t>(i)]));
+            assign(column[static_cast<std::size_t>(i)],
+                   FigureText(figures[static_cast<std::size_t>(i)]));
 }
 
 void Calculator::ShowPayments() { writeColumn(kPaymentFields, payments(), 0, -1); }
 
 void Calculator::ShowSavings() { writeColumn(kSavingFields, savings(), 0, -1); }
 
-void Calculator::wInp_Change(int /*index*/) {
+void Calculator::workingTimeEdited(int /*index*/) {
     // Every working-time box does the same. This handler neither tests nor
     // restores Updating: when it refreshes the columns it leaves the flag
     // clear, which lets the later assignments of a settings load run in full.
     Recalculate();
-    const double hoursPerDay = valueOf(Field::wInp0);
-    const double daysPerWeek = valueOf(Field::wInp1);
+    const double hoursPerDay = valueOf(Field::HoursPerDay);
+    const double daysPerWeek = valueOf(Field::DaysPerWeek);
     if (hoursPerDay >= 1 && daysPerWeek >= 1) {
-        updating_ = -1;
+        updating_ = true;
         ShowPayments();
         ShowSavings();
-        updating_ = 0;
+        updating_ = false;
     }
 }
 
@@ -230,38 +230,38 @@ template <std::size_t N, typename BackToFirst>
 void Calculator::columnChange(int index, const std::array<Field, N>& column,
                               std::array<double, N> (Calculator::*figures)() const,
                               void (Calculator::*showOtherColumn)(), BackToFirst backToFirst) {
-    if (updating_ != 0)
+    if (updating_)
         return;
     if (index < 0 || index >= static_cast<int>(N))
         return;
-    updating_ = -1;
+    updating_ = true;
     if (index != 0)
-        assign(column[0], StrO(backToFirst()));
+        assign(column[0], FigureText(backToFirst()));
     Recalculate();
     (this->*showOtherColumn)();
     // The column's other boxes but the first; the edited box keeps the text
     // the user typed.
     writeColumn(column, (this->*figures)(), 1, index);
-    updating_ = 0;
+    updating_ = false;
 }
 
-void Calculator::wPay_Change(int index) {
+void Calculator::payEdited(int index) {
     // Turn the edited figure back into an hourly rate.
     columnChange(index, kPaymentFields, &Calculator::payments, &Calculator::ShowSavings, [&] {
-        const double hours = atLeastOne(valueOf(Field::wInp0));
+        const double hours = atLeastOne(valueOf(Field::HoursPerDay));
         double days = 1;
         double weeks = 1;
         if (index >= 2)
-            days = atLeastOne(valueOf(Field::wInp1));
+            days = atLeastOne(valueOf(Field::DaysPerWeek));
         if (index >= 3) {
-            weeks = valueOf(Field::wInp2);
+            weeks = valueOf(Field::WeeksPerYear);
             if (weeks <= 1) {
                 // One week a year or less: a day a week as well.
                 weeks = 1;
                 days = 1;
             }
         }
-        const double figure = valueOf(wPay(index));
+        const double figure = valueOf(payField(index));
         switch (index) {
         case 1: return RoundTo(figure / hours, 2);
         case 2: return RoundTo(figure / days / hours, 2);
@@ -271,11 +271,11 @@ void Calculator::wPay_Change(int index) {
     });
 }
 
-void Calculator::sMon_Change(int index) {
+void Calculator::savingEdited(int index) {
     // Turn the edited figure back into a weekly saving.
     columnChange(index, kSavingFields, &Calculator::savings, &Calculator::ShowPayments, [&] {
-        const double weeks = atLeastOne(valueOf(Field::wInp2));
-        const double figure = valueOf(sMon(index));
+        const double weeks = atLeastOne(valueOf(Field::WeeksPerYear));
+        const double figure = valueOf(savingField(index));
         if (index == 1)
             return RoundTo(figure / (weeks / 12), 2);
         // The yearly saving counts in whole units.
@@ -284,15 +284,15 @@ void Calculator::sMon_Change(int index) {
     });
 }
 
-void Calculator::Text2_Change() { Recalculate(); }
+void Calculator::taxRateEdited() { Recalculate(); }
 
-void Calculator::Check1_Click() {
-    if (updating_ != 0)
+void Calculator::offTaxClicked() {
+    if (updating_)
         return;
-    updating_ = -1;
+    updating_ = true;
     Recalculate();
     ShowSavings();
-    updating_ = 0;
+    updating_ = false;
 }
 
 } // namespace tallimo

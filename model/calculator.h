@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,7 +38,7 @@ class CalculatorObserver {
 public:
     virtual ~CalculatorObserver() = default;
     virtual void fieldTextChanged(Field field) = 0;
-    virtual void check1Changed() = 0;
+    virtual void offTaxChanged() = 0;
     virtual void captionChanged(Caption caption) = 0;
 };
 
@@ -65,7 +64,7 @@ public:
 
     void setObserver(CalculatorObserver* observer) { observer_ = observer; }
 
-    // The start-up sequence's model steps: the heading of Label13, then a
+    // The start-up sequence's model steps: the after-saving heading, then a
     // recalculation and both columns written while Updating is held, then
     // both flags cleared. The window sets the title afterwards (SetTitle).
     void StartUp();
@@ -75,10 +74,9 @@ public:
     // current one changes nothing and runs nothing. User edits come here too.
     void assign(Field field, std::u16string_view text);
 
-    int check1() const { return check1_; }
-    // 0 clear, 1 checked (any other value counts as checked). Changing the
-    // value runs the Click handler of Check1; the same value runs nothing.
-    void setCheck1(int value);
+    bool offTax() const { return offTax_; }
+    // Changing the value runs offTaxClicked; the same value runs nothing.
+    void setOffTax(bool checked);
 
     const std::u16string& caption(Caption which) const {
         return captions_[static_cast<int>(which)];
@@ -90,12 +88,12 @@ public:
     const StateValues& state() const { return state_; }
     const RegionalSymbols& symbols() const { return symbols_; }
 
-    // Flags: -1 set, 0 clear. Updating is held while several fields are
-    // rewritten; MarkPending makes the next recalculation append "*" to the
-    // title. Only the calculator writes them, so that Updating is clear
-    // whenever the window waits for the user.
-    std::int16_t updating() const { return updating_; }
-    std::int16_t markPending() const { return markPending_; }
+    // Updating is held while several fields are rewritten; MarkPending makes
+    // the next recalculation append "*" to the title. Only the calculator
+    // writes them, so that Updating is clear whenever the window waits for
+    // the user.
+    bool updating() const { return updating_; }
+    bool markPending() const { return markPending_; }
 
     // Holds Updating from its making until its end, however the holder's
     // scope is left (an exception included), and then clears it, as a
@@ -103,11 +101,11 @@ public:
     class [[nodiscard]] UpdatingHold {
     public:
         explicit UpdatingHold(Calculator& calculator) : calculator_(calculator) {
-            calculator_.updating_ = -1;
+            calculator_.updating_ = true;
         }
         UpdatingHold(const UpdatingHold&) = delete;
         UpdatingHold& operator=(const UpdatingHold&) = delete;
-        ~UpdatingHold() { calculator_.updating_ = 0; }
+        ~UpdatingHold() { calculator_.updating_ = false; }
 
     private:
         Calculator& calculator_;
@@ -116,30 +114,31 @@ public:
     [[nodiscard]] UpdatingHold holdUpdating() { return UpdatingHold(*this); }
 
     // A load: assigns each text in the order given, each running its change
-    // handler as an edit does, then sets Check1, then recalculates, because
+    // handler as an edit does, then sets Off Tax, then recalculates, because
     // the result texts of a file need not follow from its inputs (a file
     // edited by hand, or Off Tax changed while the load held Updating).
-    void applyLoaded(std::span<const FieldText> texts, int check1);
+    void applyLoaded(std::span<const FieldText> texts, bool offTax);
     // After a load or a save: the next recalculation marks the title.
-    void markTitleOnNextRecalculation() { markPending_ = -1; }
+    void markTitleOnNextRecalculation() { markPending_ = true; }
 
-    // The procedures and handlers. Handlers receive the element's index.
+    // The procedures and handlers. The handlers of a column receive the
+    // edited box's place in it.
     void Recalculate();
     void ShowPayments();
     void ShowSavings();
-    void wInp_Change(int index);
-    void wPay_Change(int index);
-    void sMon_Change(int index);
-    void Text2_Change();
-    void Check1_Click();
+    void workingTimeEdited(int index);
+    void payEdited(int index);
+    void savingEdited(int index);
+    void taxRateEdited();
+    void offTaxClicked();
 
 private:
     double valueOf(Field field) const;
-    // The state values that the pay and the saving column show, in index order.
+    // The state values that the pay and the saving column show, in column order.
     std::array<double, 5> payments() const;
     std::array<double, 3> savings() const;
-    // Writes the boxes of a column from index `from` on, in index order, each
-    // as StrO of its figure; the box at index `keep` keeps its text.
+    // Writes the boxes of a column from place `from` on, in column order, each
+    // as FigureText of its figure; the box at place `keep` keeps its text.
     void writeColumn(std::span<const Field> column, std::span<const double> figures, int from,
                      int keep);
     void runChangeHandler(Field field);
@@ -155,9 +154,9 @@ private:
     CalculatorObserver* observer_ = nullptr;
     std::array<std::u16string, kFieldCount> texts_;
     std::array<std::u16string, 3> captions_;
-    int check1_ = 0;
-    std::int16_t updating_ = 0;
-    std::int16_t markPending_ = 0;
+    bool offTax_ = false;
+    bool updating_ = false;
+    bool markPending_ = false;
     StateValues state_;
 };
 

@@ -7,61 +7,60 @@
 
 namespace tallimo {
 
-// The nineteen text fields of the calculator. What each one is (its control,
-// its index in a control array, whether the user edits it, its first text)
-// is said once, in kFieldFacts below; everything else is derived from there.
-// The order here is only the order of that table: a settings file keeps its
-// own order (settings/settings_format.h).
+// The nineteen text fields of the calculator. What each one is (its column
+// and its place in it, whether the user edits it, its first text) is said
+// once, in kFieldFacts below; everything else is derived from there. The
+// order here is only the order of that table: a settings file keeps its own
+// order (settings/settings_format.h).
 enum class Field : std::uint8_t {
-    wInp0, wInp1, wInp2, wInp3,
-    wPay0, wPay1, wPay2, wPay3, wPay4,
-    vPayS0, vPayS1, vPayS2,
-    sMon0, sMon1, sMon2,
-    TextWorkStat,
-    TextBT,
-    Text2,
-    TextAT,
+    HoursPerDay, DaysPerWeek, WeeksPerYear, HolidaysPerYear,
+    PayPerHour, PayPerDay, PayPerWeek, PayPerMonth, PayPerYear,
+    PayPerWeekAfterSaving, PayPerMonthAfterSaving, PayPerYearAfterSaving,
+    SavingPerWeek, SavingPerMonth, SavingPerYear,
+    Statistics,
+    BeforeTax,
+    TaxRate,
+    AfterTax,
 };
 
-// The control that carries a field: one of the four control arrays, indexed
-// from 0, or a box of its own.
+// The column of boxes that holds a field, whose edits share one handler, or
+// a box of its own.
 enum class FieldGroup : std::uint8_t {
-    wInp,   // working time
-    wPay,   // payment
-    vPayS,  // payment after saving
-    sMon,   // saving
-    Single, // TextWorkStat, TextBT, Text2 and TextAT
+    WorkingTime,
+    Pay,
+    PayAfterSaving,
+    Saving,
+    Single, // the statistics, the salaries and the tax rate
 };
 
 struct FieldFacts {
     Field field;
-    std::string_view name; // the control's name; the elements of an array share it
     FieldGroup group;
-    int index; // the element's index within its array; 0 for a single box
+    int index; // the box's place in its column, from 0; 0 for a single box
     bool edited; // the user edits it; the others are locked
     std::u16string_view initialText; // before the start-up sequence replaces the derived ones
 };
 
 inline constexpr FieldFacts kFieldFacts[] = {
-    {Field::wInp0, "wInp", FieldGroup::wInp, 0, true, u"7"},     // working hours per day
-    {Field::wInp1, "wInp", FieldGroup::wInp, 1, true, u"5"},     // working days per week
-    {Field::wInp2, "wInp", FieldGroup::wInp, 2, true, u"52"},    // working weeks per year
-    {Field::wInp3, "wInp", FieldGroup::wInp, 3, true, u"25"},    // days of holiday per year
-    {Field::wPay0, "wPay", FieldGroup::wPay, 0, true, u"40"},    // payment per hour
-    {Field::wPay1, "wPay", FieldGroup::wPay, 1, true, u"5"},     // payment per day
-    {Field::wPay2, "wPay", FieldGroup::wPay, 2, true, u"8"},     // payment per week
-    {Field::wPay3, "wPay", FieldGroup::wPay, 3, true, u"8"},     // payment per month
-    {Field::wPay4, "wPay", FieldGroup::wPay, 4, true, u"8"},     // payment per year
-    {Field::vPayS0, "vPayS", FieldGroup::vPayS, 0, false, u"8"}, // payment per week after saving
-    {Field::vPayS1, "vPayS", FieldGroup::vPayS, 1, false, u"8"}, // payment per month after saving
-    {Field::vPayS2, "vPayS", FieldGroup::vPayS, 2, false, u"8"}, // payment per year after saving
-    {Field::sMon0, "sMon", FieldGroup::sMon, 0, true, u"0"},     // saving per week
-    {Field::sMon1, "sMon", FieldGroup::sMon, 1, true, u"40"},    // saving per month
-    {Field::sMon2, "sMon", FieldGroup::sMon, 2, true, u"40"},    // saving per year
-    {Field::TextWorkStat, "TextWorkStat", FieldGroup::Single, 0, false, u"Text1"}, // statistics
-    {Field::TextBT, "TextBT", FieldGroup::Single, 0, false, u"Text1"}, // annual salary before tax
-    {Field::Text2, "Text2", FieldGroup::Single, 0, true, u"30"},       // tax rate in percent
-    {Field::TextAT, "TextAT", FieldGroup::Single, 0, false, u"Text1"}, // annual salary after tax
+    {Field::HoursPerDay, FieldGroup::WorkingTime, 0, true, u"7"},
+    {Field::DaysPerWeek, FieldGroup::WorkingTime, 1, true, u"5"},
+    {Field::WeeksPerYear, FieldGroup::WorkingTime, 2, true, u"52"},
+    {Field::HolidaysPerYear, FieldGroup::WorkingTime, 3, true, u"25"},
+    {Field::PayPerHour, FieldGroup::Pay, 0, true, u"40"},
+    {Field::PayPerDay, FieldGroup::Pay, 1, true, u"5"},
+    {Field::PayPerWeek, FieldGroup::Pay, 2, true, u"8"},
+    {Field::PayPerMonth, FieldGroup::Pay, 3, true, u"8"},
+    {Field::PayPerYear, FieldGroup::Pay, 4, true, u"8"},
+    {Field::PayPerWeekAfterSaving, FieldGroup::PayAfterSaving, 0, false, u"8"},
+    {Field::PayPerMonthAfterSaving, FieldGroup::PayAfterSaving, 1, false, u"8"},
+    {Field::PayPerYearAfterSaving, FieldGroup::PayAfterSaving, 2, false, u"8"},
+    {Field::SavingPerWeek, FieldGroup::Saving, 0, true, u"0"},
+    {Field::SavingPerMonth, FieldGroup::Saving, 1, true, u"40"},
+    {Field::SavingPerYear, FieldGroup::Saving, 2, true, u"40"},
+    {Field::Statistics, FieldGroup::Single, 0, false, u"Text1"},
+    {Field::BeforeTax, FieldGroup::Single, 0, false, u"Text1"},
+    {Field::TaxRate, FieldGroup::Single, 0, true, u"30"},
+    {Field::AfterTax, FieldGroup::Single, 0, false, u"Text1"},
 };
 
 inline constexpr int kFieldCount = static_cast<int>(std::size(kFieldFacts));
@@ -76,7 +75,7 @@ static_assert([] {
             return false;
         }
     }
-    return indexOf(Field::TextAT) + 1 == kFieldCount;
+    return indexOf(Field::AfterTax) + 1 == kFieldCount;
 }());
 
 constexpr const FieldFacts& factsOf(Field f) { return kFieldFacts[indexOf(f)]; }
@@ -90,7 +89,7 @@ inline constexpr std::array<Field, kFieldCount> kAllFields = [] {
 }();
 
 // How many fields a group holds.
-constexpr std::size_t elementCount(FieldGroup group) {
+constexpr std::size_t groupSize(FieldGroup group) {
     std::size_t size = 0;
     for (const FieldFacts& facts : kFieldFacts) {
         size += facts.group == group ? 1 : 0;
@@ -98,17 +97,17 @@ constexpr std::size_t elementCount(FieldGroup group) {
     return size;
 }
 
-// The elements of a control array, by their index.
+// The boxes of a column, by their place in it.
 template <FieldGroup Group>
-inline constexpr std::array<Field, elementCount(Group)> kGroupFields = [] {
-    std::array<Field, elementCount(Group)> fields{};
-    std::array<bool, elementCount(Group)> seen{};
+inline constexpr std::array<Field, groupSize(Group)> kGroupFields = [] {
+    std::array<Field, groupSize(Group)> fields{};
+    std::array<bool, groupSize(Group)> seen{};
     for (const FieldFacts& facts : kFieldFacts) {
         if (facts.group == Group) {
-            // An index outside the array or given twice stops the build here.
+            // A place outside the column or given twice stops the build here.
             const auto at = static_cast<std::size_t>(facts.index);
             if (at >= fields.size() || seen[at]) {
-                throw "every element of a control array has an index of its own";
+                throw "every box of a column has a place of its own";
             }
             fields[at] = facts.field;
             seen[at] = true;
@@ -117,22 +116,22 @@ inline constexpr std::array<Field, elementCount(Group)> kGroupFields = [] {
     return fields;
 }();
 
-inline constexpr const auto& kWorkingTimeFields = kGroupFields<FieldGroup::wInp>;
-inline constexpr const auto& kPaymentFields = kGroupFields<FieldGroup::wPay>;
-inline constexpr const auto& kAfterSavingFields = kGroupFields<FieldGroup::vPayS>;
-inline constexpr const auto& kSavingFields = kGroupFields<FieldGroup::sMon>;
+inline constexpr const auto& kWorkingTimeFields = kGroupFields<FieldGroup::WorkingTime>;
+inline constexpr const auto& kPaymentFields = kGroupFields<FieldGroup::Pay>;
+inline constexpr const auto& kAfterSavingFields = kGroupFields<FieldGroup::PayAfterSaving>;
+inline constexpr const auto& kSavingFields = kGroupFields<FieldGroup::Saving>;
 
-// An element of a control array by its index, as the handlers name it.
-constexpr Field wInp(int i) { return kWorkingTimeFields[static_cast<std::size_t>(i)]; }
-constexpr Field wPay(int i) { return kPaymentFields[static_cast<std::size_t>(i)]; }
-constexpr Field vPayS(int i) { return kAfterSavingFields[static_cast<std::size_t>(i)]; }
-constexpr Field sMon(int i) { return kSavingFields[static_cast<std::size_t>(i)]; }
+// A box of a column by its place, as the handlers name it.
+constexpr Field workingTimeField(int i) { return kWorkingTimeFields[static_cast<std::size_t>(i)]; }
+constexpr Field payField(int i) { return kPaymentFields[static_cast<std::size_t>(i)]; }
+constexpr Field afterSavingField(int i) { return kAfterSavingFields[static_cast<std::size_t>(i)]; }
+constexpr Field savingField(int i) { return kSavingFields[static_cast<std::size_t>(i)]; }
 
 // Captions that the model sets but that no user edits and no file stores.
 enum class Caption : std::uint8_t {
-    Label13, // heading of the after-saving column
-    Label18, // the tax amount, in parentheses
-    Window,  // the main window's title
+    AfterSavingHeading, // over the column of the pay after saving
+    TaxAmount,          // in parentheses, beside the tax rate
+    Window,             // the main window's title
 };
 
 } // namespace tallimo

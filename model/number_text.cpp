@@ -298,7 +298,7 @@ double ValueOf(std::u16string_view text) {
     return negative ? -value : value;
 }
 
-std::u16string StrO(double value) {
+std::u16string FigureText(double value) {
     if (!std::isfinite(value))
         return std::u16string(kOverflow);
     if (value == 0)

@@ -25,7 +25,7 @@ double ValueOf(std::u16string_view text);
 // Writes a pay or saving figure: at most 15 significant digits, "." as the
 // point, no "0" before the point below 1, "-" for a negative value, exponent
 // form from 1E15 up and below 0.0001. A non-finite value gives "Overflow".
-std::u16string StrO(double value);
+std::u16string FigureText(double value);
 
 // Rounds to n decimal places, a half-way value to the even neighbour. It
 // works on the value's decimal text of 15 significant digits, as a person

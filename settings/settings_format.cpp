@@ -42,6 +42,17 @@ void appendNumberLine(std::string& out, std::uint64_t value) {
     out.append(line, end);
 }
 
+// The file keeps Off Tax as a number line, 1 checked and 0 clear; the reader
+// takes no other number.
+std::uint64_t offTaxLineValue(bool checked) { return checked ? 1 : 0; }
+
+std::optional<bool> offTaxFromLineValue(std::int64_t value) {
+    if (value != 0 && value != 1) {
+        return std::nullopt;
+    }
+    return value == 1;
+}
+
 void appendFieldRecord(std::string& out, std::u16string_view text) {
     appendNumberLine(out, text.size());
     for (const char16_t c : text) {
@@ -50,7 +61,7 @@ void appendFieldRecord(std::string& out, std::u16string_view text) {
 }
 
 template <typename TextOf>
-std::string encode(TextOf textOf, int check1) {
+std::string encode(TextOf textOf, bool offTax) {
     std::size_t characters = 0;
     for (const Field field : kAllFields) {
         characters += textOf(field).size();
@@ -63,9 +74,7 @@ std::string encode(TextOf textOf, int check1) {
     for (const Field field : kRecordOrder) {
         appendFieldRecord(out, textOf(field));
     }
-    // Check1 counts any value but 0 as checked; the file keeps it as 1 so that
-    // the reader, which takes only 0 and 1, can read it back.
-    appendNumberLine(out, check1 != 0 ? 1 : 0);
+    appendNumberLine(out, offTaxLineValue(offTax));
     return out;
 }
 
@@ -102,18 +111,18 @@ SettingsRecord RecordOf(const Calculator& calculator) {
     for (const Field field : kAllFields) {
         record.texts[indexOf(field)] = calculator.text(field);
     }
-    record.check1 = calculator.check1();
+    record.offTax = calculator.offTax();
     return record;
 }
 
 std::string EncodeSettings(const SettingsRecord& record) {
     return encode([&](Field field) -> std::u16string_view { return record.texts[indexOf(field)]; },
-                  record.check1);
+                  record.offTax);
 }
 
 std::string WriteSettings(const Calculator& calculator) {
     return encode([&](Field field) -> std::u16string_view { return calculator.text(field); },
-                  calculator.check1());
+                  calculator.offTax());
 }
 
 ReadResult ReadSettings(std::string_view bytes) {
@@ -137,11 +146,12 @@ ReadResult ReadSettings(std::string_view bytes) {
         }
         record.texts[indexOf(field)] = std::move(*text);
     }
-    const std::optional<std::int64_t> check1 = reader.nextWholeNumber();
-    if (!check1 || (*check1 != 0 && *check1 != 1)) {
+    const std::optional<std::int64_t> offTaxValue = reader.nextWholeNumber();
+    const std::optional<bool> offTax = offTaxValue ? offTaxFromLineValue(*offTaxValue) : std::nullopt;
+    if (!offTax) {
         return result;
     }
-    record.check1 = static_cast<int>(*check1);
+    record.offTax = *offTax;
     result.outcome = ReadOutcome::Loaded;
     result.record = std::move(record);
     return result;
@@ -153,7 +163,7 @@ void ApplySettings(Calculator& calculator, const SettingsRecord& record) {
         const Field field = kRecordOrder[i];
         texts[i] = {field, record.texts[indexOf(field)]};
     }
-    calculator.applyLoaded(texts, record.check1);
+    calculator.applyLoaded(texts, record.offTax);
 }
 
 } // namespace tallimo

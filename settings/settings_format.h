@@ -13,11 +13,11 @@ namespace tallimo {
 // load assigns them. Files already written hold this order, so it stays as
 // it is whatever the order of Field.
 inline constexpr std::array<Field, kFieldCount> kRecordOrder = {
-    Field::wInp0,  Field::wInp1,  Field::wInp2,  Field::wInp3,
-    Field::wPay0,  Field::wPay1,  Field::wPay2,  Field::wPay3,  Field::wPay4,
-    Field::vPayS0, Field::vPayS1, Field::vPayS2,
-    Field::sMon0,  Field::sMon1,  Field::sMon2,
-    Field::TextWorkStat, Field::TextBT, Field::Text2, Field::TextAT,
+    Field::HoursPerDay, Field::DaysPerWeek, Field::WeeksPerYear, Field::HolidaysPerYear,
+    Field::PayPerHour, Field::PayPerDay, Field::PayPerWeek, Field::PayPerMonth, Field::PayPerYear,
+    Field::PayPerWeekAfterSaving, Field::PayPerMonthAfterSaving, Field::PayPerYearAfterSaving,
+    Field::SavingPerWeek, Field::SavingPerMonth, Field::SavingPerYear,
+    Field::Statistics, Field::BeforeTax, Field::TaxRate, Field::AfterTax,
 };
 
 // Every field has one record.
@@ -35,10 +35,10 @@ static_assert([] {
 }());
 
 // Everything a settings file holds: the nineteen field texts, by field, and
-// the value of Check1.
+// the value of Off Tax.
 struct SettingsRecord {
     std::array<std::u16string, kFieldCount> texts;
-    int check1 = 0;
+    bool offTax = false;
 
     bool operator==(const SettingsRecord&) const = default;
 };
@@ -66,7 +66,7 @@ inline constexpr std::string_view kSettingsVersion = "Version:001003";
 SettingsRecord RecordOf(const Calculator& calculator);
 
 // The bytes of a settings file: the two header lines, a count line and one
-// code line per character for each field in record order, then the Check1
+// code line per character for each field in record order, then the Off Tax
 // line. Every line
 // ends with CR LF; a number line is a blank, the digits and a blank.
 std::string EncodeSettings(const SettingsRecord& record);
@@ -77,11 +77,11 @@ std::string WriteSettings(const Calculator& calculator);
 // what EncodeSettings writes, it takes hand-edited files: an item ends at
 // CR LF, a lone LF or a comma, blanks and tabs around it are dropped, numbers
 // may carry a sign, and a count of 0 or less is the empty text. Anything
-// after the Check1 line is ignored. Linear in the size of the bytes.
+// after the Off Tax line is ignored. Linear in the size of the bytes.
 ReadResult ReadSettings(std::string_view bytes);
 
 // Puts a record into the calculator as a load does: the texts in record
-// order, then the value of Check1, then a recalculation of the results from
+// order, then the value of Off Tax, then a recalculation of the results from
 // them. Each assignment runs its field's change handler before the next one
 // is made.
 void ApplySettings(Calculator& calculator, const SettingsRecord& record);

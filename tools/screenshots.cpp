@@ -25,8 +25,8 @@
 #include "model/number_text.h"
 #include "tools/tool_support.h"
 #include "ui/app_font.h"
-#include "ui/form1.h"
-#include "ui/form_about.h"
+#include "ui/main_window.h"
+#include "ui/about_window.h"
 
 namespace {
 
@@ -54,9 +54,9 @@ bool saveWindow(QWidget& window, const QString& folder, const QString& name)
 // The screen round the main window with its File menu open. Only a real
 // display shows the menu over the window; Qt's offscreen platform keeps
 // each window apart.
-bool saveWithFileMenu(tallimo::Form1& window, const QString& folder)
+bool saveWithFileMenu(tallimo::MainWindow& window, const QString& folder)
 {
-    QMenu* file = window.menu().File;
+    QMenu* file = window.menu().file;
     window.menuBar()->setActiveAction(file->menuAction());
     if (!waitUntil([&] { return file->isVisible(); })) {
         QTextStream(stderr) << "the File menu did not open\n";
@@ -81,7 +81,7 @@ int main(int argc, char* argv[])
     const QString folder = QString::fromLocal8Bit(argv[1]);
 
     // Fixed symbols, so that the pictures do not depend on who takes them.
-    tallimo::Form1 mainWindow(nullptr, tallimo::RegionalSymbols{u".", u","});
+    tallimo::MainWindow mainWindow(nullptr, tallimo::RegionalSymbols{u".", u","});
     mainWindow.show();
     waitUntil([&] { return mainWindow.isActiveWindow(); });
     bool saved = saveWindow(mainWindow, folder, QStringLiteral("main-window.png"));
@@ -89,8 +89,8 @@ int main(int argc, char* argv[])
         saved = saveWithFileMenu(mainWindow, folder) && saved;
     }
 
-    tallimo::FormAbout* about = tallimo::FormAbout::showAbout();
-    // Text1 receives its text when the window turns active.
+    tallimo::AboutWindow* about = tallimo::AboutWindow::showAbout();
+    // The About text is filled in when the window turns active.
     if (!waitUntil([&] { return about->isActiveWindow(); })) {
         QTextStream(stderr) << "the About window did not become active\n";
         return 1;

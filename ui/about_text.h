@@ -4,7 +4,7 @@
 
 namespace tallimo {
 
-// Text1 of the About window: read-only lines that can be selected. Every
+// The text of the About window: read-only lines that can be selected. Every
 // press, release and move of the mouse over it stays with it, whatever the
 // button, so none reaches the window's close and drag handling beneath.
 class AboutText final : public QTextEdit {

@@ -8,7 +8,7 @@
 
 namespace tallimo {
 
-FieldBinding::FieldBinding(Calculator& calculator, const Form1Widgets& widgets, QWidget& window)
+FieldBinding::FieldBinding(Calculator& calculator, const MainWindowWidgets& widgets, QWidget& window)
     : calculator_(calculator), widgets_(widgets), window_(window) {
     for (Field field : kAllFields) {
         QLineEdit* box = widgets_.box(field);
@@ -21,15 +21,15 @@ FieldBinding::FieldBinding(Calculator& calculator, const Form1Widgets& widgets, 
         connect(box, &QLineEdit::textChanged, this,
                 [this, field](const QString& text) { boxChanged(field, text); });
     }
-    connect(widgets_.TextWorkStat, &QTextEdit::textChanged, this, [this] {
+    connect(widgets_.statisticsBox, &QTextEdit::textChanged, this, [this] {
         if (showing_ == 0) {
-            refuseChange(Field::TextWorkStat);
+            refuseChange(Field::Statistics);
         }
     });
     // toggled comes for a click (mouse or space bar) and for the Toggle and
-    // Press actions of an assistive tool; showCheck1 blocks it.
-    connect(widgets_.Check1, &QCheckBox::toggled, this, [this](bool checked) {
-        runUserChange([&] { calculator_.setCheck1(checked ? 1 : 0); });
+    // Press actions of an assistive tool; showOffTax blocks it.
+    connect(widgets_.offTaxBox, &QCheckBox::toggled, this, [this](bool checked) {
+        runUserChange([&] { calculator_.setOffTax(checked); });
     });
     calculator_.setObserver(this);
 }
@@ -39,7 +39,7 @@ FieldBinding::~FieldBinding() { calculator_.setObserver(nullptr); }
 void FieldBinding::showAll() {
     pendingFields_.set();
     pendingCaptions_.set();
-    pendingCheck1_ = true;
+    pendingOffTax_ = true;
     showPending();
 }
 
@@ -50,8 +50,8 @@ void FieldBinding::fieldTextChanged(Field field) {
     }
 }
 
-void FieldBinding::check1Changed() {
-    pendingCheck1_ = true;
+void FieldBinding::offTaxChanged() {
+    pendingOffTax_ = true;
     if (userChangeDepth_ == 0) {
         showPending();
     }
@@ -102,26 +102,26 @@ void FieldBinding::showPending() {
             showField(field);
         }
     }
-    for (Caption caption : {Caption::Label13, Caption::Label18, Caption::Window}) {
+    for (Caption caption : {Caption::AfterSavingHeading, Caption::TaxAmount, Caption::Window}) {
         const auto bit = static_cast<std::size_t>(caption);
         if (pendingCaptions_.test(bit)) {
             pendingCaptions_.reset(bit);
             showCaption(caption);
         }
     }
-    if (pendingCheck1_) {
-        pendingCheck1_ = false;
-        showCheck1();
+    if (pendingOffTax_) {
+        pendingOffTax_ = false;
+        showOffTax();
     }
 }
 
 void FieldBinding::showField(Field field) {
     ++showing_;
     const std::u16string& text = calculator_.text(field);
-    if (field == Field::TextWorkStat) {
+    if (field == Field::Statistics) {
         const QString shown = displayText(text);
-        if (widgets_.TextWorkStat->toPlainText() != shown) {
-            widgets_.TextWorkStat->setPlainText(shown);
+        if (widgets_.statisticsBox->toPlainText() != shown) {
+            widgets_.statisticsBox->setPlainText(shown);
         }
         --showing_;
         return;
@@ -141,11 +141,11 @@ void FieldBinding::showField(Field field) {
 void FieldBinding::showCaption(Caption caption) {
     const std::u16string& text = calculator_.caption(caption);
     switch (caption) {
-    case Caption::Label13:
-        widgets_.Label13->setText(displayText(text));
+    case Caption::AfterSavingHeading:
+        widgets_.afterSavingHeading->setText(displayText(text));
         break;
-    case Caption::Label18:
-        widgets_.Label18->setText(displayText(text));
+    case Caption::TaxAmount:
+        widgets_.taxAmountLabel->setText(displayText(text));
         break;
     case Caption::Window:
         window_.setWindowTitle(windowTitleText(text));
@@ -153,9 +153,9 @@ void FieldBinding::showCaption(Caption caption) {
     }
 }
 
-void FieldBinding::showCheck1() {
-    const QSignalBlocker blocker(widgets_.Check1);
-    widgets_.Check1->setChecked(calculator_.check1() != 0);
+void FieldBinding::showOffTax() {
+    const QSignalBlocker blocker(widgets_.offTaxBox);
+    widgets_.offTaxBox->setChecked(calculator_.offTax());
 }
 
 QString FieldBinding::windowTitleText(const std::u16string& caption) {

@@ -8,7 +8,7 @@
 
 #include "model/calculator.h"
 #include "ui/display_text.h"
-#include "ui/form1_widgets.h"
+#include "ui/main_window_widgets.h"
 
 namespace tallimo {
 
@@ -16,7 +16,7 @@ namespace tallimo {
 // user makes to a box (a key, a deletion, a paste, a cut, an undo, or a text
 // set, inserted or deleted by an assistive tool) goes to the calculator as
 // one assignment, which runs the field's handler; a click on Off Tax, or its
-// Toggle or Press action, sets Check1. A read-only box refuses a text from
+// Toggle or Press action, sets Off Tax. A read-only box refuses a text from
 // outside and keeps the calculator's. Whatever the calculator then changed is written back
 // into the controls, and only that, without running a handler again. The box
 // the user edits keeps its text, cursor, selection and undo history, since
@@ -26,13 +26,13 @@ class FieldBinding final : public QObject, public CalculatorObserver {
 
 public:
     // window receives the window caption.
-    FieldBinding(Calculator& calculator, const Form1Widgets& widgets, QWidget& window);
+    FieldBinding(Calculator& calculator, const MainWindowWidgets& widgets, QWidget& window);
     ~FieldBinding() override;
 
     FieldBinding(const FieldBinding&) = delete;
     FieldBinding& operator=(const FieldBinding&) = delete;
 
-    // Writes every field, Check1 and the captions into the controls.
+    // Writes every field, Off Tax and the captions into the controls.
     void showAll();
 
     // Runs a command that changes many fields (a load) as one change: the
@@ -40,7 +40,7 @@ public:
     void runAsOneChange(const std::function<void()>& command);
 
     void fieldTextChanged(Field field) override;
-    void check1Changed() override;
+    void offTaxChanged() override;
     void captionChanged(Caption caption) override;
 
     // The window caption as Qt takes it, where "[*]" is a placeholder.
@@ -57,15 +57,15 @@ private:
     void showPending();
     void showField(Field field);
     void showCaption(Caption caption);
-    void showCheck1();
+    void showOffTax();
 
     Calculator& calculator_;
-    Form1Widgets widgets_;
+    MainWindowWidgets widgets_;
     QWidget& window_;
     // What changed while a user change ran; shown once it has ended.
     std::bitset<kFieldCount> pendingFields_;
     std::bitset<3> pendingCaptions_;
-    bool pendingCheck1_ = false;
+    bool pendingOffTax_ = false;
     int userChangeDepth_ = 0;
     // Set while the binding writes a control, whose signals then say nothing
     // about the user.

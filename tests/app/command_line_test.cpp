@@ -98,9 +98,9 @@ TEST(CommandLine, ReportEditsKeepTheirOrderAndTheirText) {
     EXPECT_FALSE(line.json());
     const std::vector<ReportEdit> expected = {
         {std::nullopt, QStringLiteral("1")},
-        {Field::wPay2, QStringLiteral("1 500=x")},
-        {Field::Text2, QString()},
-        {Field::sMon0, QStringLiteral("-20")},
+        {Field::PayPerWeek, QStringLiteral("1 500=x")},
+        {Field::TaxRate, QString()},
+        {Field::SavingPerWeek, QStringLiteral("-20")},
     };
     EXPECT_EQ(line.reportEdits(), expected);
 }
@@ -117,19 +117,19 @@ protected:
 
     QTemporaryDir folder;
     ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> form = makeForm1(&dialogs);
+    std::unique_ptr<MainWindow> mainWindow = makeMainWindow(&dialogs);
 };
 
 TEST_F(OpenNamedFile, AFileSavedByTheWindowOpensInANewWindow) {
-    retype(form->widgets().box(Field::wInp0), QStringLiteral("8"));
-    retype(form->widgets().box(Field::Text2), QStringLiteral("25"));
+    retype(mainWindow->widgets().box(Field::HoursPerDay), QStringLiteral("8"));
+    retype(mainWindow->widgets().box(Field::TaxRate), QStringLiteral("25"));
     const QString path = folder.filePath(QStringLiteral("Mein Gehalt.tlm"));
     dialogs.saveAnswer = path.toStdU16String();
-    form->menu().FileSave->trigger();
+    mainWindow->menu().saveSettings->trigger();
     ASSERT_TRUE(dialogs.messages.empty());
 
     ScriptedDialogs freshDialogs;
-    auto fresh = makeForm1(&freshDialogs);
+    auto fresh = makeMainWindow(&freshDialogs);
     const CommandLine line = CommandLine::parse({QStringLiteral("tallimo"), path});
     ASSERT_TRUE(line.file());
     fresh->openSettingsFile(*line.file());
@@ -138,23 +138,23 @@ TEST_F(OpenNamedFile, AFileSavedByTheWindowOpensInANewWindow) {
     EXPECT_EQ(freshDialogs.openAsked, 0);
     EXPECT_EQ(fresh->windowTitle(), "TLM1.3 - Mein Gehalt.tlm");
     for (const char* name : {"wInp0", "Text2", "wPay2", "TextBT", "TextAT", "Label18", "TextWorkStat"}) {
-        EXPECT_EQ(shownText(*fresh, name), shownText(*form, name)) << name;
+        EXPECT_EQ(shownText(*fresh, name), shownText(*mainWindow, name)) << name;
     }
 }
 
 TEST_F(OpenNamedFile, AMissingFileIsReportedAndChangesNothing) {
-    const QString before = shownText(*form, "TextBT");
-    const QString title = form->windowTitle();
+    const QString before = shownText(*mainWindow, "TextBT");
+    const QString title = mainWindow->windowTitle();
 
-    form->openSettingsFile(folder.filePath(QStringLiteral("missing.tlm")));
+    mainWindow->openSettingsFile(folder.filePath(QStringLiteral("missing.tlm")));
 
     EXPECT_EQ(dialogs.texts(), std::vector<std::u16string>{u"File can't be loaded. File not found."});
-    EXPECT_EQ(shownText(*form, "TextBT"), before);
-    EXPECT_EQ(form->windowTitle(), title);
+    EXPECT_EQ(shownText(*mainWindow, "TextBT"), before);
+    EXPECT_EQ(mainWindow->windowTitle(), title);
 }
 
 TEST_F(OpenNamedFile, AFileOfAnotherKindIsReported) {
-    form->openSettingsFile(write("notes.tlm", "Dear diary\r\n"));
+    mainWindow->openSettingsFile(write("notes.tlm", "Dear diary\r\n"));
     EXPECT_EQ(dialogs.texts(), std::vector<std::u16string>{u"Can't load file, wrong File version."});
 }
 
@@ -166,14 +166,14 @@ TEST_F(OpenNamedFile, ANameThatIsNotUtf8OpensTheFileItNames) {
     const CommandLine line = CommandLine::parse(CommandLine::argumentsOf(2, arguments));
     ASSERT_TRUE(line.file());
 
-    retype(form->widgets().box(Field::wInp0), QStringLiteral("6"));
+    retype(mainWindow->widgets().box(Field::HoursPerDay), QStringLiteral("6"));
     dialogs.saveAnswer = line.file()->toStdU16String();
-    form->menu().FileSave->trigger();
+    mainWindow->menu().saveSettings->trigger();
     ASSERT_TRUE(dialogs.messages.empty());
     ASSERT_TRUE(std::ifstream(path).good()) << "saved under other bytes";
 
     ScriptedDialogs freshDialogs;
-    auto fresh = makeForm1(&freshDialogs);
+    auto fresh = makeMainWindow(&freshDialogs);
     fresh->openSettingsFile(*line.file());
 
     EXPECT_TRUE(freshDialogs.messages.empty());

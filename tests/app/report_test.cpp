@@ -48,9 +48,9 @@ QStringList reportArguments(const std::optional<QString>& file, const std::vecto
 
 // What a user does in the window for one --set: types the text into the
 // box, or clicks Off Tax when it is not as asked.
-void doInWindow(Form1& form, const Edit& edit) {
+void doInWindow(MainWindow& mainWindow, const Edit& edit) {
     if (QLatin1String(edit.key) == QLatin1String(kOffTaxKey)) {
-        QCheckBox* check = form.widgets().Check1;
+        QCheckBox* check = mainWindow.widgets().offTaxBox;
         if (check->isChecked() != (QLatin1String(edit.text) == QLatin1String("1"))) {
             QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
         }
@@ -58,28 +58,28 @@ void doInWindow(Form1& form, const Edit& edit) {
     }
     const std::optional<Field> field = editableBoxNamed(QString::fromLatin1(edit.key));
     ASSERT_TRUE(field) << edit.key;
-    retype(form.widgets().box(*field), QString::fromUtf8(edit.text));
+    retype(mainWindow.widgets().box(*field), QString::fromUtf8(edit.text));
 }
 
 // The text a field's control shows.
-QString shownField(const Form1& form, Field field) {
-    if (field == Field::TextWorkStat) {
-        return form.widgets().TextWorkStat->toPlainText();
+QString shownField(const MainWindow& mainWindow, Field field) {
+    if (field == Field::Statistics) {
+        return mainWindow.widgets().statisticsBox->toPlainText();
     }
-    return form.widgets().box(field)->text();
+    return mainWindow.widgets().box(field)->text();
 }
 
 // A window saves the file that the file cases start from.
 QString saveFileFromWindow(const QTemporaryDir& folder) {
     ScriptedDialogs dialogs;
-    const auto form = makeForm1(&dialogs);
+    const auto mainWindow = makeMainWindow(&dialogs);
     for (const Edit& edit : std::vector<Edit>{{"hours-per-day", "8"}, {"save-month", "100"},
                                               {"off-tax", "1"}, {"tax", "25"}}) {
-        doInWindow(*form, edit);
+        doInWindow(*mainWindow, edit);
     }
     const QString path = folder.filePath(QStringLiteral("Mein Gehalt.tlm"));
     dialogs.saveAnswer = path.toStdU16String();
-    form->menu().FileSave->trigger();
+    mainWindow->menu().saveSettings->trigger();
     EXPECT_TRUE(dialogs.messages.empty());
     return path;
 }
@@ -91,13 +91,13 @@ protected:
         if (c.start == Start::SavedFile) {
             file = saveFileFromWindow(folder);
         }
-        form = std::make_unique<Form1>(&dialogs, c.symbols);
+        mainWindow = std::make_unique<MainWindow>(&dialogs, c.symbols);
         if (file) {
-            form->openSettingsFile(*file);
+            mainWindow->openSettingsFile(*file);
             ASSERT_TRUE(dialogs.messages.empty());
         }
         for (const Edit& edit : c.edits) {
-            doInWindow(*form, edit);
+            doInWindow(*mainWindow, edit);
         }
     }
 
@@ -114,7 +114,7 @@ protected:
     QTemporaryDir folder;
     std::optional<QString> file;
     ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> mainWindow;
 };
 
 TEST_P(ReportTable, JsonHoldsWhatTheWindowShowsAndTheModelsFigures) {
@@ -131,20 +131,24 @@ TEST_P(ReportTable, JsonHoldsWhatTheWindowShowsAndTheModelsFigures) {
     for (const auto& table : {std::span<const BoxKey>(kEditableBoxes), std::span<const BoxKey>(kResultBoxes)}) {
         for (const BoxKey& box : table) {
             ASSERT_TRUE(boxes.value(QLatin1String(box.key)).isString()) << box.key;
-            EXPECT_EQ(boxes.value(QLatin1String(box.key)).toString(), shownField(*form, box.field)) << box.key;
+            EXPECT_EQ(boxes.value(QLatin1String(box.key)).toString(),
+                      shownField(*mainWindow, box.field))
+                << box.key;
         }
     }
-    EXPECT_EQ(boxes.value(QLatin1String("tax-amount")).toString(), form->widgets().Label18->text());
-    EXPECT_EQ(json.value(QLatin1String("title")).toString(), form->windowTitle());
+    EXPECT_EQ(boxes.value(QLatin1String("tax-amount")).toString(),
+              mainWindow->widgets().taxAmountLabel->text());
+    EXPECT_EQ(json.value(QLatin1String("title")).toString(), mainWindow->windowTitle());
     ASSERT_TRUE(json.value(QLatin1String("off-tax")).isBool());
-    EXPECT_EQ(json.value(QLatin1String("off-tax")).toBool(), form->widgets().Check1->isChecked());
+    EXPECT_EQ(json.value(QLatin1String("off-tax")).toBool(),
+              mainWindow->widgets().offTaxBox->isChecked());
     if (file) {
         EXPECT_EQ(json.value(QLatin1String("file")).toString(), *file);
     } else {
         EXPECT_FALSE(json.contains(QLatin1String("file")));
     }
 
-    const StateValues& state = form->calculator().state();
+    const StateValues& state = mainWindow->calculator().state();
     const QJsonObject figures = json.value(QLatin1String("figures")).toObject();
     const std::pair<const char*, double> expected[] = {
         {"hours-per-week", state.HoursPerWeek},   {"hours-per-month", state.HoursPerMonth},
@@ -185,41 +189,48 @@ TEST_P(ReportTable, TextShowsEachCaptionWithItsBoxAsTheWindowDoes) {
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     ASSERT_TRUE(run.out.endsWith(QLatin1Char('\n')));
     const QStringList lines = run.out.split(QLatin1Char('\n'));
-    EXPECT_EQ(lines.front(), form->windowTitle());
+    EXPECT_EQ(lines.front(), mainWindow->windowTitle());
 
     // Each caption of the window, by its control, and the box beside it.
     const std::pair<const char*, Field> rows[] = {
-        {"Label1", Field::wInp0},  {"Label3", Field::wInp1},  {"Label2", Field::wInp2},
-        {"Label9", Field::wInp3},  {"Label6", Field::wPay0},  {"Label4", Field::wPay1},
-        {"Label5", Field::wPay2},  {"Label7", Field::wPay3},  {"Label8", Field::wPay4},
-        {"Label10", Field::sMon0}, {"Label11", Field::sMon1}, {"Label12", Field::sMon2},
-        {"Label14", Field::TextBT}, {"Label17", Field::TextAT},
+        {"Label1", Field::HoursPerDay},     {"Label3", Field::DaysPerWeek},
+        {"Label2", Field::WeeksPerYear},    {"Label9", Field::HolidaysPerYear},
+        {"Label6", Field::PayPerHour},      {"Label4", Field::PayPerDay},
+        {"Label5", Field::PayPerWeek},      {"Label7", Field::PayPerMonth},
+        {"Label8", Field::PayPerYear},      {"Label10", Field::SavingPerWeek},
+        {"Label11", Field::SavingPerMonth}, {"Label12", Field::SavingPerYear},
+        {"Label14", Field::BeforeTax},      {"Label17", Field::AfterTax},
     };
     for (const auto& [label, field] : rows) {
-        const std::optional<QString> shown = afterCaption(lines, shownText(*form, label));
+        const std::optional<QString> shown = afterCaption(lines, shownText(*mainWindow, label));
         ASSERT_TRUE(shown) << label << " in\n" << run.out.toStdString();
-        EXPECT_TRUE(shown->startsWith(shownField(*form, field))) << label << ": " << shown->toStdString();
+        EXPECT_TRUE(shown->startsWith(shownField(*mainWindow, field)))
+            << label << ": " << shown->toStdString();
     }
     // The pay after saving stands level with the weekly, monthly and yearly pay.
-    for (const auto& [label, field] : {std::pair{"Label5", Field::vPayS0}, std::pair{"Label7", Field::vPayS1},
-                                       std::pair{"Label8", Field::vPayS2}}) {
-        const QString shown = afterCaption(lines, shownText(*form, label)).value_or(QString());
-        EXPECT_TRUE(shown.endsWith(QStringLiteral("  ") + shownField(*form, field))) << label << ": "
-                                                                                      << shown.toStdString();
+    for (const auto& [label, field] : {std::pair{"Label5", Field::PayPerWeekAfterSaving},
+                                       std::pair{"Label7", Field::PayPerMonthAfterSaving},
+                                       std::pair{"Label8", Field::PayPerYearAfterSaving}}) {
+        const QString shown = afterCaption(lines, shownText(*mainWindow, label)).value_or(QString());
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("  ") + shownField(*mainWindow, field)))
+            << label << ": " << shown.toStdString();
     }
-    const QString check = form->widgets().Check1->isChecked() ? QStringLiteral("[x]") : QStringLiteral("[ ]");
-    EXPECT_EQ(afterCaption(lines, form->widgets().Check1->text()), check);
-    EXPECT_EQ(afterCaption(lines, shownText(*form, "Label15")),
-              shownField(*form, Field::Text2) + QLatin1Char(' ') + shownText(*form, "Label16") +
-                  QLatin1Char(' ') + form->widgets().Label18->text());
+    const QString check = mainWindow->widgets().offTaxBox->isChecked() ? QStringLiteral("[x]")
+                                                                       : QStringLiteral("[ ]");
+    EXPECT_EQ(afterCaption(lines, mainWindow->widgets().offTaxBox->text()), check);
+    EXPECT_EQ(afterCaption(lines, shownText(*mainWindow, "Label15")),
+              shownField(*mainWindow, Field::TaxRate) + QLatin1Char(' ') +
+                  shownText(*mainWindow, "Label16") + QLatin1Char(' ') +
+                  mainWindow->widgets().taxAmountLabel->text());
     // Both lines of the after-saving heading.
-    for (const QString& heading : form->widgets().Label13->text().split(QLatin1Char('\n'))) {
+    for (const QString& heading :
+         mainWindow->widgets().afterSavingHeading->text().split(QLatin1Char('\n'))) {
         EXPECT_TRUE(lines.indexOf(QRegularExpression(QStringLiteral(".*\\s") + QRegularExpression::escape(heading))) > 0) << heading.toStdString();
     }
     // Every statistics line, with the blank that ends it, in the window's order
     // (a line of the report matches as a whole).
     qsizetype from = 0;
-    for (const QString& stat : shownField(*form, Field::TextWorkStat).split(QLatin1Char('\n'))) {
+    for (const QString& stat : shownField(*mainWindow, Field::Statistics).split(QLatin1Char('\n'))) {
         if (stat.isEmpty()) {
             continue;
         }

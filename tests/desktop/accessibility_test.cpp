@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/form_about.h"
+#include "ui/about_window.h"
 #include "widget_test_support.h"
 
 // What a screen reader finds in the windows: the accessible tree that Qt
@@ -71,29 +71,29 @@ struct NamedBox {
 
 // Every box of the window, by the name a reader gives it.
 constexpr NamedBox kBoxes[] = {
-    {"Working HOURS per day", Field::wInp0},
-    {"Working DAYS per week", Field::wInp1},
-    {"Working WEEKS per year", Field::wInp2},
-    {"DAYS of Holiday per year", Field::wInp3},
-    {"Payment per HOUR", Field::wPay0},
-    {"Payment per DAY", Field::wPay1},
-    {"Payment per WEEK", Field::wPay2},
-    {"Payment per MONTH", Field::wPay3},
-    {"Payment per YEAR", Field::wPay4},
-    {"Payment per WEEK, AFTER SAVING", Field::vPayS0},
-    {"Payment per MONTH, AFTER SAVING", Field::vPayS1},
-    {"Payment per YEAR, AFTER SAVING", Field::vPayS2},
-    {"Save per WEEK", Field::sMon0},
-    {"Save per MONTH", Field::sMon1},
-    {"Save per YEAR", Field::sMon2},
-    {"Before Tax", Field::TextBT},
-    {"Tax rate in percent", Field::Text2},
-    {"After Tax", Field::TextAT},
+    {"Working HOURS per day", Field::HoursPerDay},
+    {"Working DAYS per week", Field::DaysPerWeek},
+    {"Working WEEKS per year", Field::WeeksPerYear},
+    {"DAYS of Holiday per year", Field::HolidaysPerYear},
+    {"Payment per HOUR", Field::PayPerHour},
+    {"Payment per DAY", Field::PayPerDay},
+    {"Payment per WEEK", Field::PayPerWeek},
+    {"Payment per MONTH", Field::PayPerMonth},
+    {"Payment per YEAR", Field::PayPerYear},
+    {"Payment per WEEK, AFTER SAVING", Field::PayPerWeekAfterSaving},
+    {"Payment per MONTH, AFTER SAVING", Field::PayPerMonthAfterSaving},
+    {"Payment per YEAR, AFTER SAVING", Field::PayPerYearAfterSaving},
+    {"Save per WEEK", Field::SavingPerWeek},
+    {"Save per MONTH", Field::SavingPerMonth},
+    {"Save per YEAR", Field::SavingPerYear},
+    {"Before Tax", Field::BeforeTax},
+    {"Tax rate in percent", Field::TaxRate},
+    {"After Tax", Field::AfterTax},
 };
 
 class AccessibleMainWindow : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(showActive(*form)); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(showActive(*mainWindow)); }
 
     // The one editable text node with this name; its value must be the
     // text of the box behind it.
@@ -101,17 +101,17 @@ protected:
         const std::vector<Node> found =
             named(tree, QString::fromLatin1(box.name), QAccessible::EditableText);
         ASSERT_EQ(found.size(), 1u) << box.name;
-        const QLineEdit* widget = form->widgets().box(box.field);
+        const QLineEdit* widget = mainWindow->widgets().box(box.field);
         EXPECT_EQ(found[0].object, widget) << box.name;
         EXPECT_EQ(found[0].value, widget->text()) << box.name;
         EXPECT_EQ(bool(found[0].state.readOnly), widget->isReadOnly()) << box.name;
     }
 
-    std::unique_ptr<Form1> form = makeForm1();
+    std::unique_ptr<MainWindow> mainWindow = makeMainWindow();
 };
 
 TEST_F(AccessibleMainWindow, EveryBoxIsNamedByItsLabelAndReadsItsText) {
-    const std::vector<Node> tree = accessibleTree(*form);
+    const std::vector<Node> tree = accessibleTree(*mainWindow);
     for (const NamedBox& box : kBoxes) {
         expectBox(tree, box);
     }
@@ -121,8 +121,8 @@ TEST_F(AccessibleMainWindow, EveryBoxIsNamedByItsLabelAndReadsItsText) {
 }
 
 TEST_F(AccessibleMainWindow, TheTreeFollowsTheUsersTyping) {
-    retype(form->widgets().box(Field::wPay2), QStringLiteral("1000"));
-    const std::vector<Node> tree = accessibleTree(*form);
+    retype(mainWindow->widgets().box(Field::PayPerWeek), QStringLiteral("1000"));
+    const std::vector<Node> tree = accessibleTree(*mainWindow);
     EXPECT_EQ(named(tree, "Payment per WEEK", QAccessible::EditableText).at(0).value, "1000");
     // 1000 a week over 35 hours, rounded to cents.
     EXPECT_EQ(named(tree, "Payment per HOUR", QAccessible::EditableText).at(0).value, "28.57");
@@ -132,9 +132,9 @@ TEST_F(AccessibleMainWindow, TheTreeFollowsTheUsersTyping) {
 }
 
 TEST_F(AccessibleMainWindow, OffTaxIsACheckBoxThatReportsItsState) {
-    QCheckBox* offTax = form->widgets().Check1;
+    QCheckBox* offTax = mainWindow->widgets().offTaxBox;
     for (const bool checked : {false, true}) {
-        const std::vector<Node> found = named(accessibleTree(*form), "Off Tax");
+        const std::vector<Node> found = named(accessibleTree(*mainWindow), "Off Tax");
         ASSERT_EQ(found.size(), 1u);
         EXPECT_EQ(found[0].role, QAccessible::CheckBox);
         EXPECT_EQ(bool(found[0].state.checked), checked);
@@ -144,19 +144,19 @@ TEST_F(AccessibleMainWindow, OffTaxIsACheckBoxThatReportsItsState) {
 }
 
 TEST_F(AccessibleMainWindow, StatisticsTaxAmountAndGroupsAreReadable) {
-    const std::vector<Node> tree = accessibleTree(*form);
+    const std::vector<Node> tree = accessibleTree(*mainWindow);
 
     const std::vector<Node> statistics = named(tree, "Statistics");
     ASSERT_EQ(statistics.size(), 1u);
-    EXPECT_EQ(statistics[0].value, form->widgets().TextWorkStat->toPlainText());
+    EXPECT_EQ(statistics[0].value, mainWindow->widgets().statisticsBox->toPlainText());
     EXPECT_TRUE(statistics[0].value.startsWith("Working HOURS per week: 0035.00 "))
         << statistics[0].value.toStdString();
     EXPECT_TRUE(statistics[0].state.readOnly);
 
-    // Label18 is read out as the amount it shows.
+    // The tax amount is read out as the amount it shows.
     const std::vector<Node> taxAmount = named(tree, "(21,840.00)");
     ASSERT_EQ(taxAmount.size(), 1u);
-    EXPECT_EQ(taxAmount[0].object, form->widgets().Label18);
+    EXPECT_EQ(taxAmount[0].object, mainWindow->widgets().taxAmountLabel);
 
     for (const char* group : {"Working Times", "Payment", "Save", "Annual Salary"}) {
         EXPECT_EQ(named(tree, group).size(), 1u) << group;
@@ -165,8 +165,10 @@ TEST_F(AccessibleMainWindow, StatisticsTaxAmountAndGroupsAreReadable) {
 
 TEST_F(AccessibleMainWindow, EachBoxHasItsLabelAsBuddy) {
     for (const NamedBox& box : kBoxes) {
-        const QLineEdit* widget = form->widgets().box(box.field);
-        if (box.field == Field::vPayS0 || box.field == Field::vPayS1 || box.field == Field::vPayS2) {
+        const QLineEdit* widget = mainWindow->widgets().box(box.field);
+        if (box.field == Field::PayPerWeekAfterSaving ||
+            box.field == Field::PayPerMonthAfterSaving ||
+            box.field == Field::PayPerYearAfterSaving) {
             continue; // the pay after saving has no label of its own
         }
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(const_cast<QLineEdit*>(widget));
@@ -174,14 +176,14 @@ TEST_F(AccessibleMainWindow, EachBoxHasItsLabelAsBuddy) {
         ASSERT_EQ(labels.size(), 1) << box.name;
         // The tax rate's label calls it "Tax Amount"; every other box is
         // named by its label.
-        const QString caption = box.field == Field::Text2 ? QStringLiteral("Tax Amount")
+        const QString caption = box.field == Field::TaxRate ? QStringLiteral("Tax Amount")
                                                           : QString::fromLatin1(box.name);
         EXPECT_EQ(labels[0].first->text(QAccessible::Name), caption) << box.name;
     }
 }
 
 TEST(AccessibleAboutWindow, IsNamedAndItsTextIsReadable) {
-    FormAbout* about = FormAbout::showAbout();
+    AboutWindow* about = AboutWindow::showAbout();
     ASSERT_TRUE(QTest::qWaitForWindowActive(about));
 
     const std::vector<Node> tree = accessibleTree(*about);
@@ -192,8 +194,8 @@ TEST(AccessibleAboutWindow, IsNamedAndItsTextIsReadable) {
     EXPECT_EQ(about->windowTitle(), "About Tallimo");
     const std::vector<Node> text = named(tree, "About");
     ASSERT_EQ(text.size(), 1u);
-    EXPECT_EQ(text[0].value, about->text1()->toPlainText());
-    for (const QString& line : FormAbout::aboutText().split("\r\n", Qt::SkipEmptyParts)) {
+    EXPECT_EQ(text[0].value, about->textBox()->toPlainText());
+    for (const QString& line : AboutWindow::aboutText().split("\r\n", Qt::SkipEmptyParts)) {
         EXPECT_TRUE(text[0].value.contains(line)) << line.toStdString();
     }
     EXPECT_TRUE(text[0].state.readOnly);

@@ -37,14 +37,14 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
-Shown shown(const Form1& form) {
+Shown shown(const MainWindow& mainWindow) {
     Shown result;
     for (Field field : kAllFields) {
-        result.texts[indexOf(field)] = field == Field::TextWorkStat
-                                           ? form.widgets().TextWorkStat->toPlainText()
-                                           : form.widgets().box(field)->text();
+        result.texts[indexOf(field)] = field == Field::Statistics
+                                           ? mainWindow.widgets().statisticsBox->toPlainText()
+                                           : mainWindow.widgets().box(field)->text();
     }
-    result.offTax = form.widgets().Check1->isChecked();
+    result.offTax = mainWindow.widgets().offTaxBox->isChecked();
     return result;
 }
 
@@ -58,12 +58,12 @@ void PrintTo(const Shown& shown, std::ostream* out) {
 class AssistiveTools : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(showActive(*form));
+        ASSERT_NO_FATAL_FAILURE(showActive(*mainWindow));
         ASSERT_NO_FATAL_FAILURE(showActive(*typed));
     }
 
-    std::unique_ptr<Form1> form = makeForm1();
-    std::unique_ptr<Form1> typed = makeForm1(); // the same changes made by keys
+    std::unique_ptr<MainWindow> mainWindow = makeMainWindow();
+    std::unique_ptr<MainWindow> typed = makeMainWindow(); // the same changes made by keys
 };
 
 // A change made through the interface, and the keys that make the same
@@ -76,31 +76,31 @@ struct ToolEdit {
 };
 
 const ToolEdit kEdits[] = {
-    {"set the weekly pay", Field::wPay2,
+    {"set the weekly pay", Field::PayPerWeek,
      [](QAccessibleEditableTextInterface& box, int count) { box.replaceText(0, count, "1500"); },
      "1500"},
-    {"set the hours per day", Field::wInp0,
+    {"set the hours per day", Field::HoursPerDay,
      [](QAccessibleEditableTextInterface& box, int count) { box.replaceText(0, count, "8"); }, "8"},
-    {"insert into the hourly pay", Field::wPay0,
+    {"insert into the hourly pay", Field::PayPerHour,
      [](QAccessibleEditableTextInterface& box, int) { box.insertText(2, ".5"); }, "40.5"},
-    {"delete from the weeks per year", Field::wInp2,
+    {"delete from the weeks per year", Field::WeeksPerYear,
      [](QAccessibleEditableTextInterface& box, int) { box.deleteText(1, 2); }, "5"},
-    {"insert into the monthly saving", Field::sMon1,
+    {"insert into the monthly saving", Field::SavingPerMonth,
      [](QAccessibleEditableTextInterface& box, int) { box.insertText(0, "12"); }, "120"},
-    {"set the tax rate", Field::Text2,
+    {"set the tax rate", Field::TaxRate,
      [](QAccessibleEditableTextInterface& box, int count) { box.replaceText(0, count, "25"); },
      "25"},
-    {"clear the yearly pay", Field::wPay4,
+    {"clear the yearly pay", Field::PayPerYear,
      [](QAccessibleEditableTextInterface& box, int count) { box.deleteText(0, count); }, ""},
 };
 
 TEST_F(AssistiveTools, AChangeThroughTheInterfaceLeavesTheFiguresThatTypingLeaves) {
     for (const ToolEdit& edit : kEdits) {
         SCOPED_TRACE(edit.name);
-        form = makeForm1();
-        typed = makeForm1();
-        const Shown before = shown(*form);
-        QLineEdit* box = form->widgets().box(edit.field);
+        mainWindow = makeMainWindow();
+        typed = makeMainWindow();
+        const Shown before = shown(*mainWindow);
+        QLineEdit* box = mainWindow->widgets().box(edit.field);
         QAccessibleEditableTextInterface* tool = editable(box);
         ASSERT_NE(tool, nullptr);
         QSignalSpy changes(box, &QLineEdit::textChanged);
@@ -110,18 +110,18 @@ TEST_F(AssistiveTools, AChangeThroughTheInterfaceLeavesTheFiguresThatTypingLeave
 
         EXPECT_EQ(changes.count(), 1);
         EXPECT_EQ(box->text(), edit.keys);
-        EXPECT_EQ(shown(*form), shown(*typed));
-        EXPECT_NE(shown(*form), before); // the other figures followed
+        EXPECT_EQ(shown(*mainWindow), shown(*typed));
+        EXPECT_NE(shown(*mainWindow), before); // the other figures followed
     }
 }
 
 TEST_F(AssistiveTools, TheWeeklyPaySetTo1500GivesTheTypedFigures) {
-    QLineEdit* weekly = form->widgets().box(Field::wPay2);
+    QLineEdit* weekly = mainWindow->widgets().box(Field::PayPerWeek);
     editable(weekly)->replaceText(0, characterCount(weekly), "1500");
-    EXPECT_EQ(form->widgets().box(Field::wPay0)->text(), "42.86");
-    EXPECT_EQ(form->widgets().box(Field::wPay3)->text(), "6500.43");
-    EXPECT_EQ(form->widgets().box(Field::TextBT)->text(), "78,005.20");
-    EXPECT_EQ(form->widgets().box(Field::wPay2)->text(), "1500");
+    EXPECT_EQ(mainWindow->widgets().box(Field::PayPerHour)->text(), "42.86");
+    EXPECT_EQ(mainWindow->widgets().box(Field::PayPerMonth)->text(), "6500.43");
+    EXPECT_EQ(mainWindow->widgets().box(Field::BeforeTax)->text(), "78,005.20");
+    EXPECT_EQ(mainWindow->widgets().box(Field::PayPerWeek)->text(), "1500");
 }
 
 // Each way a tool writes a text.
@@ -136,13 +136,17 @@ const std::pair<const char*, Write> kWrites[] = {
 };
 
 TEST_F(AssistiveTools, TheResultsRefuseEveryWrite) {
-    const Field results[] = {Field::vPayS0, Field::vPayS1, Field::vPayS2, Field::TextBT,
-                             Field::TextAT, Field::TextWorkStat};
-    const Shown before = shown(*form);
+    const Field results[] = {Field::PayPerWeekAfterSaving,
+                             Field::PayPerMonthAfterSaving,
+                             Field::PayPerYearAfterSaving,
+                             Field::BeforeTax,
+                             Field::AfterTax,
+                             Field::Statistics};
+    const Shown before = shown(*mainWindow);
     for (Field field : results) {
-        QWidget* box = field == Field::TextWorkStat
-                           ? static_cast<QWidget*>(form->widgets().TextWorkStat)
-                           : form->widgets().box(field);
+        QWidget* box = field == Field::Statistics
+                           ? static_cast<QWidget*>(mainWindow->widgets().statisticsBox)
+                           : mainWindow->widgets().box(field);
         for (const auto& [how, write] : kWrites) {
             SCOPED_TRACE(std::string(how) + " " + box->objectName().toStdString());
             QAccessibleInterface* node = accessible(box);
@@ -151,7 +155,7 @@ TEST_F(AssistiveTools, TheResultsRefuseEveryWrite) {
                 continue;
             }
             write(*node, characterCount(box));
-            EXPECT_EQ(shown(*form), before);
+            EXPECT_EQ(shown(*mainWindow), before);
             EXPECT_EQ(node->textInterface()->text(0, characterCount(box)),
                       before.texts[indexOf(field)]);
         }
@@ -159,18 +163,18 @@ TEST_F(AssistiveTools, TheResultsRefuseEveryWrite) {
 }
 
 TEST_F(AssistiveTools, TheRefusedResultStillFollowsTheInputs) {
-    QLineEdit* beforeTax = form->widgets().box(Field::TextBT);
+    QLineEdit* beforeTax = mainWindow->widgets().box(Field::BeforeTax);
     editable(beforeTax)->replaceText(0, characterCount(beforeTax), "1");
-    retype(form->widgets().box(Field::wPay0), "50");
+    retype(mainWindow->widgets().box(Field::PayPerHour), "50");
     EXPECT_EQ(beforeTax->text(), "91,000.00");
 }
 
 // The actions a tool finds on Off Tax (Toggle, and Press where offered),
 // each of which must tick or clear it and recalculate as a click does.
 TEST_F(AssistiveTools, OffTaxActionsRecalculateAsAClickDoes) {
-    retype(form->widgets().box(Field::sMon0), "100");
-    retype(typed->widgets().box(Field::sMon0), "100");
-    QCheckBox* offTax = form->widgets().Check1;
+    retype(mainWindow->widgets().box(Field::SavingPerWeek), "100");
+    retype(typed->widgets().box(Field::SavingPerWeek), "100");
+    QCheckBox* offTax = mainWindow->widgets().offTaxBox;
     QAccessibleActionInterface* actions = accessible(offTax)->actionInterface();
     ASSERT_NE(actions, nullptr);
     ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
@@ -181,16 +185,16 @@ TEST_F(AssistiveTools, OffTaxActionsRecalculateAsAClickDoes) {
             continue;
         }
         SCOPED_TRACE(action.toStdString());
-        const QString afterTaxBefore = form->widgets().box(Field::TextAT)->text();
+        const QString afterTaxBefore = mainWindow->widgets().box(Field::AfterTax)->text();
 
         actions->doAction(action);
         // Press clicks with the short delay of an animated click.
-        QTRY_COMPARE(offTax->isChecked(), !typed->widgets().Check1->isChecked());
-        QTest::mouseClick(typed->widgets().Check1, Qt::LeftButton, {},
-                          QPoint(4, typed->widgets().Check1->height() / 2));
+        QTRY_COMPARE(offTax->isChecked(), !typed->widgets().offTaxBox->isChecked());
+        QTest::mouseClick(typed->widgets().offTaxBox, Qt::LeftButton, {},
+                          QPoint(4, typed->widgets().offTaxBox->height() / 2));
 
-        EXPECT_EQ(shown(*form), shown(*typed));
-        EXPECT_NE(form->widgets().box(Field::TextAT)->text(), afterTaxBefore);
+        EXPECT_EQ(shown(*mainWindow), shown(*typed));
+        EXPECT_NE(mainWindow->widgets().box(Field::AfterTax)->text(), afterTaxBefore);
     }
 }
 

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "ui/banner_picture.h"
-#include "ui/form_about.h"
+#include "ui/about_window.h"
 #include "ui/pictures.h"
 #include "ui/scaled_picture.h"
 #include "widget_test_support.h"
@@ -44,9 +44,9 @@ bool scaledByTwo() { return kScale == 2.0; }
 
 TEST(HighDpi, TheScreenIsScaledAsRequested) {
     ASSERT_GT(kScale, 1.0) << "QT_SCALE_FACTOR is not set";
-    auto form = makeForm1();
-    ASSERT_NO_FATAL_FAILURE(showActive(*form));
-    EXPECT_DOUBLE_EQ(form->windowHandle()->devicePixelRatio(), kScale);
+    auto mainWindow = makeMainWindow();
+    ASSERT_NO_FATAL_FAILURE(showActive(*mainWindow));
+    EXPECT_DOUBLE_EQ(mainWindow->windowHandle()->devicePixelRatio(), kScale);
 }
 
 // What a widget shows, in device pixels.
@@ -59,16 +59,16 @@ QImage shown(QWidget* widget) {
 QSize scaled(QSize size) { return (QSizeF(size) * kScale).toSize(); }
 
 TEST(HighDpi, MainWindowIsScaledWhole) {
-    auto form = makeForm1();
-    ASSERT_NO_FATAL_FAILURE(showActive(*form));
+    auto mainWindow = makeMainWindow();
+    ASSERT_NO_FATAL_FAILURE(showActive(*mainWindow));
     // The layout keeps its units; the screen scales them.
-    EXPECT_EQ(form->widgets().client->size(), QSize(473, 451));
-    EXPECT_EQ(shown(form->widgets().client).size(), scaled(QSize(473, 451)));
-    EXPECT_EQ(shown(form.get()).size(), scaled(form->size()));
+    EXPECT_EQ(mainWindow->widgets().client->size(), QSize(473, 451));
+    EXPECT_EQ(shown(mainWindow->widgets().client).size(), scaled(QSize(473, 451)));
+    EXPECT_EQ(shown(mainWindow.get()).size(), scaled(mainWindow->size()));
 }
 
 TEST(HighDpi, AboutWindowIsScaledWhole) {
-    FormAbout* about = FormAbout::showAbout();
+    AboutWindow* about = AboutWindow::showAbout();
     ASSERT_TRUE(QTest::qWaitForWindowActive(about));
     EXPECT_EQ(about->size(), QSize(200, 320));
     EXPECT_EQ(shown(about).size(), scaled(QSize(200, 320)));
@@ -96,9 +96,9 @@ int differingPixels(const QImage& a, const QImage& b, QRect area) {
 // corner; on a screen scaled by two it is a drawing of its own, not the
 // plain banner with every pixel doubled.
 TEST(HighDpi, BannerShowsTheVersionDrawnForTheScreen) {
-    auto form = makeForm1();
-    ASSERT_NO_FATAL_FAILURE(showActive(*form));
-    const QImage banner = shown(form->widgets().Picture1);
+    auto mainWindow = makeMainWindow();
+    ASSERT_NO_FATAL_FAILURE(showActive(*mainWindow));
+    const QImage banner = shown(mainWindow->widgets().banner);
     const QImage version = versionForScreen(bannerPath());
     ASSERT_GE(version.width(), qFloor(255 * kScale));
     if (ScaledPicture::versionFor(kScale).ratio == kScale) {
@@ -116,17 +116,17 @@ TEST(HighDpi, BannerShowsTheVersionDrawnForTheScreen) {
 }
 
 // The About window shows its background's version for the screen, the
-// close mark included, everywhere but on Text1.
+// close mark included, everywhere but on its text.
 TEST(HighDpi, AboutWindowShowsTheVersionDrawnForTheScreen) {
-    FormAbout* about = FormAbout::showAbout();
+    AboutWindow* about = AboutWindow::showAbout();
     ASSERT_TRUE(QTest::qWaitForWindowActive(about));
     const QImage window = shown(about);
     const QImage version = versionForScreen(aboutBackgroundPath());
     ASSERT_EQ(version.size(), (QSizeF(200, 320) * ScaledPicture::versionFor(kScale).ratio).toSize());
     if (ScaledPicture::versionFor(kScale).ratio == kScale) {
-        // Above Text1: the emblem, the name and the close mark.
-        const QRect aboveText1(0, 0, window.width(), qFloor(200 * kScale));
-        EXPECT_EQ(differingPixels(window, version, aboveText1), 0);
+        // Above the text: the emblem, the name and the close mark.
+        const QRect aboveText(0, 0, window.width(), qFloor(200 * kScale));
+        EXPECT_EQ(differingPixels(window, version, aboveText), 0);
     }
     about->close();
 }
@@ -169,9 +169,9 @@ bool inkInRow(const QImage& image, int y, QRgb background) {
 // that edge of the label as painted on the doubled screen holds no ink. The
 // edge it is aligned to may: a glyph may stand flush against it.
 TEST(HighDpi, NoCaptionIsCutOff) {
-    auto form = makeForm1();
-    ASSERT_NO_FATAL_FAILURE(showActive(*form));
-    const auto labels = form->findChildren<QLabel*>();
+    auto mainWindow = makeMainWindow();
+    ASSERT_NO_FATAL_FAILURE(showActive(*mainWindow));
+    const auto labels = mainWindow->findChildren<QLabel*>();
     int checked = 0;
     for (QLabel* label : labels) {
         if (!label->pixmap().isNull() || label->text().isEmpty()) {
@@ -196,22 +196,22 @@ TEST(HighDpi, NoCaptionIsCutOff) {
         EXPECT_TRUE(anyInk) << name;
         ++checked;
     }
-    EXPECT_GE(checked, 19); // Label1 to Label18 and Label21
+    EXPECT_GE(checked, 19); // every caption, the tax amount and the notice
 }
 
 TEST(HighDpi, BoxesOffTaxAndStatisticsShowWhole) {
-    auto form = makeForm1();
-    ASSERT_NO_FATAL_FAILURE(showActive(*form));
-    for (const QLineEdit* box : form->widgets().boxes) {
+    auto mainWindow = makeMainWindow();
+    ASSERT_NO_FATAL_FAILURE(showActive(*mainWindow));
+    for (const QLineEdit* box : mainWindow->widgets().boxes) {
         if (box != nullptr) {
             EXPECT_LT(QFontMetrics(box->font()).horizontalAdvance(box->text()), box->width())
                 << box->objectName().toStdString();
         }
     }
-    const QCheckBox* offTax = form->widgets().Check1;
+    const QCheckBox* offTax = mainWindow->widgets().offTaxBox;
     EXPECT_LE(offTax->sizeHint().width(), offTax->width());
 
-    const QTextEdit* statistics = form->widgets().TextWorkStat;
+    const QTextEdit* statistics = mainWindow->widgets().statisticsBox;
     for (QTextBlock block = statistics->document()->begin(); block.isValid(); block = block.next()) {
         EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
     }
@@ -222,11 +222,11 @@ class HighDpiAbout : public testing::Test {
 protected:
     void SetUp() override {
         QApplication::setQuitOnLastWindowClosed(false);
-        about = FormAbout::showAbout();
+        about = AboutWindow::showAbout();
         ASSERT_TRUE(QTest::qWaitForWindowActive(about));
     }
     void TearDown() override {
-        if (FormAbout* open = FormAbout::instance()) {
+        if (AboutWindow* open = AboutWindow::instance()) {
             open->close();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -244,7 +244,7 @@ protected:
     void dragTo(QPoint devicePixel) { send(QEvent::MouseMove, devicePixel, Qt::NoButton, Qt::LeftButton); }
     void release(QPoint devicePixel) { send(QEvent::MouseButtonRelease, devicePixel, Qt::LeftButton, {}); }
 
-    FormAbout* about = nullptr;
+    AboutWindow* about = nullptr;
 };
 
 // A press at a device pixel worked out for the screen's scale.
@@ -268,7 +268,7 @@ TEST_P(HighDpiCloseZone, LeftPressClosesOnlyInsideTheZoneInTwips) {
     press(at);
     release(at);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(FormAbout::instance() == nullptr, GetParam().closes) << at.x() << "," << at.y();
+    EXPECT_EQ(AboutWindow::instance() == nullptr, GetParam().closes) << at.x() << "," << at.y();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -298,26 +298,26 @@ TEST_F(HighDpiAbout, DragMovesByThePointersTravelInTwips) {
     const int expectedTop = static_cast<int>(std::nearbyint(start.y() + 14 / kScale));
     EXPECT_EQ(about->pos(), QPoint(expectedLeft, expectedTop));
     EXPECT_EQ(about->drag().aboutLeft(), expectedLeft * 15);
-    EXPECT_EQ(FormAbout::instance(), about);
+    EXPECT_EQ(AboutWindow::instance(), about);
 }
 
-// Text1 never shows a text cursor, however the screen is scaled: at a
+// The About text never shows a text cursor, however the screen is scaled: at a
 // fractional scale a zero-wide cursor still covers a device pixel, so the
 // box with the focus must look as the box without it.
-TEST_F(HighDpiAbout, Text1ShowsNoCaretWhenItHasTheFocus) {
-    QTextEdit* text1 = about->text1();
+TEST_F(HighDpiAbout, TextShowsNoCaretWhenItHasTheFocus) {
+    QTextEdit* textBox = about->textBox();
     about->setFocus(Qt::OtherFocusReason);
-    text1->clearFocus();
+    textBox->clearFocus();
     QCoreApplication::processEvents();
-    ASSERT_FALSE(text1->hasFocus());
-    const QImage unfocused = text1->grab().toImage();
+    ASSERT_FALSE(textBox->hasFocus());
+    const QImage unfocused = textBox->grab().toImage();
 
-    text1->setFocus(Qt::MouseFocusReason);
+    textBox->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(text1->hasFocus());
+    ASSERT_TRUE(textBox->hasFocus());
     // The cursor stands at the start of the text, and the first line
     // begins at the start too; every place is compared.
-    EXPECT_TRUE(text1->grab().toImage() == unfocused) << "a text cursor shows at scale " << kScale;
+    EXPECT_TRUE(textBox->grab().toImage() == unfocused) << "a text cursor shows at scale " << kScale;
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include <QMenuBar>
 #include <QTextEdit>
 
-#include "ui/form_about.h"
+#include "ui/about_window.h"
 #include "widget_test_support.h"
 
 // Everything without a mouse: the menus through Alt and the arrow keys, the
@@ -16,10 +16,10 @@ class Keyboard : public testing::Test {
 protected:
     void SetUp() override {
         QApplication::setQuitOnLastWindowClosed(false);
-        ASSERT_NO_FATAL_FAILURE(showActive(*form));
+        ASSERT_NO_FATAL_FAILURE(showActive(*mainWindow));
     }
     void TearDown() override {
-        if (FormAbout* about = FormAbout::instance()) {
+        if (AboutWindow* about = AboutWindow::instance()) {
             about->close();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -27,35 +27,36 @@ protected:
 
     // Alt pressed and released alone puts the menu bar under the keyboard.
     void enterMenuBar() {
-        QTest::keyClick(form.get(), Qt::Key_Alt);
-        ASSERT_TRUE(form->menuBar()->hasFocus() || form->menuBar()->activeAction() != nullptr)
+        QTest::keyClick(mainWindow.get(), Qt::Key_Alt);
+        ASSERT_TRUE(mainWindow->menuBar()->hasFocus() ||
+                    mainWindow->menuBar()->activeAction() != nullptr)
             << "Alt did not reach the menu bar";
     }
 
-    static FormAbout* openAboutWindow() {
-        FormAbout* about = FormAbout::showAbout();
+    static AboutWindow* openAboutWindow() {
+        AboutWindow* about = AboutWindow::showAbout();
         EXPECT_TRUE(QTest::qWaitForWindowActive(about));
         return about;
     }
 
     ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> form = makeForm1(&dialogs);
+    std::unique_ptr<MainWindow> mainWindow = makeMainWindow(&dialogs);
 };
 
 TEST_F(Keyboard, AltThenRightAndReturnOpensAbout) {
     ASSERT_NO_FATAL_FAILURE(enterMenuBar());
-    QTest::keyClick(form->menuBar(), Qt::Key_Right);
-    EXPECT_EQ(form->menuBar()->activeAction(), form->menu().About);
-    QTest::keyClick(form->menuBar(), Qt::Key_Return);
-    EXPECT_NE(FormAbout::instance(), nullptr);
+    QTest::keyClick(mainWindow->menuBar(), Qt::Key_Right);
+    EXPECT_EQ(mainWindow->menuBar()->activeAction(), mainWindow->menu().about);
+    QTest::keyClick(mainWindow->menuBar(), Qt::Key_Return);
+    EXPECT_NE(AboutWindow::instance(), nullptr);
 }
 
 TEST_F(Keyboard, AltThenDownOpensFileWhoseFirstCommandIsOpenSettings) {
     ASSERT_NO_FATAL_FAILURE(enterMenuBar());
-    QTest::keyClick(form->menuBar(), Qt::Key_Down);
-    QMenu* file = form->menu().File;
+    QTest::keyClick(mainWindow->menuBar(), Qt::Key_Down);
+    QMenu* file = mainWindow->menu().file;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
-    EXPECT_EQ(file->activeAction(), form->menu().FileOpen);
+    EXPECT_EQ(file->activeAction(), mainWindow->menu().openSettings);
     QTest::keyClick(file, Qt::Key_Return);
     EXPECT_EQ(dialogs.openAsked, 1);
 }
@@ -68,17 +69,17 @@ struct EscapeCase {
 class EscapeClosesAbout : public Keyboard, public testing::WithParamInterface<EscapeCase> {};
 
 TEST_P(EscapeClosesAbout, WhereverTheFocusIs) {
-    FormAbout* about = openAboutWindow();
+    AboutWindow* about = openAboutWindow();
     ASSERT_NE(about, nullptr);
-    QWidget* target = about->text1();
+    QWidget* target = about->textBox();
     if (!GetParam().focusInText) {
         about->setFocus(Qt::OtherFocusReason);
         target = about;
     }
     QTest::keyClick(target, Qt::Key_Escape);
-    EXPECT_EQ(FormAbout::instance(), nullptr);
+    EXPECT_EQ(AboutWindow::instance(), nullptr);
     // The main window stays open.
-    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(mainWindow->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EscapeClosesAbout,
@@ -86,14 +87,14 @@ INSTANTIATE_TEST_SUITE_P(Table, EscapeClosesAbout,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Keyboard, OtherKeysLeaveAboutOpen) {
-    FormAbout* about = openAboutWindow();
-    const QString text = about->text1()->toPlainText();
+    AboutWindow* about = openAboutWindow();
+    const QString text = about->textBox()->toPlainText();
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab, Qt::Key_A}) {
-        QTest::keyClick(about->text1(), key);
-        EXPECT_EQ(FormAbout::instance(), about) << key;
+        QTest::keyClick(about->textBox(), key);
+        EXPECT_EQ(AboutWindow::instance(), about) << key;
     }
-    // Text1 can be read but not changed from the keyboard.
-    EXPECT_EQ(about->text1()->toPlainText(), text);
+    // The About text can be read but not changed from the keyboard.
+    EXPECT_EQ(about->textBox()->toPlainText(), text);
 }
 
 } // namespace

@@ -56,16 +56,28 @@ const RegionalFormat& here() { return format(TALLIMO_TEST_LOCALE); }
 const RegionalFormat& other() { return format(TALLIMO_OTHER_LOCALE); }
 
 // The boxes whose texts never depend on the regional format.
-constexpr Field kPointBoxes[] = {Field::wInp0,  Field::wInp1,  Field::wInp2, Field::wInp3,
-                                 Field::wPay0,  Field::wPay1,  Field::wPay2, Field::wPay3,
-                                 Field::wPay4,  Field::vPayS0, Field::vPayS1, Field::vPayS2,
-                                 Field::sMon0,  Field::sMon1,  Field::sMon2, Field::Text2};
+constexpr Field kPointBoxes[] = {Field::HoursPerDay,
+                                 Field::DaysPerWeek,
+                                 Field::WeeksPerYear,
+                                 Field::HolidaysPerYear,
+                                 Field::PayPerHour,
+                                 Field::PayPerDay,
+                                 Field::PayPerWeek,
+                                 Field::PayPerMonth,
+                                 Field::PayPerYear,
+                                 Field::PayPerWeekAfterSaving,
+                                 Field::PayPerMonthAfterSaving,
+                                 Field::PayPerYearAfterSaving,
+                                 Field::SavingPerWeek,
+                                 Field::SavingPerMonth,
+                                 Field::SavingPerYear,
+                                 Field::TaxRate};
 
 // Typed as a user would: working hours, hourly pay and tax with decimals.
-void typeAWorkingYear(Form1& form) {
-    retype(form.widgets().box(Field::wInp0), QStringLiteral("7.5"));
-    retype(form.widgets().box(Field::wPay0), QStringLiteral("42.4"));
-    retype(form.widgets().box(Field::Text2), QStringLiteral("22.5"));
+void typeAWorkingYear(MainWindow& mainWindow) {
+    retype(mainWindow.widgets().box(Field::HoursPerDay), QStringLiteral("7.5"));
+    retype(mainWindow.widgets().box(Field::PayPerHour), QStringLiteral("42.4"));
+    retype(mainWindow.widgets().box(Field::TaxRate), QStringLiteral("22.5"));
 }
 
 // 42.4 an hour, 37.5 hours a week, 52 weeks; 22.5 % tax.
@@ -74,7 +86,7 @@ const QString kYearAfterTax = QStringLiteral(" 64,077.00");
 const QString kTaxAmount = QStringLiteral("(18,603.00)");
 
 // The same window in "." and "," for comparison.
-std::unique_ptr<Form1> englishForm() { return makeForm1(); }
+std::unique_ptr<MainWindow> englishWindow() { return makeMainWindow(); }
 
 TEST(RegionalFormat, TheTestsLocaleIsInForceForQtAndTheCLibrary) {
     EXPECT_EQ(QLocale::system().name(), here().qtName);
@@ -88,18 +100,18 @@ TEST(RegionalFormat, TheTestsLocaleIsInForceForQtAndTheCLibrary) {
 }
 
 TEST(RegionalFormat, StartUpFiguresTakeTheRegionsSymbols) {
-    Form1 form; // the system's symbols, read at start
-    const Form1Widgets& w = form.widgets();
-    EXPECT_EQ(w.box(Field::TextBT)->text(), in(here(), "72,800.00"));
-    EXPECT_EQ(w.box(Field::TextAT)->text(), in(here(), " 50,960.00"));
-    EXPECT_EQ(w.Label18->text(), in(here(), "(21,840.00)"));
+    MainWindow mainWindow; // the system's symbols, read at start
+    const MainWindowWidgets& w = mainWindow.widgets();
+    EXPECT_EQ(w.box(Field::BeforeTax)->text(), in(here(), "72,800.00"));
+    EXPECT_EQ(w.box(Field::AfterTax)->text(), in(here(), " 50,960.00"));
+    EXPECT_EQ(w.taxAmountLabel->text(), in(here(), "(21,840.00)"));
 
-    const QString statistics = w.TextWorkStat->toPlainText();
+    const QString statistics = w.statisticsBox->toPlainText();
     EXPECT_TRUE(statistics.startsWith(in(here(), "Working HOURS per week: 0035.00 ")))
         << statistics.toStdString();
-    EXPECT_EQ(statistics, in(here(), englishForm()->widgets().TextWorkStat->toPlainText()));
+    EXPECT_EQ(statistics, in(here(), englishWindow()->widgets().statisticsBox->toPlainText()));
 
-    for (const Field salary : {Field::TextBT, Field::TextAT}) {
+    for (const Field salary : {Field::BeforeTax, Field::AfterTax}) {
         const QLineEdit* box = w.box(salary);
         EXPECT_LT(QFontMetrics(box->font()).horizontalAdvance(box->text()), box->width())
             << box->objectName().toStdString();
@@ -107,24 +119,24 @@ TEST(RegionalFormat, StartUpFiguresTakeTheRegionsSymbols) {
 }
 
 TEST(RegionalFormat, PayAndSavingBoxesKeepThePoint) {
-    Form1 form;
-    const auto english = englishForm();
+    MainWindow mainWindow;
+    const auto english = englishWindow();
     for (const Field field : kPointBoxes) {
-        EXPECT_EQ(form.widgets().box(field)->text(), english->widgets().box(field)->text())
+        EXPECT_EQ(mainWindow.widgets().box(field)->text(), english->widgets().box(field)->text())
             << indexOf(field);
     }
-    EXPECT_EQ(form.widgets().box(Field::wPay3)->text(), "6066.67");
+    EXPECT_EQ(mainWindow.widgets().box(Field::PayPerMonth)->text(), "6066.67");
 
-    typeAWorkingYear(form);
+    typeAWorkingYear(mainWindow);
     typeAWorkingYear(*english);
     for (const Field field : kPointBoxes) {
-        EXPECT_EQ(form.widgets().box(field)->text(), english->widgets().box(field)->text())
+        EXPECT_EQ(mainWindow.widgets().box(field)->text(), english->widgets().box(field)->text())
             << indexOf(field);
     }
-    EXPECT_EQ(form.widgets().box(Field::wPay1)->text(), "318"); // 42.4 x 7.5
-    EXPECT_EQ(form.widgets().box(Field::TextBT)->text(), in(here(), kYearBeforeTax));
-    EXPECT_EQ(form.widgets().box(Field::TextAT)->text(), in(here(), kYearAfterTax));
-    EXPECT_EQ(form.widgets().Label18->text(), in(here(), kTaxAmount));
+    EXPECT_EQ(mainWindow.widgets().box(Field::PayPerDay)->text(), "318"); // 42.4 x 7.5
+    EXPECT_EQ(mainWindow.widgets().box(Field::BeforeTax)->text(), in(here(), kYearBeforeTax));
+    EXPECT_EQ(mainWindow.widgets().box(Field::AfterTax)->text(), in(here(), kYearAfterTax));
+    EXPECT_EQ(mainWindow.widgets().taxAmountLabel->text(), in(here(), kTaxAmount));
 }
 
 // What show_loaded_settings prints: control name to shown text.
@@ -154,13 +166,13 @@ QMap<QString, QString> loadUnder(const RegionalFormat& f, const QString& path) {
 
 TEST(RegionalFormat, AFileSavedHereLoadsUnderTheOtherFormat) {
     ScriptedDialogs dialogs;
-    Form1 form(&dialogs);
-    typeAWorkingYear(form);
+    MainWindow mainWindow(&dialogs);
+    typeAWorkingYear(mainWindow);
     const QTemporaryDir folder;
     // A name beyond ASCII: the file name passes through the locale's encoding.
     const QString path = folder.filePath(QStringLiteral("Gehalt-Prüfung.tlm"));
     dialogs.saveAnswer = path.toStdU16String();
-    form.menu().FileSave->trigger();
+    mainWindow.menu().saveSettings->trigger();
     ASSERT_TRUE(dialogs.messages.empty());
 
     const QMap<QString, QString> loaded = loadUnder(other(), path);
@@ -169,16 +181,16 @@ TEST(RegionalFormat, AFileSavedHereLoadsUnderTheOtherFormat) {
     EXPECT_FALSE(loaded.contains("message")) << loaded.value("message").toStdString();
     EXPECT_EQ(loaded.value("title"), "TLM1.3 - Gehalt-Prüfung.tlm");
     for (const Field field : kPointBoxes) {
-        const QLineEdit* box = form.widgets().box(field);
+        const QLineEdit* box = mainWindow.widgets().box(field);
         EXPECT_EQ(loaded.value(box->objectName()), box->text()) << box->objectName().toStdString();
     }
     EXPECT_EQ(loaded.value("TextBT"), in(other(), kYearBeforeTax));
     EXPECT_EQ(loaded.value("TextAT"), in(other(), kYearAfterTax));
     EXPECT_EQ(loaded.value("Label18"), in(other(), kTaxAmount));
-    const auto english = englishForm();
+    const auto english = englishWindow();
     typeAWorkingYear(*english);
     EXPECT_EQ(loaded.value("TextWorkStat"),
-              in(other(), english->widgets().TextWorkStat->toPlainText()).replace('\n', '|'));
+              in(other(), english->widgets().statisticsBox->toPlainText()).replace('\n', '|'));
 }
 
 } // namespace

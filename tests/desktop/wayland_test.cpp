@@ -8,7 +8,7 @@
 #include <QWindow>
 
 #include "modal_dialogs.h"
-#include "ui/form_about.h"
+#include "ui/about_window.h"
 #include "widget_test_support.h"
 
 // The program as it runs natively on a Wayland desktop, here in a headless
@@ -38,14 +38,14 @@ void chooseFile(QWidget* dialog, const QString& path) {
 
 TEST(Wayland, TheProgramRunsNatively) {
     EXPECT_EQ(QGuiApplication::platformName(), "wayland");
-    std::unique_ptr<Form1> form = makeForm1();
-    ASSERT_NO_FATAL_FAILURE(showExposed(*form));
-    EXPECT_TRUE(form->windowHandle()->isExposed());
+    std::unique_ptr<MainWindow> mainWindow = makeMainWindow();
+    ASSERT_NO_FATAL_FAILURE(showExposed(*mainWindow));
+    EXPECT_TRUE(mainWindow->windowHandle()->isExposed());
     // The window's client area is as on any other desktop, and the window
     // asks for no maximize button.
-    EXPECT_EQ(form->widgets().client->size(), QSize(473, 451));
-    EXPECT_FALSE(form->windowHandle()->flags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(form->windowHandle()->flags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(mainWindow->widgets().client->size(), QSize(473, 451));
+    EXPECT_FALSE(mainWindow->windowHandle()->flags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(mainWindow->windowHandle()->flags().testFlag(Qt::WindowMinimizeButtonHint));
 }
 
 // The title bar that Qt draws itself on Weston offers a
@@ -53,57 +53,57 @@ TEST(Wayland, TheProgramRunsNatively) {
 // maximized state as this does. The compositor ends a program whose window
 // does not fill the size it configures for that state.
 TEST(Wayland, TheMainWindowSurvivesTheMaximizeButton) {
-    std::unique_ptr<Form1> form = makeForm1();
-    ASSERT_NO_FATAL_FAILURE(showExposed(*form));
-    QWindow* window = form->windowHandle();
-    const QSize normal = form->size();
-    QWidget* client = form->widgets().client;
+    std::unique_ptr<MainWindow> mainWindow = makeMainWindow();
+    ASSERT_NO_FATAL_FAILURE(showExposed(*mainWindow));
+    QWindow* window = mainWindow->windowHandle();
+    const QSize normal = mainWindow->size();
+    QWidget* client = mainWindow->widgets().client;
     const QPoint clientAt = client->pos();
-    const QPoint boxInClient = form->widgets().box(Field::wPay2)->pos();
+    const QPoint boxInClient = mainWindow->widgets().box(Field::PayPerWeek)->pos();
 
     window->setWindowStates(window->windowStates() ^ Qt::WindowMaximized);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->isMaximized(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mainWindow->isMaximized(); }, 5000));
     QTest::qWait(300); // the window draws itself at the configured size
-    EXPECT_GT(form->width(), normal.width());
+    EXPECT_GT(mainWindow->width(), normal.width());
     EXPECT_EQ(client->geometry(), QRect(clientAt, QSize(473, 451)));
-    EXPECT_EQ(form->widgets().box(Field::wPay2)->pos(), boxInClient);
+    EXPECT_EQ(mainWindow->widgets().box(Field::PayPerWeek)->pos(), boxInClient);
     // The window keeps working at that size.
-    QLineEdit* weekly = form->widgets().box(Field::wPay2);
-    QLineEdit* hourly = form->widgets().box(Field::wPay0);
+    QLineEdit* weekly = mainWindow->widgets().box(Field::PayPerWeek);
+    QLineEdit* hourly = mainWindow->widgets().box(Field::PayPerHour);
     retype(weekly, QStringLiteral("900"));
     const QString hourlyFor900 = hourly->text();
     retype(weekly, QStringLiteral("1500"));
     EXPECT_NE(hourly->text(), hourlyFor900);
 
     window->setWindowStates(window->windowStates() ^ Qt::WindowMaximized);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->isMaximized(); }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->size() == normal; }, 5000));
-    EXPECT_EQ(form->maximumSize(), normal); // fixed again
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mainWindow->isMaximized(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mainWindow->size() == normal; }, 5000));
+    EXPECT_EQ(mainWindow->maximumSize(), normal); // fixed again
     EXPECT_EQ(client->geometry(), QRect(clientAt, QSize(473, 451)));
     QTest::qWait(300); // the compositor checks the window's next drawing too
 }
 
 TEST(Wayland, AboutOpensAndClosesByItsCloseMark) {
-    FormAbout* about = FormAbout::showAbout();
+    AboutWindow* about = AboutWindow::showAbout();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
     EXPECT_EQ(about->size(), QSize(200, 320));
-    EXPECT_EQ(FormAbout::showAbout(), about); // still one window
+    EXPECT_EQ(AboutWindow::showAbout(), about); // still one window
 
     QTest::mousePress(about->windowHandle(), Qt::LeftButton, {}, {196, 3});
-    EXPECT_EQ(FormAbout::instance(), nullptr);
+    EXPECT_EQ(AboutWindow::instance(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    FormAbout* again = FormAbout::showAbout();
+    AboutWindow* again = AboutWindow::showAbout();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(again));
     again->close();
-    EXPECT_EQ(FormAbout::instance(), nullptr);
+    EXPECT_EQ(AboutWindow::instance(), nullptr);
 }
 
 // A left press hands the drag to the compositor. The program does not move
 // the window itself: where the compositor declines, the window stays where
 // it was put, and it keeps working.
 TEST(Wayland, ADragGoesToTheCompositorAndTheWindowKeepsWorking) {
-    FormAbout* about = FormAbout::showAbout();
+    AboutWindow* about = AboutWindow::showAbout();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
     const QPoint start = about->pos();
 
@@ -117,10 +117,10 @@ TEST(Wayland, ADragGoesToTheCompositorAndTheWindowKeepsWorking) {
     // The press was recorded as on any desktop.
     EXPECT_EQ(about->drag().anchorX(), 600);
     EXPECT_EQ(about->drag().anchorY(), 600);
-    EXPECT_EQ(FormAbout::instance(), about);
+    EXPECT_EQ(AboutWindow::instance(), about);
 
     QTest::mousePress(about->windowHandle(), Qt::LeftButton, {}, {196, 3});
-    EXPECT_EQ(FormAbout::instance(), nullptr);
+    EXPECT_EQ(AboutWindow::instance(), nullptr);
 }
 
 TEST(Wayland, SettingsAreSavedAndLoadedThroughTheDialogs) {
@@ -128,25 +128,25 @@ TEST(Wayland, SettingsAreSavedAndLoadedThroughTheDialogs) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("week.tlm"));
-    std::unique_ptr<Form1> form = makeForm1(); // Qt's own file dialogs
-    ASSERT_NO_FATAL_FAILURE(showExposed(*form));
-    QLineEdit* weekly = form->widgets().box(Field::wPay2);
-    QLineEdit* hourly = form->widgets().box(Field::wPay0);
+    std::unique_ptr<MainWindow> mainWindow = makeMainWindow(); // Qt's own file dialogs
+    ASSERT_NO_FATAL_FAILURE(showExposed(*mainWindow));
+    QLineEdit* weekly = mainWindow->widgets().box(Field::PayPerWeek);
+    QLineEdit* hourly = mainWindow->widgets().box(Field::PayPerHour);
 
     retype(weekly, QStringLiteral("1500"));
     const QString hourlyFor1500 = hourly->text();
     onNextModal([&](QWidget* dialog) { chooseFile(dialog, path); });
-    form->menu().FileSave->trigger();
+    mainWindow->menu().saveSettings->trigger();
     ASSERT_TRUE(QFile::exists(path));
 
     retype(weekly, QStringLiteral("900"));
     ASSERT_NE(hourly->text(), hourlyFor1500);
     onNextModal([&](QWidget* dialog) { chooseFile(dialog, path); });
-    form->menu().FileOpen->trigger();
+    mainWindow->menu().openSettings->trigger();
 
     EXPECT_EQ(weekly->text(), "1500");
     EXPECT_EQ(hourly->text(), hourlyFor1500);
-    EXPECT_TRUE(form->windowTitle().contains(QStringLiteral("week.tlm")));
+    EXPECT_TRUE(mainWindow->windowTitle().contains(QStringLiteral("week.tlm")));
 }
 
 } // namespace

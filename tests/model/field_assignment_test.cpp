@@ -22,53 +22,88 @@ struct FieldTextCase {
 
 TEST(FieldAssignmentTest, FieldsStartWithTheirInitialTexts) {
     const FieldTextCase expected[] = {
-        {Field::wInp0, u"7"},  {Field::wInp1, u"5"},  {Field::wInp2, u"52"}, {Field::wInp3, u"25"},
-        {Field::wPay0, u"40"}, {Field::wPay1, u"5"},  {Field::wPay2, u"8"},  {Field::wPay3, u"8"},
-        {Field::wPay4, u"8"},  {Field::vPayS0, u"8"}, {Field::vPayS1, u"8"}, {Field::vPayS2, u"8"},
-        {Field::sMon0, u"0"},  {Field::sMon1, u"40"}, {Field::sMon2, u"40"},
-        {Field::TextWorkStat, u"Text1"}, {Field::TextBT, u"Text1"}, {Field::Text2, u"30"},
-        {Field::TextAT, u"Text1"},
+        {Field::HoursPerDay, u"7"},
+        {Field::DaysPerWeek, u"5"},
+        {Field::WeeksPerYear, u"52"},
+        {Field::HolidaysPerYear, u"25"},
+        {Field::PayPerHour, u"40"},
+        {Field::PayPerDay, u"5"},
+        {Field::PayPerWeek, u"8"},
+        {Field::PayPerMonth, u"8"},
+        {Field::PayPerYear, u"8"},
+        {Field::PayPerWeekAfterSaving, u"8"},
+        {Field::PayPerMonthAfterSaving, u"8"},
+        {Field::PayPerYearAfterSaving, u"8"},
+        {Field::SavingPerWeek, u"0"},
+        {Field::SavingPerMonth, u"40"},
+        {Field::SavingPerYear, u"40"},
+        {Field::Statistics, u"Text1"},
+        {Field::BeforeTax, u"Text1"},
+        {Field::TaxRate, u"30"},
+        {Field::AfterTax, u"Text1"},
     };
     ASSERT_EQ(std::size(expected), kAllFields.size());
     Calculator calc;
     for (const FieldTextCase& c : expected)
         EXPECT_EQ(calc.text(c.field), c.text) << "field " << indexOf(c.field);
-    EXPECT_EQ(calc.check1(), 0);
-    EXPECT_EQ(calc.caption(Caption::Label18), u"%");
-    EXPECT_EQ(calc.updating(), 0);
-    EXPECT_EQ(calc.markPending(), 0);
+    EXPECT_FALSE(calc.offTax());
+    EXPECT_EQ(calc.caption(Caption::TaxAmount), u"%");
+    EXPECT_FALSE(calc.updating());
+    EXPECT_FALSE(calc.markPending());
     EXPECT_EQ(calc.state().PayPerYear, 0);
 }
 
-TEST(FieldAssignmentTest, ArrayElementsAreFoundByTheirIndex) {
+TEST(FieldAssignmentTest, ColumnBoxesAreFoundByTheirPlace) {
     const struct {
-        Field element;
+        Field box;
         Field expected;
     } cases[] = {
-        {wInp(0), Field::wInp0},   {wInp(1), Field::wInp1},   {wInp(2), Field::wInp2},
-        {wInp(3), Field::wInp3},   {wPay(0), Field::wPay0},   {wPay(1), Field::wPay1},
-        {wPay(2), Field::wPay2},   {wPay(3), Field::wPay3},   {wPay(4), Field::wPay4},
-        {vPayS(0), Field::vPayS0}, {vPayS(1), Field::vPayS1}, {vPayS(2), Field::vPayS2},
-        {sMon(0), Field::sMon0},   {sMon(1), Field::sMon1},   {sMon(2), Field::sMon2},
+        {workingTimeField(0), Field::HoursPerDay},
+        {workingTimeField(1), Field::DaysPerWeek},
+        {workingTimeField(2), Field::WeeksPerYear},
+        {workingTimeField(3), Field::HolidaysPerYear},
+        {payField(0), Field::PayPerHour},
+        {payField(1), Field::PayPerDay},
+        {payField(2), Field::PayPerWeek},
+        {payField(3), Field::PayPerMonth},
+        {payField(4), Field::PayPerYear},
+        {afterSavingField(0), Field::PayPerWeekAfterSaving},
+        {afterSavingField(1), Field::PayPerMonthAfterSaving},
+        {afterSavingField(2), Field::PayPerYearAfterSaving},
+        {savingField(0), Field::SavingPerWeek},
+        {savingField(1), Field::SavingPerMonth},
+        {savingField(2), Field::SavingPerYear},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(indexOf(c.element), indexOf(c.expected));
+        EXPECT_EQ(indexOf(c.box), indexOf(c.expected));
 }
 
 TEST(FieldAssignmentTest, StartUpReplacesEveryDerivedText) {
     Calculator calc;
     calc.StartUp();
     const FieldTextCase expected[] = {
-        {Field::wInp0, u"7"},         {Field::wInp1, u"5"},          {Field::wInp2, u"52"},
-        {Field::wInp3, u"25"},        {Field::wPay0, u"40"},         {Field::wPay1, u"280"},
-        {Field::wPay2, u"1400"},      {Field::wPay3, u"6066.67"},    {Field::wPay4, u"72800"},
-        {Field::vPayS0, u" 1400"},    {Field::vPayS1, u" 6066.67"},  {Field::vPayS2, u" 72800"},
-        {Field::sMon0, u"0"},         {Field::sMon1, u"0"},          {Field::sMon2, u"0"},
-        {Field::TextBT, u"72,800.00"}, {Field::Text2, u"30"},        {Field::TextAT, u" 50,960.00"},
+        {Field::HoursPerDay, u"7"},
+        {Field::DaysPerWeek, u"5"},
+        {Field::WeeksPerYear, u"52"},
+        {Field::HolidaysPerYear, u"25"},
+        {Field::PayPerHour, u"40"},
+        {Field::PayPerDay, u"280"},
+        {Field::PayPerWeek, u"1400"},
+        {Field::PayPerMonth, u"6066.67"},
+        {Field::PayPerYear, u"72800"},
+        {Field::PayPerWeekAfterSaving, u" 1400"},
+        {Field::PayPerMonthAfterSaving, u" 6066.67"},
+        {Field::PayPerYearAfterSaving, u" 72800"},
+        {Field::SavingPerWeek, u"0"},
+        {Field::SavingPerMonth, u"0"},
+        {Field::SavingPerYear, u"0"},
+        {Field::BeforeTax, u"72,800.00"},
+        {Field::TaxRate, u"30"},
+        {Field::AfterTax, u" 50,960.00"},
     };
     for (const FieldTextCase& c : expected)
         EXPECT_EQ(calc.text(c.field), c.text) << "field " << indexOf(c.field);
-    EXPECT_EQ(calc.text(Field::TextWorkStat).substr(0, 34), u"Working HOURS per week: 0035.00 \r\n");
+    EXPECT_EQ(calc.text(Field::Statistics).substr(0, 34), u"Working HOURS per week: 0035.00 \r\n");
 }
 
 TEST(FieldAssignmentTest, AssignmentTellsTheObserverBeforeTheHandlerRuns) {
@@ -76,18 +111,19 @@ TEST(FieldAssignmentTest, AssignmentTellsTheObserverBeforeTheHandlerRuns) {
     calc.StartUp();
     RecordingObserver seen;
     calc.setObserver(&seen);
-    calc.assign(Field::wPay2, u"1500");
+    calc.assign(Field::PayPerWeek, u"1500");
     ASSERT_FALSE(seen.fields.empty());
-    EXPECT_EQ(seen.fields.front(), Field::wPay2);
+    EXPECT_EQ(seen.fields.front(), Field::PayPerWeek);
     // The hourly rate is written before the recalculation rewrites the results.
-    const auto hourly = std::find(seen.fields.begin(), seen.fields.end(), Field::wPay0);
-    const auto afterSaving = std::find(seen.fields.begin(), seen.fields.end(), Field::vPayS0);
+    const auto hourly = std::find(seen.fields.begin(), seen.fields.end(), Field::PayPerHour);
+    const auto afterSaving =
+        std::find(seen.fields.begin(), seen.fields.end(), Field::PayPerWeekAfterSaving);
     ASSERT_NE(hourly, seen.fields.end());
     EXPECT_LT(hourly, afterSaving);
-    EXPECT_EQ(count(seen.fields, Field::wPay2), 1); // the edited box is not rewritten
+    EXPECT_EQ(count(seen.fields, Field::PayPerWeek), 1); // the edited box is not rewritten
     // Only texts that changed are reported: the saving column did not change.
-    EXPECT_EQ(count(seen.fields, Field::sMon0), 0);
-    EXPECT_EQ(count(seen.fields, Field::TextWorkStat), 0);
+    EXPECT_EQ(count(seen.fields, Field::SavingPerWeek), 0);
+    EXPECT_EQ(count(seen.fields, Field::Statistics), 0);
     calc.setObserver(nullptr);
 }
 
@@ -99,11 +135,11 @@ TEST(FieldAssignmentTest, EqualTextRunsNoHandler) {
     calc.setObserver(&seen);
     for (Field f : kAllFields)
         calc.assign(f, std::u16string(calc.text(f)));
-    calc.setCheck1(0);
+    calc.setOffTax(false);
     EXPECT_TRUE(seen.fields.empty());
     EXPECT_TRUE(seen.captions.empty());
     EXPECT_EQ(seen.checkChanges, 0);
-    EXPECT_EQ(calc.markPending(), -1);
+    EXPECT_TRUE(calc.markPending());
     calc.setObserver(nullptr);
 }
 
@@ -114,10 +150,10 @@ TEST(FieldAssignmentTest, EveryKeyRunsTheHandler) {
     calc.SetTitle(u"x");
     RecordingObserver seen;
     calc.setObserver(&seen);
-    calc.assign(Field::wInp0, u"1");
-    calc.assign(Field::wInp0, u"12");
+    calc.assign(Field::HoursPerDay, u"1");
+    calc.assign(Field::HoursPerDay, u"12");
     // Each run rewrites the statistics text, which differs for 1 and 12 hours.
-    EXPECT_EQ(count(seen.fields, Field::TextWorkStat), 2);
+    EXPECT_EQ(count(seen.fields, Field::Statistics), 2);
     EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - x*");
     calc.setObserver(nullptr);
 }
@@ -126,37 +162,37 @@ TEST(FieldAssignmentTest, WhileUpdatingTheWorkingTimeStillRecalculates) {
     Calculator calc;
     calc.StartUp();
     const Calculator::UpdatingHold hold = calc.holdUpdating();
-    calc.assign(Field::wPay0, u"50");
-    EXPECT_EQ(calc.text(Field::wPay1), u"280");
-    EXPECT_EQ(calc.text(Field::vPayS0), u" 1400");
-    calc.assign(Field::wInp0, u"8"); // recalculates from the new hourly pay too
-    EXPECT_EQ(calc.text(Field::vPayS0), u" 2000");
-    EXPECT_EQ(calc.text(Field::wPay1), u"400");
+    calc.assign(Field::PayPerHour, u"50");
+    EXPECT_EQ(calc.text(Field::PayPerDay), u"280");
+    EXPECT_EQ(calc.text(Field::PayPerWeekAfterSaving), u" 1400");
+    calc.assign(Field::HoursPerDay, u"8"); // recalculates from the new hourly pay too
+    EXPECT_EQ(calc.text(Field::PayPerWeekAfterSaving), u" 2000");
+    EXPECT_EQ(calc.text(Field::PayPerDay), u"400");
 }
 
 TEST(FieldAssignmentTest, TaxBoxRecalculatesEvenWhileUpdating) {
     Calculator calc;
     calc.StartUp();
     const Calculator::UpdatingHold hold = calc.holdUpdating();
-    calc.assign(Field::Text2, u"40");
-    EXPECT_EQ(calc.caption(Caption::Label18), u"(29,120.00)");
-    EXPECT_EQ(calc.text(Field::TextAT), u" 43,680.00");
-    EXPECT_EQ(calc.updating(), -1);
+    calc.assign(Field::TaxRate, u"40");
+    EXPECT_EQ(calc.caption(Caption::TaxAmount), u"(29,120.00)");
+    EXPECT_EQ(calc.text(Field::AfterTax), u" 43,680.00");
+    EXPECT_TRUE(calc.updating());
 }
 
 TEST(FieldAssignmentTest, CheckingOffTaxRunsTheClickHandlerOnce) {
     Calculator calc;
     calc.StartUp();
-    calc.assign(Field::sMon0, u"20");
+    calc.assign(Field::SavingPerWeek, u"20");
     RecordingObserver seen;
     calc.setObserver(&seen);
-    calc.setCheck1(1);
+    calc.setOffTax(true);
     EXPECT_EQ(seen.checkChanges, 1);
-    EXPECT_EQ(count(seen.fields, Field::TextBT), 1);
-    EXPECT_EQ(calc.check1(), 1);
-    calc.setCheck1(1);
+    EXPECT_EQ(count(seen.fields, Field::BeforeTax), 1);
+    EXPECT_TRUE(calc.offTax());
+    calc.setOffTax(true);
     EXPECT_EQ(seen.checkChanges, 1);
-    EXPECT_EQ(count(seen.fields, Field::TextBT), 1);
+    EXPECT_EQ(count(seen.fields, Field::BeforeTax), 1);
     calc.setObserver(nullptr);
 }
 
@@ -175,19 +211,19 @@ TEST(FieldAssignmentTest, UpdatingHoldIsReleasedOnEveryWayOut) {
     calc.StartUp();
     {
         const Calculator::UpdatingHold hold = calc.holdUpdating();
-        EXPECT_EQ(calc.updating(), -1);
-        calc.assign(Field::wPay0, u"50");
-        EXPECT_EQ(calc.text(Field::wPay1), u"280");
+        EXPECT_TRUE(calc.updating());
+        calc.assign(Field::PayPerHour, u"50");
+        EXPECT_EQ(calc.text(Field::PayPerDay), u"280");
     }
-    EXPECT_EQ(calc.updating(), 0);
+    EXPECT_FALSE(calc.updating());
     try {
         const Calculator::UpdatingHold hold = calc.holdUpdating();
         throw std::runtime_error("the command failed");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_EQ(calc.updating(), 0);
-    calc.assign(Field::wPay0, u"60");
-    EXPECT_EQ(calc.text(Field::wPay1), u"420");
+    EXPECT_FALSE(calc.updating());
+    calc.assign(Field::PayPerHour, u"60");
+    EXPECT_EQ(calc.text(Field::PayPerDay), u"420");
 }
 
 // A loaded record whose results do not follow from its inputs (a file edited
@@ -199,17 +235,17 @@ TEST(FieldAssignmentTest, AppliedLoadRecalculatesTheResults) {
     for (Field f : kAllFields)
         texts.push_back({f, calc.text(f)});
     const std::u16string otherHours = u"8";
-    texts[indexOf(Field::wInp0)].text = otherHours;
-    texts[indexOf(Field::TextBT)].text = u"1";
-    texts[indexOf(Field::TextAT)].text = u"2";
+    texts[indexOf(Field::HoursPerDay)].text = otherHours;
+    texts[indexOf(Field::BeforeTax)].text = u"1";
+    texts[indexOf(Field::AfterTax)].text = u"2";
     const Calculator::UpdatingHold hold = calc.holdUpdating();
     calc.markTitleOnNextRecalculation();
     calc.SetTitle(u"pay.tlm");
     calc.applyLoaded(texts, 0);
-    EXPECT_EQ(calc.text(Field::TextBT), u"83,200.00");
-    EXPECT_EQ(calc.text(Field::TextAT), u" 58,240.00");
+    EXPECT_EQ(calc.text(Field::BeforeTax), u"83,200.00");
+    EXPECT_EQ(calc.text(Field::AfterTax), u" 58,240.00");
     EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - pay.tlm*");
-    EXPECT_EQ(calc.markPending(), 0);
+    EXPECT_FALSE(calc.markPending());
 }
 
 } // namespace

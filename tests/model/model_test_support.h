@@ -12,7 +12,7 @@ namespace tallimo {
 class RecordingObserver : public CalculatorObserver {
 public:
     void fieldTextChanged(Field field) override { fields.push_back(field); }
-    void check1Changed() override { ++checkChanges; }
+    void offTaxChanged() override { ++checkChanges; }
     void captionChanged(Caption caption) override { captions.push_back(caption); }
 
     std::vector<Field> fields;

@@ -15,8 +15,8 @@ namespace {
 
 std::u16string widen(std::string_view s) { return std::u16string(s.begin(), s.end()); }
 
-// StrO by the printf-style "%.15G" rule, leading "0" dropped.
-std::u16string referenceStrO(double v) {
+// FigureText by the printf-style "%.15G" rule, leading "0" dropped.
+std::u16string referenceFigureText(double v) {
     char buf[64];
     auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::general, 15).ptr;
     std::string s(buf, end);
@@ -105,9 +105,9 @@ std::vector<double> sampleFigures() {
     return out;
 }
 
-TEST(NumberTextAgreementTest, StrOAgreesWithFifteenDigitGeneralFormat) {
+TEST(NumberTextAgreementTest, FigureTextAgreesWithFifteenDigitGeneralFormat) {
     for (double v : sampleFigures())
-        ASSERT_EQ(StrO(v), referenceStrO(v)) << v;
+        ASSERT_EQ(FigureText(v), referenceFigureText(v)) << v;
 }
 
 TEST(NumberTextAgreementTest, RoundToAgreesWithRoundingTheFifteenDigitText) {

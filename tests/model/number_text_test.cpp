@@ -93,13 +93,13 @@ TEST(ValueOfTest, AnyCharacterIsHarmless) {
     EXPECT_EQ(ValueOf(u"3\xD800"), 3);
 }
 
-struct StrOCase {
+struct FigureTextCase {
     double value;
     std::u16string_view text;
 };
 
-TEST(StrOTest, WritesFifteenSignificantDigitsWithASignForNegatives) {
-    const StrOCase cases[] = {
+TEST(FigureTextTest, WritesFifteenSignificantDigitsWithASignForNegatives) {
+    const FigureTextCase cases[] = {
         {1400, u"1400"},
         {6066.67, u"6066.67"},
         {0, u"0"},
@@ -128,22 +128,22 @@ TEST(StrOTest, WritesFifteenSignificantDigitsWithASignForNegatives) {
         {1e14, u"100000000000000"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(StrO(c.value), c.text) << "value: " << c.value;
+        EXPECT_EQ(FigureText(c.value), c.text) << "value: " << c.value;
 }
 
-TEST(StrOTest, NonFiniteValuesShowAsOverflow) {
-    EXPECT_EQ(StrO(kInf), u"Overflow");
-    EXPECT_EQ(StrO(-kInf), u"Overflow");
-    EXPECT_EQ(StrO(std::nan("")), u"Overflow");
+TEST(FigureTextTest, NonFiniteValuesShowAsOverflow) {
+    EXPECT_EQ(FigureText(kInf), u"Overflow");
+    EXPECT_EQ(FigureText(-kInf), u"Overflow");
+    EXPECT_EQ(FigureText(std::nan("")), u"Overflow");
 }
 
-TEST(StrOTest, ReadsBackToTheSameFifteenDigits) {
-    // Whatever StrO writes, ValueOf reads back to a value whose text is the same.
+TEST(FigureTextTest, ReadsBackToTheSameFifteenDigits) {
+    // Whatever FigureText writes, ValueOf reads back to a value whose text is the same.
     const double values[] = {1.0 / 3, 2.0 / 7, 6066.666666666667, 1e-5 / 3, 123456.789e200,
                              -98765.4321e-200, 0.0001, 5e-324, 1.7e308};
     for (double v : values) {
-        const std::u16string text = StrO(v);
-        EXPECT_EQ(StrO(ValueOf(text)), text) << v;
+        const std::u16string text = FigureText(v);
+        EXPECT_EQ(FigureText(ValueOf(text)), text) << v;
     }
 }
 
@@ -256,8 +256,8 @@ TEST(FormatPatternTest, UsesTheRegionalSymbols) {
     EXPECT_EQ(FormatPattern(-0.5, kPatternZeros, german), u"-0000,50");
     const RegionalSymbols french{u",", u"\u202F"};
     EXPECT_EQ(FormatPattern(50960, kPatternGrouped, french), u"50\u202F960,00");
-    // StrO keeps "." whatever the regional symbols.
-    EXPECT_EQ(StrO(72800), u"72800");
+    // FigureText keeps "." whatever the regional symbols.
+    EXPECT_EQ(FigureText(72800), u"72800");
 }
 
 TEST(FormatPatternTest, NonFiniteValuesShowAsOverflow) {

@@ -19,8 +19,8 @@ std::u16string statText(std::initializer_list<std::u16string_view> lines) {
     return out;
 }
 
-// A calculator after start-up whose Change events of wPay and sMon and the
-// Click handler of Check1 are held off, so that a test can set raw input
+// A calculator after start-up whose pay and saving handlers and Off Tax's
+// click handler are held off, so that a test can set raw input
 // texts and run Recalculate on exactly them.
 class RecalculateTest : public ::testing::Test {
 protected:
@@ -32,7 +32,7 @@ protected:
     const std::u16string& operator[](Field f) const { return calc.text(f); }
     std::u16string statLine(int index) const {
         // The n-th line (0-based) of the statistics text.
-        const std::u16string& t = calc.text(Field::TextWorkStat);
+        const std::u16string& t = calc.text(Field::Statistics);
         std::size_t start = 0;
         for (int i = 0; i < index; ++i)
             start = t.find(u"\r\n", start) + 2;
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(RecalculateTest, StartUpInputsGiveTheWorkedExample) {
     calc.Recalculate();
-    EXPECT_EQ(calc.text(Field::TextWorkStat), statText({
+    EXPECT_EQ(calc.text(Field::Statistics), statText({
                   u"Working HOURS per week: 0035.00 ",
                   u"Working HOURS per month: 0137.08 ",
                   u"Working HOURS per year: 1645.00 ",
@@ -70,13 +70,13 @@ TEST_F(RecalculateTest, StartUpInputsGiveTheWorkedExample) {
     };
     for (std::size_t i = 0; i < std::size(values); ++i)
         EXPECT_EQ(values[i].first, values[i].second) << "state value #" << i;
-    EXPECT_EQ(calc.text(Field::vPayS0), u" 1400");
-    EXPECT_EQ(calc.text(Field::vPayS1), u" 6066.67");
-    EXPECT_EQ(calc.text(Field::vPayS2), u" 72800");
-    EXPECT_EQ(calc.text(Field::TextBT), u"72,800.00");
-    EXPECT_EQ(calc.text(Field::TextAT), u" 50,960.00");
-    EXPECT_EQ(calc.caption(Caption::Label18), u"(21,840.00)");
-    EXPECT_EQ(calc.markPending(), 0);
+    EXPECT_EQ(calc.text(Field::PayPerWeekAfterSaving), u" 1400");
+    EXPECT_EQ(calc.text(Field::PayPerMonthAfterSaving), u" 6066.67");
+    EXPECT_EQ(calc.text(Field::PayPerYearAfterSaving), u" 72800");
+    EXPECT_EQ(calc.text(Field::BeforeTax), u"72,800.00");
+    EXPECT_EQ(calc.text(Field::AfterTax), u" 50,960.00");
+    EXPECT_EQ(calc.caption(Caption::TaxAmount), u"(21,840.00)");
+    EXPECT_FALSE(calc.markPending());
 }
 
 struct Variation {
@@ -85,7 +85,7 @@ struct Variation {
     std::u16string_view text;
     // Expected statistics lines by index (0-based, line 6 is the empty one).
     std::vector<std::pair<int, std::u16string_view>> lines;
-    std::u16string_view vPayS0, vPayS1, vPayS2, textBT;
+    std::u16string_view weekAfterSaving, monthAfterSaving, yearAfterSaving, beforeTax;
 };
 
 class RecalculateVariationTest : public RecalculateTest,
@@ -97,20 +97,20 @@ TEST_P(RecalculateVariationTest, GivesTheExpectedFigures) {
     calc.Recalculate();
     for (const auto& [index, line] : v.lines)
         EXPECT_EQ(statLine(index), line) << "line " << index;
-    if (!v.vPayS0.empty()) {
-        EXPECT_EQ(calc.text(Field::vPayS0), v.vPayS0);
-        EXPECT_EQ(calc.text(Field::vPayS1), v.vPayS1);
-        EXPECT_EQ(calc.text(Field::vPayS2), v.vPayS2);
+    if (!v.weekAfterSaving.empty()) {
+        EXPECT_EQ(calc.text(Field::PayPerWeekAfterSaving), v.weekAfterSaving);
+        EXPECT_EQ(calc.text(Field::PayPerMonthAfterSaving), v.monthAfterSaving);
+        EXPECT_EQ(calc.text(Field::PayPerYearAfterSaving), v.yearAfterSaving);
     }
-    if (!v.textBT.empty()) {
-        EXPECT_EQ(calc.text(Field::TextBT), v.textBT);
+    if (!v.beforeTax.empty()) {
+        EXPECT_EQ(calc.text(Field::BeforeTax), v.beforeTax);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     StartUpVariations, RecalculateVariationTest,
     ::testing::Values(
-        Variation{"DaysPerWeekZero", Field::wInp1, u"0",
+        Variation{"DaysPerWeekZero", Field::DaysPerWeek, u"0",
                   {{0, u"Working HOURS per week: 0000.00 "},
                    {1, u"Working HOURS per month: 0000.00 "},
                    {2, u"Working HOURS per year: 0000.00 "},
@@ -122,12 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {10, u"Free DAYS per month: 0030.33 "},
                    {11, u"Free DAYS per year: 0364.00 "}},
                   u" 0", u" 0", u" 0", u"0.00"},
-        Variation{"DaysPerWeekHalf", Field::wInp1, u"0.5",
+        Variation{"DaysPerWeekHalf", Field::DaysPerWeek, u"0.5",
                   {{1, u"Working HOURS per month: 0007.88 "},
                    {3, u"Working DAYS per month: 0001.12 "},
                    {5, u"Working WEEKS per year: 0027.00 "}},
                   {}, {}, {}, {}},
-        Variation{"WeeksPerYearZero", Field::wInp2, u"0",
+        Variation{"WeeksPerYearZero", Field::WeeksPerYear, u"0",
                   {{1, u"Working HOURS per month: -0014.58 "},
                    {2, u"Working HOURS per year: -0175.00 "},
                    {3, u"Working DAYS per month: -0002.08 "},
@@ -138,60 +138,60 @@ INSTANTIATE_TEST_SUITE_P(
                    {11, u"Free DAYS per year: 0025.00 "},
                    {12, u"Holidays per month: 0108.33 "}},
                   u" 1400", u" 0", u" 0", u"0.00"},
-        Variation{"HolidayZero", Field::wInp3, u"0",
+        Variation{"HolidayZero", Field::HolidaysPerYear, u"0",
                   {{5, u"Working WEEKS per year: 0052.00 "},
                    {11, u"Free DAYS per year: 0104.00 "},
                    {12, u"Holidays per month: 0000.00 "}},
                   {}, {}, {}, {}},
-        Variation{"HolidayHalfDay", Field::wInp3, u"0.5",
+        Variation{"HolidayHalfDay", Field::HolidaysPerYear, u"0.5",
                   {{5, u"Working WEEKS per year: 0052.00 "},
                    {9, u"Free DAYS per week: 0002.01 "},
                    {12, u"Holidays per month: 0000.04 "}},
                   {}, {}, {}, {}},
-        Variation{"HoursPerDay25", Field::wInp0, u"25",
+        Variation{"HoursPerDay25", Field::HoursPerDay, u"25",
                   {{7, u"Free HOURS per day: -0001.00 "}}, {}, {}, {}, {}},
-        Variation{"HoursPerDayNotANumber", Field::wInp0, u"abc",
+        Variation{"HoursPerDayNotANumber", Field::HoursPerDay, u"abc",
                   {{0, u"Working HOURS per week: 0000.00 "},
                    {1, u"Working HOURS per month: 0000.00 "},
                    {2, u"Working HOURS per year: 0000.00 "},
                    {7, u"Free HOURS per day: 0024.00 "}},
                   u" 0", u" 0", u" 0", u"0.00"},
         // A saving above the pay leaves a negative pay after saving.
-        Variation{"WeeklySavingAbovePay", Field::sMon0, u"1500", {}, u" -100", u" -433.33",
+        Variation{"WeeklySavingAbovePay", Field::SavingPerWeek, u"1500", {}, u" -100", u" -433.33",
                   u" -5200", u"72,800.00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecalculateTest, EmptyTaxRateTaxesNothing) {
-    set(Field::Text2, u"");
-    EXPECT_EQ(calc.text(Field::TextAT), u" 72,800.00");
-    EXPECT_EQ(calc.caption(Caption::Label18), u"(0.00)");
+    set(Field::TaxRate, u"");
+    EXPECT_EQ(calc.text(Field::AfterTax), u" 72,800.00");
+    EXPECT_EQ(calc.caption(Caption::TaxAmount), u"(0.00)");
 }
 
 TEST_F(RecalculateTest, DaysPerWeekZeroShowsZeroSalaries) {
-    set(Field::wInp1, u"0");
-    EXPECT_EQ(calc.text(Field::TextAT), u" 0.00");
-    EXPECT_EQ(calc.caption(Caption::Label18), u"(0.00)");
+    set(Field::DaysPerWeek, u"0");
+    EXPECT_EQ(calc.text(Field::AfterTax), u" 0.00");
+    EXPECT_EQ(calc.caption(Caption::TaxAmount), u"(0.00)");
 }
 
 TEST_F(RecalculateTest, OffTaxTakesThisRunsYearlySavingOffTheTaxablePay) {
-    set(Field::sMon0, u"10");
-    set(Field::sMon2, u"1000"); // a stale text: the deduction no longer reads it
-    calc.setCheck1(1);
+    set(Field::SavingPerWeek, u"10");
+    set(Field::SavingPerYear, u"1000"); // a stale text: the deduction no longer reads it
+    calc.setOffTax(true);
     calc.Recalculate();
     const StateValues& s = calc.state();
     EXPECT_EQ(s.SavePerMonth, 43.33);
     EXPECT_EQ(s.SavePerYear, 520);
-    EXPECT_EQ(calc.text(Field::vPayS0), u" 1390");
-    EXPECT_EQ(calc.text(Field::vPayS1), u" 6023.34");
-    EXPECT_EQ(calc.text(Field::vPayS2), u" 72280");
-    EXPECT_EQ(calc.text(Field::TextBT), u"72,280.00");
-    EXPECT_EQ(calc.text(Field::TextAT), u" 50,596.00");
-    EXPECT_EQ(calc.caption(Caption::Label18), u"(21,684.00)");
+    EXPECT_EQ(calc.text(Field::PayPerWeekAfterSaving), u" 1390");
+    EXPECT_EQ(calc.text(Field::PayPerMonthAfterSaving), u" 6023.34");
+    EXPECT_EQ(calc.text(Field::PayPerYearAfterSaving), u" 72280");
+    EXPECT_EQ(calc.text(Field::BeforeTax), u"72,280.00");
+    EXPECT_EQ(calc.text(Field::AfterTax), u" 50,596.00");
+    EXPECT_EQ(calc.caption(Caption::TaxAmount), u"(21,684.00)");
     // The yearly pay itself stays whole.
     EXPECT_EQ(s.PayPerYear, 72800);
     calc.Recalculate();
     EXPECT_EQ(s.PayPerYear, 72800);
-    EXPECT_EQ(calc.text(Field::TextBT), u"72,280.00");
+    EXPECT_EQ(calc.text(Field::BeforeTax), u"72,280.00");
 }
 
 TEST_F(RecalculateTest, PendingMarkIsAppendedOnceToTheTitle) {
@@ -199,7 +199,7 @@ TEST_F(RecalculateTest, PendingMarkIsAppendedOnceToTheTitle) {
     calc.markTitleOnNextRecalculation();
     calc.Recalculate();
     EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - pay.tlm*");
-    EXPECT_EQ(calc.markPending(), 0);
+    EXPECT_FALSE(calc.markPending());
     calc.Recalculate();
     EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - pay.tlm*");
 }
@@ -207,26 +207,26 @@ TEST_F(RecalculateTest, PendingMarkIsAppendedOnceToTheTitle) {
 TEST_F(RecalculateTest, RegionalSymbolsReachTheStatisticsAndSalaries) {
     Calculator german(RegionalSymbols{u",", u"."});
     german.StartUp();
-    EXPECT_EQ(german.text(Field::TextBT), u"72.800,00");
-    EXPECT_EQ(german.text(Field::TextAT), u" 50.960,00");
-    EXPECT_EQ(german.caption(Caption::Label18), u"(21.840,00)");
-    EXPECT_NE(german.text(Field::TextWorkStat).find(u"Working HOURS per month: 0137,08 \r\n"),
+    EXPECT_EQ(german.text(Field::BeforeTax), u"72.800,00");
+    EXPECT_EQ(german.text(Field::AfterTax), u" 50.960,00");
+    EXPECT_EQ(german.caption(Caption::TaxAmount), u"(21.840,00)");
+    EXPECT_NE(german.text(Field::Statistics).find(u"Working HOURS per month: 0137,08 \r\n"),
               std::u16string::npos);
     // The pay boxes keep ".".
-    EXPECT_EQ(german.text(Field::wPay3), u"6066.67");
+    EXPECT_EQ(german.text(Field::PayPerMonth), u"6066.67");
 }
 
 TEST_F(RecalculateTest, FiguresBeyondTheRangeOfADoubleShowAsOverflow) {
-    set(Field::wPay0, u"1E400");
+    set(Field::PayPerHour, u"1E400");
     calc.Recalculate();
-    EXPECT_EQ(calc.text(Field::vPayS0), u" Overflow");
-    EXPECT_EQ(calc.text(Field::TextBT), u"Overflow");
-    EXPECT_EQ(calc.caption(Caption::Label18), u"(Overflow)");
+    EXPECT_EQ(calc.text(Field::PayPerWeekAfterSaving), u" Overflow");
+    EXPECT_EQ(calc.text(Field::BeforeTax), u"Overflow");
+    EXPECT_EQ(calc.caption(Caption::TaxAmount), u"(Overflow)");
     // A product that overflows although every input is finite.
-    set(Field::wPay0, u"1E300");
-    set(Field::wInp0, u"1E307");
-    EXPECT_EQ(calc.text(Field::TextBT), u"Overflow");
-    EXPECT_NE(calc.text(Field::TextWorkStat).find(u"Working HOURS per year: Overflow "),
+    set(Field::PayPerHour, u"1E300");
+    set(Field::HoursPerDay, u"1E307");
+    EXPECT_EQ(calc.text(Field::BeforeTax), u"Overflow");
+    EXPECT_NE(calc.text(Field::Statistics).find(u"Working HOURS per year: Overflow "),
               std::u16string::npos);
 }
 

@@ -6,8 +6,9 @@
 namespace tallimo {
 namespace {
 
-constexpr std::array<Field, 5> kKeptFields = {Field::wInp0, Field::wInp1, Field::wInp2,
-                                              Field::wInp3, Field::Text2};
+constexpr std::array<Field, 5> kKeptFields = {Field::HoursPerDay, Field::DaysPerWeek,
+                                              Field::WeeksPerYear, Field::HolidaysPerYear,
+                                              Field::TaxRate};
 
 std::string mismatch(std::string_view what, std::u16string_view shown, std::u16string_view expected) {
     return std::string(what) + " shows " + Printable(shown) + " where the figures give " +
@@ -26,33 +27,34 @@ std::u16string asFileKeepsIt(std::u16string_view text) {
 } // namespace
 
 std::optional<std::string> BrokenInvariant(const Calculator& calculator) {
-    if (calculator.updating() != 0) {
-        return "Updating is " + std::to_string(calculator.updating()) + " after the handler";
+    if (calculator.updating()) {
+        return "Updating is still held after the handler";
     }
     const StateValues& s = calculator.state();
     const double afterSaving[3] = {s.PayPerWeek - s.SavePerWeek, s.PayPerMonth - s.SavePerMonth,
                                    s.PayPerYear - s.SavePerYear};
     for (int i = 0; i < 3; ++i) {
-        const std::u16string expected = u" " + StrO(afterSaving[i]);
-        if (calculator.text(vPayS(i)) != expected) {
-            return mismatch("vPayS(" + std::to_string(i) + ")", calculator.text(vPayS(i)), expected);
+        const std::u16string expected = u" " + FigureText(afterSaving[i]);
+        if (calculator.text(afterSavingField(i)) != expected) {
+            return mismatch("pay after saving " + std::to_string(i),
+                            calculator.text(afterSavingField(i)), expected);
         }
     }
     // With Off Tax the yearly saving comes off the pay before tax.
-    const double taxable = calculator.check1() != 0 ? s.PayPerYear - s.SavePerYear : s.PayPerYear;
-    const double tax = taxable / 100 * ValueOf(calculator.text(Field::Text2));
+    const double taxable = calculator.offTax() ? s.PayPerYear - s.SavePerYear : s.PayPerYear;
+    const double tax = taxable / 100 * ValueOf(calculator.text(Field::TaxRate));
     const RegionalSymbols& symbols = calculator.symbols();
     const std::u16string beforeTax = FormatPattern(taxable, kPatternGrouped, symbols);
-    if (calculator.text(Field::TextBT) != beforeTax) {
-        return mismatch("TextBT", calculator.text(Field::TextBT), beforeTax);
+    if (calculator.text(Field::BeforeTax) != beforeTax) {
+        return mismatch("the salary before tax", calculator.text(Field::BeforeTax), beforeTax);
     }
     const std::u16string afterTax = u" " + FormatPattern(taxable - tax, kPatternGrouped, symbols);
-    if (calculator.text(Field::TextAT) != afterTax) {
-        return mismatch("TextAT", calculator.text(Field::TextAT), afterTax);
+    if (calculator.text(Field::AfterTax) != afterTax) {
+        return mismatch("the salary after tax", calculator.text(Field::AfterTax), afterTax);
     }
     const std::u16string taxAmount = u"(" + FormatPattern(tax, kPatternGrouped, symbols) + u")";
-    if (calculator.caption(Caption::Label18) != taxAmount) {
-        return mismatch("Label18", calculator.caption(Caption::Label18), taxAmount);
+    if (calculator.caption(Caption::TaxAmount) != taxAmount) {
+        return mismatch("the tax amount", calculator.caption(Caption::TaxAmount), taxAmount);
     }
     return std::nullopt;
 }
@@ -62,7 +64,7 @@ KeptInputs InputsOf(const Calculator& calculator) {
     for (std::size_t i = 0; i < kKeptFields.size(); ++i) {
         inputs.texts[i] = calculator.text(kKeptFields[i]);
     }
-    inputs.check1 = calculator.check1();
+    inputs.offTax = calculator.offTax();
     return inputs;
 }
 
@@ -71,7 +73,6 @@ KeptInputs KeptInFile(const Calculator& calculator) {
     for (std::u16string& text : inputs.texts) {
         text = asFileKeepsIt(text);
     }
-    inputs.check1 = inputs.check1 != 0 ? 1 : 0;
     return inputs;
 }
 
@@ -80,7 +81,7 @@ KeptInputs InputsOf(const SettingsRecord& record) {
     for (std::size_t i = 0; i < kKeptFields.size(); ++i) {
         inputs.texts[i] = record.texts[indexOf(kKeptFields[i])];
     }
-    inputs.check1 = record.check1;
+    inputs.offTax = record.offTax;
     return inputs;
 }
 
@@ -89,7 +90,7 @@ std::string Describe(const KeptInputs& inputs) {
     for (const std::u16string& text : inputs.texts) {
         out += Printable(text) + " ";
     }
-    return out + "Check1 " + std::to_string(inputs.check1);
+    return out + "Off Tax " + (inputs.offTax ? "checked" : "clear");
 }
 
 } // namespace tallimo

@@ -16,17 +16,18 @@ namespace tallimo {
 // broken, or nothing.
 std::optional<std::string> BrokenInvariant(const Calculator& calculator);
 
-// The inputs that a settings file gives back: wInp(0..3), Text2 and Check1.
+// The inputs that a settings file gives back: the working time, the tax rate
+// and Off Tax.
 struct KeptInputs {
     std::array<std::u16string, 5> texts;
-    int check1 = 0;
+    bool offTax = false;
     bool operator==(const KeptInputs&) const = default;
 };
 
 // The inputs as they stand.
 KeptInputs InputsOf(const Calculator& calculator);
 // The inputs as a file holds them: each character as the file's 8-bit
-// character set keeps it ("?" for one that it lacks), Check1 as 0 or 1.
+// character set keeps it ("?" for one that it lacks).
 KeptInputs KeptInFile(const Calculator& calculator);
 // The inputs that a record read from a file puts into the calculator.
 KeptInputs InputsOf(const SettingsRecord& record);

@@ -14,9 +14,10 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr std::array<Field, 13> kUserBoxes = {
-    Field::wInp0, Field::wInp1, Field::wInp2, Field::wInp3, Field::wPay0,
-    Field::wPay1, Field::wPay2, Field::wPay3, Field::wPay4, Field::sMon0,
-    Field::sMon1, Field::sMon2, Field::Text2,
+    Field::HoursPerDay, Field::DaysPerWeek,   Field::WeeksPerYear,   Field::HolidaysPerYear,
+    Field::PayPerHour,  Field::PayPerDay,     Field::PayPerWeek,     Field::PayPerMonth,
+    Field::PayPerYear,  Field::SavingPerWeek, Field::SavingPerMonth, Field::SavingPerYear,
+    Field::TaxRate,
 };
 
 // Digits come often so that most texts hold figures; the rest are the
@@ -156,7 +157,7 @@ EditSequence::EditSequence() : commands_(calculator_, dialogs_, &files_) {
 
 EditSequence::Visible EditSequence::visible() const {
     return {RecordOf(calculator_), calculator_.caption(Caption::Window),
-            calculator_.caption(Caption::Label18), calculator_.markPending()};
+            calculator_.caption(Caption::TaxAmount), calculator_.markPending()};
 }
 
 std::optional<std::string> EditSequence::applyOne(EditChooser& chooser) {
@@ -207,7 +208,7 @@ std::optional<std::string> EditSequence::pasteText(EditChooser& chooser) {
 }
 
 std::optional<std::string> EditSequence::clickOffTax() {
-    calculator_.setCheck1(calculator_.check1() != 0 ? 0 : 1);
+    calculator_.setOffTax(!calculator_.offTax());
     return std::nullopt;
 }
 
@@ -236,7 +237,7 @@ std::optional<std::string> EditSequence::loadWrittenRecord(EditChooser& chooser)
     for (std::u16string& text : record.texts) {
         text = anyText(chooser);
     }
-    record.check1 = static_cast<int>(chooser.below(2));
+    record.offTax = chooser.below(2) == 1;
     return loadBytes(EncodeSettings(record));
 }
 
@@ -269,7 +270,7 @@ std::optional<std::string> EditSequence::save(const std::u16string& path) {
         return "the save changed a field";
     }
     if (calculator_.caption(Caption::Window) != std::u16string(kTitlePrefix) + FileIO::FileNameOf(path) ||
-        calculator_.markPending() != -1) {
+        !calculator_.markPending()) {
         return "the save did not name the file in the title";
     }
     saved_[path] = KeptInFile(calculator_);
@@ -330,7 +331,7 @@ std::optional<std::string> EditSequence::load(const std::u16string& path) {
                Describe(saved->second);
     }
     if (calculator_.caption(Caption::Window) != std::u16string(kTitlePrefix) + FileIO::FileNameOf(path) ||
-        calculator_.markPending() != -1) {
+        !calculator_.markPending()) {
         return "the load did not name the file in the title";
     }
     return std::nullopt;

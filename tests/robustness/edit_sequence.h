@@ -37,8 +37,8 @@ private:
     struct Visible {
         SettingsRecord record;
         std::u16string title;
-        std::u16string label18;
-        std::int16_t markPending = 0;
+        std::u16string taxAmount;
+        bool markPending = false;
         bool operator==(const Visible&) const = default;
     };
     Visible visible() const;

@@ -184,7 +184,7 @@ class SwappedFile : public SettingsCommandsTest, public ::testing::WithParamInte
 TEST_P(SwappedFile, IsNotReadableAndChangesNothing) {
     const fs::path path = folder.path("pay.tlm");
     folder.write("pay.tlm", WriteSettings(calculator));
-    calculator.assign(Field::wInp0, u"6");
+    calculator.assign(Field::HoursPerDay, u"6");
     SwappedAfterTheCheck swapping;
     swapping.swap = [&] {
         fs::remove(path);
@@ -216,16 +216,16 @@ class UnusualName : public SettingsCommandsTest, public ::testing::WithParamInte
 // saved and opened as given and shown in the title whole.
 TEST_P(UnusualName, SavesAndOpensAgain) {
     const std::u16string path = folder.root().u16string() + u"/" + GetParam();
-    calculator.assign(Field::wInp0, u"7.5");
-    calculator.assign(Field::Text2, u"22");
+    calculator.assign(Field::HoursPerDay, u"7.5");
+    calculator.assign(Field::TaxRate, u"22");
     const KeptInputs saved = InputsOf(calculator);
     dialogs.saveAnswer = path;
     commands.saveSettings();
     ASSERT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(fs::is_regular_file(fs::path(path)));
 
-    calculator.assign(Field::wInp0, u"6");
-    calculator.assign(Field::Text2, u"30");
+    calculator.assign(Field::HoursPerDay, u"6");
+    calculator.assign(Field::TaxRate, u"30");
     dialogs.openAnswer = path;
     commands.openSettings();
 
@@ -260,13 +260,13 @@ protected:
     static constexpr int kLoads = 60;
 
     // A file of about a megabyte, so that reading it takes many steps.
-    static std::string largeFile(std::u16string_view hours, int check1) {
+    static std::string largeFile(std::u16string_view hours, bool offTax) {
         SettingsRecord record;
-        record.texts[indexOf(Field::wInp0)] = hours;
-        record.texts[indexOf(Field::wInp1)] = u"5";
-        record.texts[indexOf(Field::TextWorkStat)] = std::u16string(150'000, u'x');
-        record.texts[indexOf(Field::Text2)] = u"30";
-        record.check1 = check1;
+        record.texts[indexOf(Field::HoursPerDay)] = hours;
+        record.texts[indexOf(Field::DaysPerWeek)] = u"5";
+        record.texts[indexOf(Field::Statistics)] = std::u16string(150'000, u'x');
+        record.texts[indexOf(Field::TaxRate)] = u"30";
+        record.offTax = offTax;
         return EncodeSettings(record);
     }
 
@@ -278,7 +278,7 @@ protected:
         std::thread writing([&] { writer(stop); });
         int whole = 0;
         for (int i = 0; i < kLoads; ++i) {
-            calculator.assign(Field::wInp0, u"6");
+            calculator.assign(Field::HoursPerDay, u"6");
             dialogs.messages.clear();
             const CalculatorSnapshot before = CalculatorSnapshot::of(calculator);
             dialogs.openAnswer = folder.path16("pay.tlm");
@@ -294,7 +294,7 @@ protected:
 };
 
 TEST_F(ChangingFile, ReplacedOverAndOverGivesOneVersionWhole) {
-    const std::string versions[2] = {largeFile(u"7", 0), largeFile(u"8", 1)};
+    const std::string versions[2] = {largeFile(u"7", false), largeFile(u"8", true)};
     folder.write("pay.tlm", versions[0]);
     KeptInputs expected[2];
     for (int v = 0; v < 2; ++v) {
@@ -315,7 +315,7 @@ TEST_F(ChangingFile, ReplacedOverAndOverGivesOneVersionWhole) {
 }
 
 TEST_F(ChangingFile, RewrittenInPlaceGivesTheWholeFileOrTheDamagedMessage) {
-    const std::string bytes = largeFile(u"7", 1);
+    const std::string bytes = largeFile(u"7", true);
     folder.write("pay.tlm", bytes);
     const KeptInputs whole = InputsOf(ReadSettings(bytes).record);
     loadWhile(

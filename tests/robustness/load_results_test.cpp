@@ -15,8 +15,8 @@ namespace {
 struct LoadedResultsCase {
     const char* name;
     std::function<void(SettingsRecord&)> edit; // applied to the start-up record
-    std::u16string beforeTax;                  // TextBT after the load
-    std::u16string afterTax;                   // TextAT after the load
+    std::u16string beforeTax;                  // the salary before tax after the load
+    std::u16string afterTax;                   // the salary after tax after the load
 };
 
 void PrintTo(const LoadedResultsCase& c, std::ostream* out) { *out << c.name; }
@@ -39,8 +39,8 @@ TEST_P(LoadedResults, FollowTheLoadedInputs) {
     SettingsCommands(calculator, dialogs, &files).openSettings();
 
     ASSERT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(calculator.text(Field::TextBT), GetParam().beforeTax);
-    EXPECT_EQ(calculator.text(Field::TextAT), GetParam().afterTax);
+    EXPECT_EQ(calculator.text(Field::BeforeTax), GetParam().beforeTax);
+    EXPECT_EQ(calculator.text(Field::AfterTax), GetParam().afterTax);
     const std::optional<std::string> broken = BrokenInvariant(calculator);
     EXPECT_FALSE(broken) << *broken;
 }
@@ -55,25 +55,25 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the result texts differ, so no assignment runs a handler.
         LoadedResultsCase{"ResultTextsOfAnotherState",
                           [](SettingsRecord& r) {
-                              setText(r, Field::vPayS0, u" 9");
-                              setText(r, Field::TextBT, u"1.00");
-                              setText(r, Field::TextAT, u" 2.00");
+                              setText(r, Field::PayPerWeekAfterSaving, u" 9");
+                              setText(r, Field::BeforeTax, u"1.00");
+                              setText(r, Field::AfterTax, u" 2.00");
                           },
                           u"72,800.00", u" 50,960.00"},
         // The load holds Updating and the working time is unchanged, so the
         // saving's and Off Tax's handlers return at once.
         LoadedResultsCase{"OffTaxWithASavingWhileUpdatingIsHeld",
                           [](SettingsRecord& r) {
-                              setText(r, Field::sMon0, u"20");
-                              r.check1 = 1;
+                              setText(r, Field::SavingPerWeek, u"20");
+                              r.offTax = true;
                           },
                           u"71,760.00", u" 50,232.00"},
         // Half an hour a day keeps Updating held through the whole load; the
         // tax box recalculates, and the after-tax text of the file comes last.
         LoadedResultsCase{"TaxChangedWithHoursBelowOne",
                           [](SettingsRecord& r) {
-                              setText(r, Field::wInp0, u"0.5");
-                              setText(r, Field::Text2, u"10");
+                              setText(r, Field::HoursPerDay, u"0.5");
+                              setText(r, Field::TaxRate, u"10");
                           },
                           u"5,200.00", u" 4,680.00"}),
     [](const auto& info) { return std::string(info.param.name); });

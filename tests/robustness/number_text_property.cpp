@@ -118,7 +118,7 @@ double fifteenDigitValueOf(double x) {
     return std::signbit(x) ? -value : value;
 }
 
-std::optional<std::string> checkStrOForm(double x, std::u16string_view text) {
+std::optional<std::string> checkFigureTextForm(double x, std::u16string_view text) {
     const std::size_t letter = text.find(u'E');
     std::u16string_view mantissa = text.substr(0, letter);
     if (x < 0 ? !mantissa.starts_with(u'-') : mantissa.starts_with(u'-')) {
@@ -151,20 +151,25 @@ std::optional<std::string> checkStrOForm(double x, std::u16string_view text) {
     return std::nullopt;
 }
 
-std::optional<std::string> checkStrO(double x) {
-    const std::u16string text = StrO(x);
+std::optional<std::string> checkFigureText(double x) {
+    const std::u16string text = FigureText(x);
     if (!std::isfinite(x)) {
-        return text == u"Overflow" ? std::nullopt : std::optional<std::string>("StrO of " + describe(x) + " is " + Printable(text));
+        return text == u"Overflow" ? std::nullopt
+                                   : std::optional<std::string>("FigureText of " + describe(x) +
+                                                                " is " + Printable(text));
     }
     if (x == 0) {
-        return text == u"0" ? std::nullopt : std::optional<std::string>("StrO of zero is " + Printable(text));
+        return text == u"0"
+                   ? std::nullopt
+                   : std::optional<std::string>("FigureText of zero is " + Printable(text));
     }
-    if (auto broken = checkStrOForm(x, text)) {
-        return "StrO(" + describe(x) + ") = " + Printable(text) + ": " + *broken;
+    if (auto broken = checkFigureTextForm(x, text)) {
+        return "FigureText(" + describe(x) + ") = " + Printable(text) + ": " + *broken;
     }
     const double back = ValueOf(text);
     if (!sameNumber(back, fifteenDigitValueOf(x))) {
-        return "StrO(" + describe(x) + ") = " + Printable(text) + " reads back as " + describe(back);
+        return "FigureText(" + describe(x) + ") = " + Printable(text) + " reads back as " +
+               describe(back);
     }
     return std::nullopt;
 }
@@ -288,8 +293,8 @@ std::optional<std::string> checkFormatPattern(double x) {
 }
 
 std::optional<std::string> checkValue(double x, int places) {
-    for (auto broken : {checkStrO(x), checkRoundTo(x, 0), checkRoundTo(x, 2), checkRoundTo(x, places),
-                        checkFormatPattern(x)}) {
+    for (auto broken : {checkFigureText(x), checkRoundTo(x, 0), checkRoundTo(x, 2),
+                        checkRoundTo(x, places), checkFormatPattern(x)}) {
         if (broken) {
             return broken;
         }

@@ -11,7 +11,7 @@ namespace tallimo {
 // ways: as a text of 16-bit characters and as a text of 8-bit characters,
 // each read with ValueOf and compared with a reading by the standard library
 // of the same number; and in groups of eight as the bits of doubles. Every
-// value met is written with StrO, rounded with RoundTo and formatted with
+// value met is written with FigureText, rounded with RoundTo and formatted with
 // both patterns and both sets of regional symbols, and the results are
 // checked for their form and for agreement with the value. Returns what
 // broke, or nothing.

@@ -1,5 +1,6 @@
 # The invariants, the edit sequence and the properties that both the
 # robustness tests and the fuzzers check.
+include(${PROJECT_SOURCE_DIR}/cmake/TallimoTestSupport.cmake)
 if(NOT TARGET tallimo_robustness_support)
     set(dir ${CMAKE_CURRENT_LIST_DIR})
     add_library(tallimo_robustness_support STATIC

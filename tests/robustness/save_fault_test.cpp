@@ -21,11 +21,11 @@ class SaveOverOldFile : public SettingsCommandsTest {
 protected:
     // blanks: how many blanks follow the tax rate, to make the file large.
     void writeOldFile(const std::string& name, std::size_t blanks = 150'000) {
-        calculator.assign(Field::Text2, u"30" + std::u16string(blanks, u' '));
+        calculator.assign(Field::TaxRate, u"30" + std::u16string(blanks, u' '));
         saveFile(name);
         ASSERT_TRUE(dialogs.messages.empty());
         old = folder.read(name);
-        calculator.assign(Field::wInp0, u"8");
+        calculator.assign(Field::HoursPerDay, u"8");
     }
 
     // The save failed with this reason, showed it, and changed nothing.

@@ -10,9 +10,6 @@ namespace {
 constexpr std::string_view kOurHeaderLines = "TLM.settings\r\nVersion:001003\r\n";
 
 std::optional<std::string> brokenRecord(const SettingsRecord& record) {
-    if (record.check1 != 0 && record.check1 != 1) {
-        return "Check1 read as " + std::to_string(record.check1);
-    }
     for (const std::u16string& text : record.texts) {
         for (const char16_t c : text) {
             if (Windows1252CharOf(Windows1252CodeOf(c)) != c) {
@@ -38,10 +35,10 @@ std::optional<std::string> CheckSettingsFile(std::string_view bytes) {
         if (auto broken = brokenRecord(read.record)) {
             return broken;
         }
-        // Whatever follows the Check1 line is not looked at.
+        // Whatever follows the Off Tax line is not looked at.
         const ReadResult longer = ReadSettings(std::string(bytes) + "\nmore, 1.5, -\r\n");
         if (longer.outcome != ReadOutcome::Loaded || longer.record != read.record) {
-            return "lines after the Check1 line changed what was read";
+            return "lines after the Off Tax line changed what was read";
         }
     } else if (read.record != SettingsRecord{}) {
         return "a file that was not read left a partial record";

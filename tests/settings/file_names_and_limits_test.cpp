@@ -16,7 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The input boxes whose texts a load leaves as the file has them.
-constexpr Field kKeptInputs[] = {Field::wInp0, Field::wInp1, Field::wInp2, Field::wInp3, Field::Text2};
+constexpr Field kKeptInputs[] = {Field::HoursPerDay, Field::DaysPerWeek, Field::WeeksPerYear,
+                                 Field::HolidaysPerYear, Field::TaxRate};
 
 // Saved under a name, then opened again by a fresh calculator: no message,
 // the inputs as saved, the name in the title.
@@ -43,8 +44,8 @@ protected:
 };
 
 TEST_F(SaveAndOpenAgain, NamesWithDotsWildcardsAndLineBreaks) {
-    calculator.assign(Field::wInp0, u"7.5");
-    calculator.assign(Field::Text2, u"22");
+    calculator.assign(Field::HoursPerDay, u"7.5");
+    calculator.assign(Field::TaxRate, u"22");
     struct Case {
         std::u16string name;
         std::u16string title;
@@ -67,7 +68,7 @@ TEST_F(SaveAndOpenAgain, NamesWithDotsWildcardsAndLineBreaks) {
 // A name that is not UTF-8 keeps its bytes from the command line to the
 // file; the title shows the bytes it cannot read as replacement characters.
 TEST_F(SaveAndOpenAgain, NamesThatAreNotUtf8) {
-    calculator.assign(Field::wInp1, u"4");
+    calculator.assign(Field::DaysPerWeek, u"4");
     struct Case {
         std::string bytes;
         std::u16string title;
@@ -93,7 +94,7 @@ TEST(SettingsLimits, TheLargestFileWrittenIsReadBack) {
     for (const Field field : kAllFields) {
         record.texts[indexOf(field)] = std::u16string(kFieldTextLimit, u'\u00FF');
     }
-    record.check1 = 1;
+    record.offTax = true;
     const std::string bytes = EncodeSettings(record);
     EXPECT_LE(bytes.size(), kSettingsFileLimit);
     EXPECT_GT(bytes.size(), kSettingsFileLimit / 2) << "the limits are far apart";
@@ -107,7 +108,7 @@ TEST(SettingsLimits, TheLargestFileWrittenIsReadBack) {
     ASSERT_EQ(settings.outcome, ReadOutcome::Loaded);
     EXPECT_TRUE(settings.record == record);
 
-    record.texts[indexOf(Field::TextAT)] += u'x';
+    record.texts[indexOf(Field::AfterTax)] += u'x';
     EXPECT_EQ(ReadSettings(EncodeSettings(record)).outcome, ReadOutcome::Damaged);
 }
 

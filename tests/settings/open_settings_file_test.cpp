@@ -19,14 +19,14 @@ class FirstAssignmentWatch final : public CalculatorObserver {
 public:
     explicit FirstAssignmentWatch(const Calculator& calculator) : calculator_(calculator) {}
 
-    std::optional<std::int16_t> updatingAtFirstAssignment;
+    std::optional<bool> updatingAtFirstAssignment;
 
     void fieldTextChanged(Field) override {
         if (!updatingAtFirstAssignment) {
             updatingAtFirstAssignment = calculator_.updating();
         }
     }
-    void check1Changed() override {}
+    void offTaxChanged() override {}
     void captionChanged(Caption) override {}
 
 private:
@@ -40,9 +40,9 @@ protected:
 
 TEST_F(OpenSettingsFileTest, LoadsTheFileWithoutAskingAndNamesItInTheTitle) {
     SettingsRecord record = RecordOf(calculator);
-    record.texts[indexOf(Field::wInp0)] = u"8";
-    record.texts[indexOf(Field::Text2)] = u"25";
-    record.texts[indexOf(Field::TextAT)] = u"from the file"; // worked out afresh
+    record.texts[indexOf(Field::HoursPerDay)] = u"8";
+    record.texts[indexOf(Field::TaxRate)] = u"25";
+    record.texts[indexOf(Field::AfterTax)] = u"from the file"; // worked out afresh
     folder.write("pay.tlm", EncodeSettings(record));
     FirstAssignmentWatch watch(calculator);
     calculator.setObserver(&watch);
@@ -52,13 +52,13 @@ TEST_F(OpenSettingsFileTest, LoadsTheFileWithoutAskingAndNamesItInTheTitle) {
     calculator.setObserver(nullptr);
     EXPECT_EQ(dialogs.openAsked, 0);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(watch.updatingAtFirstAssignment, std::optional<std::int16_t>(-1))
+    EXPECT_EQ(watch.updatingAtFirstAssignment, std::optional<bool>(true))
         << "the load holds Updating from its first assignment";
-    EXPECT_EQ(calculator.text(Field::wInp0), u"8");
-    EXPECT_EQ(calculator.text(Field::TextAT), u" 54,600.00"); // 72800 less 25 %
+    EXPECT_EQ(calculator.text(Field::HoursPerDay), u"8");
+    EXPECT_EQ(calculator.text(Field::AfterTax), u" 54,600.00"); // 72800 less 25 %
     EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - pay.tlm");
-    EXPECT_EQ(calculator.markPending(), -1);
-    EXPECT_EQ(calculator.updating(), 0);
+    EXPECT_TRUE(calculator.markPending());
+    EXPECT_FALSE(calculator.updating());
 }
 
 struct NamedFileCase {

@@ -15,14 +15,14 @@ namespace fs = std::filesystem;
 TEST_F(SettingsCommandsTest, CancelledOrEmptyOpenIsSilent) {
     for (const std::optional<std::u16string>& answer :
          {std::optional<std::u16string>(), std::optional<std::u16string>(u"")}) {
-        std::int16_t updatingWhileAsked = 0;
+        bool updatingWhileAsked = false;
         dialogs.whenAsked = [&] { updatingWhileAsked = calculator.updating(); };
         const CalculatorSnapshot before = CalculatorSnapshot::of(calculator);
         dialogs.openAnswer = answer;
 
         commands.openSettings();
 
-        EXPECT_EQ(updatingWhileAsked, -1) << "Updating is held before the dialog";
+        EXPECT_TRUE(updatingWhileAsked) << "Updating is held before the dialog";
         EXPECT_TRUE(dialogs.messages.empty());
         EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
     }
@@ -56,7 +56,7 @@ TEST_P(OpenSettingsFailure, ShowsTheMessageAndChangesNothing) {
 // A complete file that differs from the start-up state in many fields, so
 // that applying any part of it would show.
 std::string changedFile() {
-    SettingsRecord record = recordWith({}, 1);
+    SettingsRecord record = recordWith({}, true);
     for (const Field field : kAllFields) {
         record.texts[indexOf(field)] = u"9";
     }
@@ -106,26 +106,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsCommandsTest, OpenAppliesTheFileAndNamesItInTheTitle) {
     SettingsRecord record = RecordOf(calculator);
-    record.texts[indexOf(Field::wInp3)] = u"30";
-    record.texts[indexOf(Field::Text2)] = u"25";
-    record.texts[indexOf(Field::TextAT)] = u"from the file"; // recalculated after the load
+    record.texts[indexOf(Field::HolidaysPerYear)] = u"30";
+    record.texts[indexOf(Field::TaxRate)] = u"25";
+    record.texts[indexOf(Field::AfterTax)] = u"from the file"; // recalculated after the load
     folder.write("other.tlm", EncodeSettings(record));
 
     openFile("other.tlm");
 
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(calculator.text(Field::wInp3), u"30");
-    EXPECT_EQ(calculator.text(Field::Text2), u"25");
-    EXPECT_EQ(calculator.text(Field::TextAT), u" 54,600.00"); // 72800 less 25 %
+    EXPECT_EQ(calculator.text(Field::HolidaysPerYear), u"30");
+    EXPECT_EQ(calculator.text(Field::TaxRate), u"25");
+    EXPECT_EQ(calculator.text(Field::AfterTax), u" 54,600.00"); // 72800 less 25 %
     EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - other.tlm");
-    EXPECT_EQ(calculator.markPending(), -1);
-    EXPECT_EQ(calculator.updating(), 0);
+    EXPECT_TRUE(calculator.markPending());
+    EXPECT_FALSE(calculator.updating());
 }
 
 struct OffTaxCase {
     const char* name;
     std::u16string hoursPerDay;
-    std::u16string beforeTax; // TextBT after the load
+    std::u16string beforeTax; // the salary before tax after the load
 };
 
 class OpenSettingsOffTax : public SettingsCommandsTest,
@@ -137,16 +137,16 @@ class OpenSettingsOffTax : public SettingsCommandsTest,
 // comes from the recalculation that ends the load.
 TEST_P(OpenSettingsOffTax, IsSetAfterTheTexts) {
     SettingsRecord record = RecordOf(calculator);
-    record.texts[indexOf(Field::wInp0)] = GetParam().hoursPerDay;
-    record.texts[indexOf(Field::TextBT)] = u"from the file";
-    record.check1 = 1;
+    record.texts[indexOf(Field::HoursPerDay)] = GetParam().hoursPerDay;
+    record.texts[indexOf(Field::BeforeTax)] = u"from the file";
+    record.offTax = true;
     folder.write("offtax.tlm", EncodeSettings(record));
 
     openFile("offtax.tlm");
 
-    EXPECT_EQ(calculator.check1(), 1);
-    EXPECT_EQ(calculator.text(Field::TextBT), GetParam().beforeTax);
-    EXPECT_EQ(calculator.updating(), 0);
+    EXPECT_TRUE(calculator.offTax());
+    EXPECT_EQ(calculator.text(Field::BeforeTax), GetParam().beforeTax);
+    EXPECT_FALSE(calculator.updating());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OpenSettingsOffTax,
@@ -158,17 +158,17 @@ INSTANTIATE_TEST_SUITE_P(Table, OpenSettingsOffTax,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsCommandsTest, OpenUsesThePathAsGiven) {
-    folder.write("pay", EncodeSettings(recordWith({{Field::wInp0, u"6"}})));
-    folder.write("pay.tlm", EncodeSettings(recordWith({{Field::wInp0, u"9"}})));
+    folder.write("pay", EncodeSettings(recordWith({{Field::HoursPerDay, u"6"}})));
+    folder.write("pay.tlm", EncodeSettings(recordWith({{Field::HoursPerDay, u"9"}})));
     openFile("pay");
-    EXPECT_EQ(calculator.text(Field::wInp0), u"6");
+    EXPECT_EQ(calculator.text(Field::HoursPerDay), u"6");
     EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - pay");
 }
 
 struct BatchCase {
     const char* name;
     std::u16string hoursPerDay;
-    std::array<std::u16string, 5> pay; // wPay(0..4) after the load
+    std::array<std::u16string, 5> pay; // the pay column after the load
 };
 
 class OpenSettingsBatch : public SettingsCommandsTest,
@@ -181,21 +181,21 @@ class OpenSettingsBatch : public SettingsCommandsTest,
 // set and the pay texts are stored as they are.
 TEST_P(OpenSettingsBatch, HandlersRunBetweenTheAssignments) {
     SettingsRecord record = RecordOf(calculator);
-    record.texts[indexOf(Field::wInp0)] = GetParam().hoursPerDay;
-    record.texts[indexOf(wPay(1))] = u"300";
-    record.texts[indexOf(wPay(2))] = u"1500";
-    record.texts[indexOf(wPay(3))] = u"6500";
-    record.texts[indexOf(wPay(4))] = u"78000";
+    record.texts[indexOf(Field::HoursPerDay)] = GetParam().hoursPerDay;
+    record.texts[indexOf(payField(1))] = u"300";
+    record.texts[indexOf(payField(2))] = u"1500";
+    record.texts[indexOf(payField(3))] = u"6500";
+    record.texts[indexOf(payField(4))] = u"78000";
     folder.write("batch.tlm", EncodeSettings(record));
 
     openFile("batch.tlm");
 
     ASSERT_TRUE(dialogs.messages.empty());
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(calculator.text(wPay(i)), GetParam().pay[i]) << "wPay " << i;
+        EXPECT_EQ(calculator.text(payField(i)), GetParam().pay[i]) << "pay box " << i;
     }
-    EXPECT_EQ(calculator.updating(), 0);
-    EXPECT_EQ(calculator.markPending(), -1);
+    EXPECT_FALSE(calculator.updating());
+    EXPECT_TRUE(calculator.markPending());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,16 +207,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsCommandsTest, SavedSettingsOpenAgain) {
     saveFile("pay.tlm");
     const SettingsRecord saved = RecordOf(calculator);
-    calculator.assign(Field::wInp0, u"9");
-    calculator.assign(Field::Text2, u"45");
-    calculator.setCheck1(1);
+    calculator.assign(Field::HoursPerDay, u"9");
+    calculator.assign(Field::TaxRate, u"45");
+    calculator.setOffTax(true);
 
     openFile("pay.tlm");
 
-    for (const Field field : {Field::wInp0, Field::wInp1, Field::wInp2, Field::wInp3, Field::Text2}) {
+    for (const Field field : {Field::HoursPerDay, Field::DaysPerWeek, Field::WeeksPerYear,
+                              Field::HolidaysPerYear, Field::TaxRate}) {
         EXPECT_EQ(calculator.text(field), saved.texts[indexOf(field)]) << indexOf(field);
     }
-    EXPECT_EQ(calculator.check1(), 0);
+    EXPECT_FALSE(calculator.offTax());
     EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - pay.tlm");
 }
 
@@ -224,7 +225,7 @@ TEST_F(SettingsCommandsTest, TitleIsMarkedByTheNextEditAfterALoad) {
     folder.write("pay.tlm", startUpFixture());
     openFile("pay.tlm");
     EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - pay.tlm");
-    calculator.assign(wPay(0), u"45");
+    calculator.assign(payField(0), u"45");
     EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - pay.tlm*");
 }
 

@@ -33,14 +33,14 @@ TEST_F(SettingsCommandsTest, SaveWritesTheFieldsAndNamesTheFileInTheTitle) {
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(folder.read("pay.tlm"), startUpFixture());
     EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - pay.tlm");
-    EXPECT_EQ(calculator.markPending(), -1);
+    EXPECT_TRUE(calculator.markPending());
     EXPECT_EQ(RecordOf(calculator), before.record);
-    EXPECT_EQ(calculator.updating(), 0);
+    EXPECT_FALSE(calculator.updating());
 }
 
 TEST_F(SettingsCommandsTest, SaveReplacesAnExistingFile) {
     folder.write("pay.tlm", kOld);
-    calculator.assign(Field::Text2, u"25");
+    calculator.assign(Field::TaxRate, u"25");
     saveFile("pay.tlm");
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(folder.read("pay.tlm"), WriteSettings(calculator));

@@ -16,12 +16,13 @@ struct CalculatorSnapshot {
     SettingsRecord record;
     std::u16string title;
     std::u16string label18;
-    std::int16_t updating = 0;
-    std::int16_t markPending = 0;
+    bool updating = false;
+    bool markPending = false;
 
     static CalculatorSnapshot of(const Calculator& calculator) {
         return {RecordOf(calculator), calculator.caption(Caption::Window),
-                calculator.caption(Caption::Label18), calculator.updating(), calculator.markPending()};
+                calculator.caption(Caption::TaxAmount), calculator.updating(),
+                calculator.markPending()};
     }
     bool operator==(const CalculatorSnapshot&) const = default;
 };

@@ -18,11 +18,25 @@ namespace tallimo {
 namespace {
 
 constexpr Field kFileOrder[] = {
-    Field::wInp0,  Field::wInp1,  Field::wInp2,  Field::wInp3,
-    Field::wPay0,  Field::wPay1,  Field::wPay2,  Field::wPay3,  Field::wPay4,
-    Field::vPayS0, Field::vPayS1, Field::vPayS2,
-    Field::sMon0,  Field::sMon1,  Field::sMon2,
-    Field::TextWorkStat, Field::TextBT, Field::Text2, Field::TextAT,
+    Field::HoursPerDay,
+    Field::DaysPerWeek,
+    Field::WeeksPerYear,
+    Field::HolidaysPerYear,
+    Field::PayPerHour,
+    Field::PayPerDay,
+    Field::PayPerWeek,
+    Field::PayPerMonth,
+    Field::PayPerYear,
+    Field::PayPerWeekAfterSaving,
+    Field::PayPerMonthAfterSaving,
+    Field::PayPerYearAfterSaving,
+    Field::SavingPerWeek,
+    Field::SavingPerMonth,
+    Field::SavingPerYear,
+    Field::Statistics,
+    Field::BeforeTax,
+    Field::TaxRate,
+    Field::AfterTax,
 };
 
 std::optional<long long> numberIn(std::string_view line) {
@@ -70,7 +84,7 @@ std::vector<std::u16string> recordTexts(std::string_view file) {
         }
         texts.push_back(std::move(text));
     }
-    EXPECT_EQ(lines.size(), at + 1) << "the Check1 line follows the last record";
+    EXPECT_EQ(lines.size(), at + 1) << "the Off Tax line follows the last record";
     return texts;
 }
 
@@ -92,7 +106,7 @@ SettingsRecord lettersInFileOrder() {
     for (std::size_t i = 0; i < std::size(kFileOrder); ++i) {
         record.texts[indexOf(kFileOrder[i])] = std::u16string(1, static_cast<char16_t>(u'A' + i));
     }
-    record.check1 = 1;
+    record.offTax = true;
     return record;
 }
 
@@ -104,7 +118,7 @@ std::string lettersFile() {
     return file + " 1 \r\n";
 }
 
-TEST(SettingsRecordOrder, RecordsAreWrittenInFileOrderAndCheck1ComesLast) {
+TEST(SettingsRecordOrder, RecordsAreWrittenInFileOrderAndOffTaxComesLast) {
     EXPECT_EQ(EncodeSettings(lettersInFileOrder()), lettersFile());
 }
 

@@ -29,12 +29,12 @@ inline std::string numberLine(long long value) {
 }
 
 inline SettingsRecord recordWith(std::initializer_list<std::pair<Field, std::u16string>> texts,
-                                 int check1 = 0) {
+                                 bool offTax = false) {
     SettingsRecord record;
     for (const auto& [field, text] : texts) {
         record.texts[indexOf(field)] = text;
     }
-    record.check1 = check1;
+    record.offTax = offTax;
     return record;
 }
 
@@ -47,7 +47,7 @@ inline std::string repeated(std::string_view line, int times) {
 }
 
 // A file whose leading records are given and whose other fields are empty,
-// ending with the Check1 line.
+// ending with the Off Tax line.
 inline std::string fileWithRecords(std::string_view leadingRecords, int recordCount,
                                    std::string_view checkLine = " 0 \r\n") {
     return std::string(kHeaderLines) + std::string(leadingRecords) +

@@ -26,7 +26,7 @@ TEST(SettingsWriting, FixtureHasTheDocumentedLayout) {
     EXPECT_TRUE(fixture.ends_with("\r\n 0 \r\n")); // Off Tax clear
 
     // Every line ends with CR LF, and there is one line per character besides
-    // the two header lines, the nineteen count lines and the Check1 line.
+    // the two header lines, the nineteen count lines and the Off Tax line.
     Calculator calculator;
     calculator.StartUp();
     std::size_t characters = 0;
@@ -54,7 +54,7 @@ struct LayoutCase {
 class SettingsRecordLayout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(SettingsRecordLayout, FirstFieldIsWrittenAsCountAndCodeLines) {
-    const std::string file = EncodeSettings(recordWith({{Field::wInp0, GetParam().text}}));
+    const std::string file = EncodeSettings(recordWith({{Field::HoursPerDay, GetParam().text}}));
     EXPECT_EQ(file, fileWithRecords(GetParam().record, 1));
 }
 
@@ -72,10 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"CharacterOutsideTheSet", u"\u4E2D\U0001F600", " 3 \r\n 63 \r\n 63 \r\n 63 \r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SettingsWriting, AnyCheckedValueIsWrittenAsOne) {
+TEST(SettingsWriting, CheckedOffTaxIsWrittenAsOne) {
     Calculator calculator;
     calculator.StartUp();
-    calculator.setCheck1(2);
+    calculator.setOffTax(true);
     const std::string file = WriteSettings(calculator);
     EXPECT_TRUE(file.ends_with("\r\n 1 \r\n"));
     EXPECT_EQ(ReadSettings(file).outcome, ReadOutcome::Loaded);
@@ -86,8 +86,8 @@ TEST(SettingsWriting, WritingChangesNothingInTheCalculator) {
     calculator.StartUp();
     calculator.SetTitle(u"notice");
     const SettingsRecord before = RecordOf(calculator);
-    const std::int16_t updating = calculator.updating();
-    const std::int16_t pending = calculator.markPending();
+    const bool updating = calculator.updating();
+    const bool pending = calculator.markPending();
     (void)WriteSettings(calculator);
     EXPECT_EQ(RecordOf(calculator), before);
     EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - notice");
@@ -104,12 +104,12 @@ TEST(SettingsRoundTrip, EveryFieldComesBackCharacterForCharacter) {
     for (const Field field : kAllFields) {
         record.texts[indexOf(field)] = u"f" + std::u16string(1, static_cast<char16_t>(u'a' + indexOf(field)));
     }
-    record.texts[indexOf(Field::wInp3)] = u"";
-    record.texts[indexOf(Field::vPayS1)] = u"";
-    record.texts[indexOf(Field::TextWorkStat)] = u"Hours per week 0035.00\r\nFree days 0025.00\r\n";
-    record.texts[indexOf(Field::TextBT)] = everyCode;
-    record.texts[indexOf(Field::TextAT)] = u"72\u00A0800,00 \u20AC";
-    record.check1 = 1;
+    record.texts[indexOf(Field::HolidaysPerYear)] = u"";
+    record.texts[indexOf(Field::PayPerMonthAfterSaving)] = u"";
+    record.texts[indexOf(Field::Statistics)] = u"Hours per week 0035.00\r\nFree days 0025.00\r\n";
+    record.texts[indexOf(Field::BeforeTax)] = everyCode;
+    record.texts[indexOf(Field::AfterTax)] = u"72\u00A0800,00 \u20AC";
+    record.offTax = true;
 
     const ReadResult read = ReadSettings(EncodeSettings(record));
     ASSERT_EQ(read.outcome, ReadOutcome::Loaded);
@@ -117,7 +117,7 @@ TEST(SettingsRoundTrip, EveryFieldComesBackCharacterForCharacter) {
         EXPECT_EQ(read.record.texts[indexOf(field)], record.texts[indexOf(field)])
             << "field " << indexOf(field);
     }
-    EXPECT_EQ(read.record.check1, 1);
+    EXPECT_TRUE(read.record.offTax);
 }
 
 TEST(SettingsRoundTrip, FixtureReadsBackAsTheStartUpState) {

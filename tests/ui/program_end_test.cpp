@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "ui/form_about.h"
+#include "ui/about_window.h"
 #include "widget_test_support.h"
 
 // The program ends when none of its windows is open: closing the main window
@@ -13,12 +13,12 @@
 namespace tallimo::test {
 namespace {
 
-using Closer = std::function<void(Form1&)>;
+using Closer = std::function<void(MainWindow&)>;
 
-void exitCommand(Form1& form) { form.menu().Exit->trigger(); }
-void closeBox(Form1& form) { form.close(); }
-void closeAbout(Form1&) {
-    if (FormAbout* about = FormAbout::instance()) about->close();
+void exitCommand(MainWindow& mainWindow) { mainWindow.menu().exit->trigger(); }
+void closeBox(MainWindow& mainWindow) { mainWindow.close(); }
+void closeAbout(MainWindow&) {
+    if (AboutWindow* about = AboutWindow::instance()) about->close();
 }
 
 struct EndCase {
@@ -31,19 +31,19 @@ class ProgramEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(ProgramEnd, ComesWhenTheLastWindowCloses) {
     const EndCase& c = GetParam();
-    auto form = makeForm1();
-    form->show();
+    auto mainWindow = makeMainWindow();
+    mainWindow->show();
     bool runningAfterFirstClose = false;
     bool timedOut = false;
 
     QTimer::singleShot(0, [&] {
-        Form1::showAbout();
-        EXPECT_NE(FormAbout::instance(), nullptr);
-        c.first(*form);
+        MainWindow::showAbout();
+        EXPECT_NE(AboutWindow::instance(), nullptr);
+        c.first(*mainWindow);
         // Reached only while the event loop still runs.
         QTimer::singleShot(50, [&] {
             runningAfterFirstClose = true;
-            c.second(*form);
+            c.second(*mainWindow);
         });
     });
     QTimer::singleShot(5000, [&] {
@@ -54,8 +54,8 @@ TEST_P(ProgramEnd, ComesWhenTheLastWindowCloses) {
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(runningAfterFirstClose);
     EXPECT_FALSE(timedOut);
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(FormAbout::instance(), nullptr);
+    EXPECT_FALSE(mainWindow->isVisible());
+    EXPECT_EQ(AboutWindow::instance(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,7 +10,7 @@
 
 // The pictures' versions for scaled screens: which one a screen gets, and
 // that each is the plain picture's drawing at a finer grain, with the close
-// mark and Text1's panel where the About window relies on them.
+// mark and the text's panel where the About window relies on them.
 namespace tallimo {
 namespace {
 
@@ -57,7 +57,7 @@ TEST(ScaledPicture, EveryVersionHasThePlainSizeInPixels)
     }
 }
 
-// On every version: Text1's place (8, 202, 135 x 91 pixels and a pixel
+// On every version: the About text's place (8, 202, 135 x 91 pixels and a pixel
 // round it) is the flat panel colour, and the close mark's pixels
 // (columns 194 to 198, rows 1 to 5) hold a light x on the dark edge.
 TEST(ScaledPicture, AboutVersionsKeepPanelAndCloseMark)

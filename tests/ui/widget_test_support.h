@@ -13,7 +13,7 @@
 
 #include "settings/dialogs.h"
 #include "support/scripted_dialogs.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 // Failure messages show a QString as its text.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -21,8 +21,8 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 namespace tallimo::test {
 
 // "." and "," as the regional symbols, whatever the test machine's locale.
-inline std::unique_ptr<Form1> makeForm1(Dialogs* dialogs = nullptr) {
-    return std::make_unique<Form1>(dialogs, RegionalSymbols{u".", u","});
+inline std::unique_ptr<MainWindow> makeMainWindow(Dialogs* dialogs = nullptr) {
+    return std::make_unique<MainWindow>(dialogs, RegionalSymbols{u".", u","});
 }
 
 // Shows the window and waits until it has the keyboard.

@@ -16,7 +16,7 @@
 namespace tallimo::test {
 namespace {
 
-class Form1LoadTest : public testing::Test {
+class MainWindowLoadTest : public testing::Test {
 protected:
     // A file whose statistics text is one long line, which the load then
     // works out afresh, and whose inputs differ from the window's.
@@ -25,9 +25,9 @@ protected:
         for (const Field field : kAllFields) {
             record.texts[indexOf(field)] = u"3";
         }
-        record.texts[indexOf(Field::wInp0)] = u"7.5";
-        record.texts[indexOf(Field::Text2)] = u"25";
-        record.texts[indexOf(Field::TextWorkStat)] = std::u16string(statisticsLength, u'x');
+        record.texts[indexOf(Field::HoursPerDay)] = u"7.5";
+        record.texts[indexOf(Field::TaxRate)] = u"25";
+        record.texts[indexOf(Field::Statistics)] = std::u16string(statisticsLength, u'x');
         const QString path = folder.filePath(QStringLiteral("crafted.tlm"));
         std::ofstream(path.toStdString(), std::ios::binary) << EncodeSettings(record);
         return path;
@@ -36,12 +36,13 @@ protected:
     // Counts the writes to every box and to the statistics text.
     void spyOnEveryControl() {
         for (const Field field : kAllFields) {
-            if (QLineEdit* box = form->widgets().box(field)) {
+            if (QLineEdit* box = mainWindow->widgets().box(field)) {
                 spies.emplace(indexOf(field), std::make_unique<QSignalSpy>(box, &QLineEdit::textChanged));
             }
         }
-        spies.emplace(indexOf(Field::TextWorkStat),
-                      std::make_unique<QSignalSpy>(form->widgets().TextWorkStat, &QTextEdit::textChanged));
+        spies.emplace(indexOf(Field::Statistics),
+                      std::make_unique<QSignalSpy>(mainWindow->widgets().statisticsBox,
+                                                   &QTextEdit::textChanged));
     }
 
     void expectEachControlWrittenAtMostOnce() {
@@ -52,54 +53,54 @@ protected:
 
     QTemporaryDir folder;
     ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> form = makeForm1(&dialogs);
+    std::unique_ptr<MainWindow> mainWindow = makeMainWindow(&dialogs);
     std::map<int, std::unique_ptr<QSignalSpy>> spies;
 };
 
-TEST_F(Form1LoadTest, OpenSettingsShowsOnlyWhereTheLoadEnds) {
+TEST_F(MainWindowLoadTest, OpenSettingsShowsOnlyWhereTheLoadEnds) {
     dialogs.openAnswer = writeCraftedFile(20'000).toStdU16String();
     spyOnEveryControl();
 
-    form->menu().FileOpen->trigger();
+    mainWindow->menu().openSettings->trigger();
 
     ASSERT_TRUE(dialogs.messages.empty());
     expectEachControlWrittenAtMostOnce();
-    EXPECT_EQ(spies.at(indexOf(Field::TextWorkStat))->count(), 1);
-    EXPECT_FALSE(shownText(*form, "TextWorkStat").contains(QStringLiteral("xxx")));
-    EXPECT_EQ(shownText(*form, "wInp0"), "7.5");
-    EXPECT_EQ(shownText(*form, "Text2"), "25");
-    EXPECT_EQ(form->windowTitle(), "TLM1.3 - crafted.tlm");
+    EXPECT_EQ(spies.at(indexOf(Field::Statistics))->count(), 1);
+    EXPECT_FALSE(shownText(*mainWindow, "TextWorkStat").contains(QStringLiteral("xxx")));
+    EXPECT_EQ(shownText(*mainWindow, "wInp0"), "7.5");
+    EXPECT_EQ(shownText(*mainWindow, "Text2"), "25");
+    EXPECT_EQ(mainWindow->windowTitle(), "TLM1.3 - crafted.tlm");
 }
 
-TEST_F(Form1LoadTest, FileNamedOnTheCommandLineShowsOnlyWhereTheLoadEnds) {
+TEST_F(MainWindowLoadTest, FileNamedOnTheCommandLineShowsOnlyWhereTheLoadEnds) {
     const QString path = writeCraftedFile(20'000);
     spyOnEveryControl();
 
-    form->openSettingsFile(path);
+    mainWindow->openSettingsFile(path);
 
     ASSERT_TRUE(dialogs.messages.empty());
     expectEachControlWrittenAtMostOnce();
-    EXPECT_FALSE(shownText(*form, "TextWorkStat").contains(QStringLiteral("xxx")));
-    EXPECT_EQ(shownText(*form, "wInp0"), "7.5");
+    EXPECT_FALSE(shownText(*mainWindow, "TextWorkStat").contains(QStringLiteral("xxx")));
+    EXPECT_EQ(shownText(*mainWindow, "wInp0"), "7.5");
 }
 
 // A box takes as long a text as a settings file keeps, and no longer: what
 // the user pastes there is saved in a file that opens again.
-TEST_F(Form1LoadTest, BoxesTakeTheLongestTextAFileKeeps) {
+TEST_F(MainWindowLoadTest, BoxesTakeTheLongestTextAFileKeeps) {
     for (const Field field : kAllFields) {
-        if (QLineEdit* box = form->widgets().box(field)) {
+        if (QLineEdit* box = mainWindow->widgets().box(field)) {
             EXPECT_EQ(box->maxLength(), static_cast<int>(kFieldTextLimit)) << indexOf(field);
         }
     }
     SettingsRecord record;
-    record.texts[indexOf(Field::Text2)] = u"30" + std::u16string(kFieldTextLimit - 2, u' ');
+    record.texts[indexOf(Field::TaxRate)] = u"30" + std::u16string(kFieldTextLimit - 2, u' ');
     const QString path = folder.filePath(QStringLiteral("long.tlm"));
     std::ofstream(path.toStdString(), std::ios::binary) << EncodeSettings(record);
 
-    form->openSettingsFile(path);
+    mainWindow->openSettingsFile(path);
 
     ASSERT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(shownText(*form, "Text2").size(), static_cast<qsizetype>(kFieldTextLimit));
+    EXPECT_EQ(shownText(*mainWindow, "Text2").size(), static_cast<qsizetype>(kFieldTextLimit));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "ui/form1_colours.h"
+#include "ui/main_window_colours.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -48,7 +48,7 @@ void setBoxColours(QWidget* box, const QColor& back, const QColor* text) {
 
 } // namespace
 
-QPalette Form1Colours::classicScheme() {
+QPalette MainWindowColours::classicScheme() {
     const QColor buttonFace(212, 208, 200);
     const QColor shadow3d(128, 128, 128);
     const QColor white(255, 255, 255);
@@ -90,38 +90,38 @@ QPalette Form1Colours::classicScheme() {
     return scheme;
 }
 
-void Form1Colours::applyToContainers(const Form1Widgets& w) {
+void MainWindowColours::applyToContainers(const MainWindowWidgets& w) {
     // Every role is set, so the desktop's palette reaches no control inside.
     w.client->setPalette(classicScheme());
-    setBack(w.client, kFormBack);
-    setBack(w.Frame1, kFrame1Back);
-    for (EtchedFrame* frame : w.frames) {
+    setBack(w.client, kWindowBack);
+    setBack(w.backdrop, kBackdropBack);
+    for (EtchedFrame* frame : w.groups) {
         setBack(frame, kGroupBack);
     }
 }
 
-void Form1Colours::apply(const Form1Widgets& w) {
+void MainWindowColours::apply(const MainWindowWidgets& w) {
     const QPalette scheme = classicScheme();
     const QColor shadow = scheme.color(QPalette::Dark);
     const QColor windowBack = scheme.color(QPalette::Base);
 
-    setBack(w.Picture1, kFrame1Back);
-    for (EtchedFrame* frame : w.frames) {
+    setBack(w.banner, kBackdropBack);
+    for (EtchedFrame* frame : w.groups) {
         for (QLabel* label : frame->findChildren<QLabel*>()) {
             setBack(label, kGroupBack);
         }
     }
-    setCaptionText(w.Label13, shadow);
-    setCaptionText(w.Label18, shadow);
-    setBack(w.Label21, kFrame1Back);
-    setCaptionText(w.Label21, kNoticeText);
-    setBack(w.Check1, kGroupBack);
-    setBoxColours(w.box(Field::TextBT), kGroupBack, nullptr);
-    setBoxColours(w.box(Field::TextAT), kAfterTaxBack, &kAfterTaxText);
+    setCaptionText(w.afterSavingHeading, shadow);
+    setCaptionText(w.taxAmountLabel, shadow);
+    setBack(w.noticeLabel, kBackdropBack);
+    setCaptionText(w.noticeLabel, kNoticeText);
+    setBack(w.offTaxBox, kGroupBack);
+    setBoxColours(w.box(Field::BeforeTax), kGroupBack, nullptr);
+    setBoxColours(w.box(Field::AfterTax), kAfterTaxBack, &kAfterTaxText);
     for (int i = 0; i < 3; ++i) {
-        setBoxColours(w.box(vPayS(i)), shadow, &windowBack);
+        setBoxColours(w.box(afterSavingField(i)), shadow, &windowBack);
     }
-    setBoxColours(w.TextWorkStat, shadow, &windowBack);
+    setBoxColours(w.statisticsBox, shadow, &windowBack);
 }
 
 } // namespace tallimo

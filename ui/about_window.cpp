@@ -1,4 +1,4 @@
-#include "ui/form_about.h"
+#include "ui/about_window.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -16,6 +16,7 @@
 #include "ui/about_text.h"
 #include "ui/app_font.h"
 #include "ui/maker_notice.h"
+#include "ui/object_names.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 #include "ui/window_system.h"
@@ -26,12 +27,12 @@ namespace {
 
 constexpr int kWidth = 200;
 constexpr int kHeight = 320;
-// Text1's place and size, rounded to whole pixels like every control.
-constexpr TwipRect kText1Twips = {120, 3025, 2020, 1360};
+// The text's place and size, rounded to whole pixels like every control.
+constexpr TwipRect kTextPlace = {120, 3025, 2020, 1360};
 
 const QColor kWindowColour(255, 0, 0);
-const QColor kText1Background(202, 200, 171);
-const QColor kText1Foreground(108, 115, 84);
+const QColor kTextBackground(202, 200, 171);
+const QColor kTextForeground(108, 115, 84);
 
 int buttonCode(Qt::MouseButton button)
 {
@@ -73,37 +74,37 @@ QPointF pointerOnWindow(const QMouseEvent* event)
     return event->scenePosition();
 }
 
-// Text1: read-only lines on the picture's panel. Its colours and text come
+// The text: read-only lines on the picture's panel. Its colours and text come
 // with each activation.
-QTextEdit* createText1(QWidget* window)
+QTextEdit* createText(QWidget* window)
 {
-    auto* text1 = new AboutText(window);
-    text1->setObjectName(QStringLiteral("Text1"));
-    text1->setGeometry(toPixels(kText1Twips));
-    text1->setFrameShape(QFrame::NoFrame);
-    text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text1->setAcceptRichText(false);
-    text1->setReadOnly(true);
+    auto* text = new AboutText(window);
+    text->setObjectName(QString::fromLatin1(ObjectNames::kAboutText));
+    text->setGeometry(toPixels(kTextPlace));
+    text->setFrameShape(QFrame::NoFrame);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setAcceptRichText(false);
+    text->setReadOnly(true);
     // Selectable by mouse (and Ctrl+A, Ctrl+C), but not by the cursor keys:
     // those would need a text cursor, and a zero-wide one still covers a
     // device pixel on a screen scaled by a fraction.
-    text1->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    text1->setCursorWidth(0);
-    text1->setFocusPolicy(Qt::StrongFocus);
-    text1->setPlainText(QStringLiteral("Text1"));
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    text->setCursorWidth(0);
+    text->setFocusPolicy(Qt::StrongFocus);
+    text->setPlainText(QStringLiteral("Text1"));
     // Every line stands right, whatever text the activation puts in.
-    QTextOption option = text1->document()->defaultTextOption();
+    QTextOption option = text->document()->defaultTextOption();
     option.setAlignment(Qt::AlignRight);
-    text1->document()->setDefaultTextOption(option);
-    return text1;
+    text->document()->setDefaultTextOption(option);
+    return text;
 }
 
 // A screen reader takes the About window for a dialog; a plain widget would
 // be a filler.
 QAccessibleInterface* aboutAccessible(const QString& className, QObject* object)
 {
-    if (className == QLatin1String(FormAbout::staticMetaObject.className()) &&
+    if (className == QLatin1String(AboutWindow::staticMetaObject.className()) &&
         object->isWidgetType()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
     }
@@ -112,12 +113,12 @@ QAccessibleInterface* aboutAccessible(const QString& className, QObject* object)
 
 } // namespace
 
-QPointer<FormAbout> FormAbout::openWindow_;
+QPointer<AboutWindow> AboutWindow::openWindow_;
 
-FormAbout* FormAbout::showAbout()
+AboutWindow* AboutWindow::showAbout()
 {
     if (openWindow_ == nullptr) {
-        openWindow_ = new FormAbout;
+        openWindow_ = new AboutWindow;
         // Where the compositor places the windows, it centres this one.
         if (WindowSystem::programPlacesWindows()) {
             QRect frame(QPoint(0, 0), openWindow_->size());
@@ -133,12 +134,12 @@ FormAbout* FormAbout::showAbout()
     return openWindow_;
 }
 
-FormAbout* FormAbout::instance()
+AboutWindow* AboutWindow::instance()
 {
     return openWindow_;
 }
 
-QString FormAbout::aboutText()
+QString AboutWindow::aboutText()
 {
     const QStringList lines{
         QStringLiteral("Tallimo v" TALLIMO_VERSION), QStringLiteral("- FREEWARE -"), QString(),
@@ -147,7 +148,7 @@ QString FormAbout::aboutText()
     return lines.join(QStringLiteral("\r\n"));
 }
 
-FormAbout::FormAbout()
+AboutWindow::AboutWindow()
     : background_(aboutBackgroundPath())
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -168,8 +169,8 @@ FormAbout::FormAbout()
 
     setFont(AppFont::tahoma(AppFont::kWindowPoints, true));
 
-    text1_ = createText1(this);
-    text1_->setFocus();
+    text_ = createText(this);
+    text_->setFocus();
 
     static const bool accessibleAsDialog = [] {
         QAccessible::installFactory(aboutAccessible);
@@ -177,20 +178,20 @@ FormAbout::FormAbout()
     }();
     Q_UNUSED(accessibleAsDialog);
     setAccessibleName(windowTitle());
-    text1_->setAccessibleName(QStringLiteral("About"));
+    text_->setAccessibleName(QStringLiteral("About"));
     // Without a mouse, Escape closes the window as the close mark does.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
-FormAbout::~FormAbout()
+AboutWindow::~AboutWindow()
 {
     if (openWindow_ == this) {
         openWindow_ = nullptr;
     }
 }
 
-bool FormAbout::event(QEvent* event)
+bool AboutWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) {
         activate();
@@ -198,17 +199,17 @@ bool FormAbout::event(QEvent* event)
     return QWidget::event(event);
 }
 
-void FormAbout::activate()
+void AboutWindow::activate()
 {
-    QPalette textPalette = text1_->palette();
-    textPalette.setColor(QPalette::Base, kText1Background);
-    textPalette.setColor(QPalette::Text, kText1Foreground);
-    text1_->setPalette(textPalette);
+    QPalette textPalette = text_->palette();
+    textPalette.setColor(QPalette::Base, kTextBackground);
+    textPalette.setColor(QPalette::Text, kTextForeground);
+    text_->setPalette(textPalette);
 
-    text1_->setPlainText(aboutText());
+    text_->setPlainText(aboutText());
 }
 
-void FormAbout::paintEvent(QPaintEvent* event)
+void AboutWindow::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
     QPainter painter(this);
@@ -216,7 +217,7 @@ void FormAbout::paintEvent(QPaintEvent* event)
     painter.drawPixmap(0, 0, background_.forScreen(devicePixelRatioF()));
 }
 
-void FormAbout::mousePressEvent(QMouseEvent* event)
+void AboutWindow::mousePressEvent(QMouseEvent* event)
 {
     const int button = buttonCode(event->button());
     if (button == 0) {
@@ -238,7 +239,7 @@ void FormAbout::mousePressEvent(QMouseEvent* event)
     }
 }
 
-void FormAbout::mouseMoveEvent(QMouseEvent* event)
+void AboutWindow::mouseMoveEvent(QMouseEvent* event)
 {
     if (!WindowSystem::programPlacesWindows()) {
         return; // the compositor moves the window, or it stays put
@@ -252,7 +253,7 @@ void FormAbout::mouseMoveEvent(QMouseEvent* event)
     drag_.moved(toTwips(x()), toTwips(y()));
 }
 
-void FormAbout::closeEvent(QCloseEvent* event)
+void AboutWindow::closeEvent(QCloseEvent* event)
 {
     // A closed window waits for its deletion; the next Show opens a new one.
     if (openWindow_ == this) {

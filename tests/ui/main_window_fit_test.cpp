@@ -15,10 +15,10 @@
 namespace tallimo::test {
 namespace {
 
-TEST(Form1Fit, EveryLabelCaptionFitsItsLabel) {
-    auto form = makeForm1();
-    const auto labels = form->findChildren<QLabel*>();
-    ASSERT_GE(labels.size(), 19); // Label1 to Label18 and Label21
+TEST(MainWindowFit, EveryLabelCaptionFitsItsLabel) {
+    auto mainWindow = makeMainWindow();
+    const auto labels = mainWindow->findChildren<QLabel*>();
+    ASSERT_GE(labels.size(), 19); // every caption, the tax amount and the notice
     for (const QLabel* label : labels) {
         if (!label->pixmap().isNull()) {
             continue; // the banner
@@ -34,20 +34,20 @@ TEST(Form1Fit, EveryLabelCaptionFitsItsLabel) {
     }
 }
 
-TEST(Form1Fit, FrameCaptionsAndOffTaxFit) {
-    auto form = makeForm1();
-    for (const EtchedFrame* frame : form->widgets().frames) {
+TEST(MainWindowFit, FrameCaptionsAndOffTaxFit) {
+    auto mainWindow = makeMainWindow();
+    for (const EtchedFrame* frame : mainWindow->widgets().groups) {
         EXPECT_LT(frame->titleRect().right(), frame->width()) << frame->title().toStdString();
     }
-    const QCheckBox* offTax = form->widgets().Check1;
+    const QCheckBox* offTax = mainWindow->widgets().offTaxBox;
     EXPECT_LE(offTax->sizeHint().width(), offTax->width());
     EXPECT_LE(offTax->sizeHint().height(), offTax->height());
 }
 
-TEST(Form1Fit, SalaryFiguresFitTheirBoxes) {
-    auto form = makeForm1();
-    for (Field field : {Field::TextBT, Field::TextAT}) {
-        const QLineEdit* box = form->widgets().box(field);
+TEST(MainWindowFit, SalaryFiguresFitTheirBoxes) {
+    auto mainWindow = makeMainWindow();
+    for (Field field : {Field::BeforeTax, Field::AfterTax}) {
+        const QLineEdit* box = mainWindow->widgets().box(field);
         EXPECT_LT(QFontMetrics(box->font()).horizontalAdvance(box->text()), box->width());
         EXPECT_LE(QFontMetrics(box->font()).height(), box->height());
     }
@@ -55,10 +55,10 @@ TEST(Form1Fit, SalaryFiguresFitTheirBoxes) {
 
 // Every statistics line stays on one line, right-aligned against the box's
 // right edge, and all of them show without scrolling.
-TEST(Form1Fit, StatisticsLinesNeitherWrapNorHide) {
-    auto form = makeForm1();
-    form->show();
-    const QTextEdit* statistics = form->widgets().TextWorkStat;
+TEST(MainWindowFit, StatisticsLinesNeitherWrapNorHide) {
+    auto mainWindow = makeMainWindow();
+    mainWindow->show();
+    const QTextEdit* statistics = mainWindow->widgets().statisticsBox;
     const QTextDocument* document = statistics->document();
     const int width = statistics->viewport()->width();
     int lines = 0;

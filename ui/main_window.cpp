@@ -1,4 +1,4 @@
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -12,10 +12,10 @@
 #include "ui/banner_picture.h"
 #include "ui/field_binding.h"
 #include "ui/fixed_size_release.h"
-#include "ui/form1_accessibility.h"
-#include "ui/form1_colours.h"
-#include "ui/form1_layout.h"
-#include "ui/form_about.h"
+#include "ui/main_window_accessibility.h"
+#include "ui/main_window_colours.h"
+#include "ui/main_window_layout.h"
+#include "ui/about_window.h"
 #include "ui/maker_notice.h"
 #include "ui/pictures.h"
 #include "ui/qt_dialogs.h"
@@ -48,7 +48,7 @@ private:
 
 } // namespace
 
-Form1::Form1(Dialogs* dialogs, RegionalSymbols symbols)
+MainWindow::MainWindow(Dialogs* dialogs, RegionalSymbols symbols)
     : ownDialogs_(qtDialogsUnless(dialogs, this)),
       dialogs_(dialogs != nullptr ? *dialogs : *ownDialogs_),
       calculator_(std::move(symbols)),
@@ -64,48 +64,48 @@ Form1::Form1(Dialogs* dialogs, RegionalSymbols symbols)
     setCentralWidget(client);
     {
         const WindowFontWhileBuilding font(AppFont::windowFont());
-        widgets_ = Form1Layout::build(*client);
+        widgets_ = MainWindowLayout::build(*client);
     }
-    Form1Layout::setTabOrder(widgets_);
-    menu_ = Form1Menu::build(*menuBar());
+    MainWindowLayout::setTabOrder(widgets_);
+    menu_ = MainWindowMenu::build(*menuBar());
     // The client area's fixed size fixes the window's.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(menu_.FileOpen, &QAction::triggered, this,
+    connect(menu_.openSettings, &QAction::triggered, this,
             [this] { binding_->runAsOneChange([this] { commands_.openSettings(); }); });
-    connect(menu_.FileSave, &QAction::triggered, this, [this] { commands_.saveSettings(); });
-    connect(menu_.Exit, &QAction::triggered, this, &QWidget::close);
-    connect(menu_.About, &QAction::triggered, this, &Form1::showAbout);
-    connect(widgets_.Picture1, &BannerPicture::clicked, this, &Form1::showAbout);
+    connect(menu_.saveSettings, &QAction::triggered, this, [this] { commands_.saveSettings(); });
+    connect(menu_.exit, &QAction::triggered, this, &QWidget::close);
+    connect(menu_.about, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(widgets_.banner, &BannerPicture::clicked, this, &MainWindow::showAbout);
 
     startUp();
     // From here on the controls mirror the calculator, which the start-up
     // sequence has filled.
     binding_ = std::make_unique<FieldBinding>(calculator_, widgets_, *this);
     binding_->showAll();
-    Form1Accessibility::describe(widgets_);
-    Form1Colours::apply(widgets_);
-    widgets_.box(Field::wInp0)->setFocus(Qt::OtherFocusReason);
+    MainWindowAccessibility::describe(widgets_);
+    MainWindowColours::apply(widgets_);
+    widgets_.box(Field::HoursPerDay)->setFocus(Qt::OtherFocusReason);
     // The size follows from the content and is known before the window is
     // shown, so that it appears centred.
     adjustSize();
     centreOnScreen();
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::showAbout() { FormAbout::showAbout(); }
+void MainWindow::showAbout() { AboutWindow::showAbout(); }
 
-void Form1::openSettingsFile(const QString& path) {
+void MainWindow::openSettingsFile(const QString& path) {
     binding_->runAsOneChange([this, &path] { commands_.openSettingsFile(path.toStdU16String()); });
 }
 
-void Form1::startUp() {
+void MainWindow::startUp() {
     calculator_.StartUp();
     calculator_.SetTitle(makerNotice().toStdU16String());
 }
 
-void Form1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // Once the window system has framed the window, centre it again by its
     // outer size. Showing the window has activated its layout, which fixes
@@ -117,7 +117,7 @@ void Form1::showEvent(QShowEvent* event) {
     }
 }
 
-bool Form1::event(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     // The icon belongs to the window's frame, not to its content: its
     // pictures are decoded once the first content has been painted, so that
@@ -129,7 +129,7 @@ bool Form1::event(QEvent* event) {
     return handled;
 }
 
-void Form1::centreOnScreen() {
+void MainWindow::centreOnScreen() {
     if (!WindowSystem::programPlacesWindows()) {
         return; // the compositor places the window
     }

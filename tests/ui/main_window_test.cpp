@@ -17,7 +17,7 @@
 #include "ui/etched_frame.h"
 #include "ui/display_text.h"
 #include "ui/field_binding.h"
-#include "ui/form_about.h"
+#include "ui/about_window.h"
 #include "ui/maker_notice.h"
 #include "ui/pictures.h"
 #include "widget_test_support.h"
@@ -46,109 +46,109 @@ struct FieldText {
 };
 
 const FieldText kStartUpTexts[] = {
-    {Field::wInp0, u"7"},         {Field::wInp1, u"5"},
-    {Field::wInp2, u"52"},        {Field::wInp3, u"25"},
-    {Field::wPay0, u"40"},        {Field::wPay1, u"280"},
-    {Field::wPay2, u"1400"},      {Field::wPay3, u"6066.67"},
-    {Field::wPay4, u"72800"},     {Field::vPayS0, u" 1400"},
-    {Field::vPayS1, u" 6066.67"}, {Field::vPayS2, u" 72800"},
-    {Field::sMon0, u"0"},         {Field::sMon1, u"0"},
-    {Field::sMon2, u"0"},         {Field::TextWorkStat, kStartUpStatistics},
-    {Field::TextBT, u"72,800.00"}, {Field::Text2, u"30"},
-    {Field::TextAT, u" 50,960.00"},
+    {Field::HoursPerDay, u"7"},         {Field::DaysPerWeek, u"5"},
+    {Field::WeeksPerYear, u"52"},        {Field::HolidaysPerYear, u"25"},
+    {Field::PayPerHour, u"40"},        {Field::PayPerDay, u"280"},
+    {Field::PayPerWeek, u"1400"},      {Field::PayPerMonth, u"6066.67"},
+    {Field::PayPerYear, u"72800"},     {Field::PayPerWeekAfterSaving, u" 1400"},
+    {Field::PayPerMonthAfterSaving, u" 6066.67"}, {Field::PayPerYearAfterSaving, u" 72800"},
+    {Field::SavingPerWeek, u"0"},         {Field::SavingPerMonth, u"0"},
+    {Field::SavingPerYear, u"0"},         {Field::Statistics, kStartUpStatistics},
+    {Field::BeforeTax, u"72,800.00"}, {Field::TaxRate, u"30"},
+    {Field::AfterTax, u" 50,960.00"},
 };
 
 // The text a field's control shows.
-QString shownField(const Form1& form, Field field) {
-    if (field == Field::TextWorkStat) {
-        return form.widgets().TextWorkStat->toPlainText();
+QString shownField(const MainWindow& mainWindow, Field field) {
+    if (field == Field::Statistics) {
+        return mainWindow.widgets().statisticsBox->toPlainText();
     }
-    return form.widgets().box(field)->text();
+    return mainWindow.widgets().box(field)->text();
 }
 
 // Every control shows what the calculator holds.
-void expectMirrorsModel(Form1& form) {
+void expectMirrorsModel(MainWindow& mainWindow) {
     for (Field field : kAllFields) {
-        EXPECT_EQ(shownField(form, field),
-                  displayText(form.calculator().text(field)))
+        EXPECT_EQ(shownField(mainWindow, field),
+                  displayText(mainWindow.calculator().text(field)))
             << "field " << indexOf(field);
     }
-    EXPECT_EQ(form.widgets().Check1->isChecked(), form.calculator().check1() != 0);
-    EXPECT_EQ(form.widgets().Label18->text(),
-              displayText(form.calculator().caption(Caption::Label18)));
+    EXPECT_EQ(mainWindow.widgets().offTaxBox->isChecked(), mainWindow.calculator().offTax());
+    EXPECT_EQ(mainWindow.widgets().taxAmountLabel->text(),
+              displayText(mainWindow.calculator().caption(Caption::TaxAmount)));
 }
 
-TEST(Form1StartUp, ShowsTheStartUpTextsOfEveryField) {
-    auto form = makeForm1();
+TEST(MainWindowStartUp, ShowsTheStartUpTextsOfEveryField) {
+    auto mainWindow = makeMainWindow();
     for (const FieldText& expected : kStartUpTexts) {
-        EXPECT_EQ(form->calculator().text(expected.field), expected.text)
+        EXPECT_EQ(mainWindow->calculator().text(expected.field), expected.text)
             << "field " << indexOf(expected.field);
-        EXPECT_EQ(shownField(*form, expected.field),
+        EXPECT_EQ(shownField(*mainWindow, expected.field),
                   displayText(expected.text))
             << "field " << indexOf(expected.field);
     }
-    EXPECT_FALSE(form->widgets().Check1->isChecked());
-    EXPECT_EQ(form->widgets().Label18->text(), "(21,840.00)");
+    EXPECT_FALSE(mainWindow->widgets().offTaxBox->isChecked());
+    EXPECT_EQ(mainWindow->widgets().taxAmountLabel->text(), "(21,840.00)");
 }
 
-TEST(Form1StartUp, TitleIsTheMakersNoticeWithoutMark) {
-    auto form = makeForm1();
-    form->show();
-    EXPECT_EQ(form->windowHandle()->title(), "TLM1.3 - " + makerNotice());
+TEST(MainWindowStartUp, TitleIsTheMakersNoticeWithoutMark) {
+    auto mainWindow = makeMainWindow();
+    mainWindow->show();
+    EXPECT_EQ(mainWindow->windowHandle()->title(), "TLM1.3 - " + makerNotice());
 }
 
-TEST(Form1StartUp, Label13ShowsItsHeadingOnTwoLines) {
-    auto form = makeForm1();
-    EXPECT_EQ(form->widgets().Label13->text(), "AFTER\nSAVING");
+TEST(MainWindowStartUp, AfterSavingHeadingShowsOnTwoLines) {
+    auto mainWindow = makeMainWindow();
+    EXPECT_EQ(mainWindow->widgets().afterSavingHeading->text(), "AFTER\nSAVING");
 }
 
-TEST(Form1StartUp, Label21ShowsTheNoticeAndWebAddressOnOneLine) {
-    auto form = makeForm1();
-    const QString notice = shownText(*form, "Label21");
+TEST(MainWindowStartUp, NoticeLabelShowsTheNoticeAndWebAddressOnOneLine) {
+    auto mainWindow = makeMainWindow();
+    const QString notice = shownText(*mainWindow, "Label21");
     EXPECT_TRUE(notice.startsWith(makerNotice())) << notice.toStdString();
     EXPECT_TRUE(notice.endsWith(makerWebAddress())) << notice.toStdString();
     EXPECT_FALSE(notice.contains('\n'));
 }
 
-TEST(Form1StartUp, FocusStartsInHoursPerDay) {
-    auto form = makeForm1();
-    showActive(*form);
-    EXPECT_EQ(QApplication::focusWidget(), form->widgets().box(Field::wInp0));
+TEST(MainWindowStartUp, FocusStartsInHoursPerDay) {
+    auto mainWindow = makeMainWindow();
+    showActive(*mainWindow);
+    EXPECT_EQ(QApplication::focusWidget(), mainWindow->widgets().box(Field::HoursPerDay));
 }
 
 // Dialogs and message boxes keep the desktop's font, whatever the window's is.
-TEST(Form1StartUp, LeavesTheApplicationFontAsItWas) {
+TEST(MainWindowStartUp, LeavesTheApplicationFontAsItWas) {
     const QFont before = QApplication::font();
-    auto form = makeForm1();
+    auto mainWindow = makeMainWindow();
     EXPECT_EQ(QApplication::font(), before);
     EXPECT_EQ(QApplication::font().toString(), before.toString());
 }
 
 // The icon comes once the window's content has been painted; it must come
 // all the same, in every size the program ships, and stay the program's own.
-TEST(Form1StartUp, TheShownWindowGetsTheProgramIcon) {
-    auto form = makeForm1();
-    showActive(*form);
+TEST(MainWindowStartUp, TheShownWindowGetsTheProgramIcon) {
+    auto mainWindow = makeMainWindow();
+    showActive(*mainWindow);
     const QList<QSize> sizes = programIcon().availableSizes();
     ASSERT_FALSE(sizes.isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->windowIcon().availableSizes() == sizes; }));
-    EXPECT_EQ(form->windowIcon().pixmap(sizes.front()).toImage(),
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mainWindow->windowIcon().availableSizes() == sizes; }));
+    EXPECT_EQ(mainWindow->windowIcon().pixmap(sizes.front()).toImage(),
               programIcon().pixmap(sizes.front()).toImage());
     // Later paints leave it as it is.
-    const qint64 key = form->windowIcon().cacheKey();
-    form->repaint();
+    const qint64 key = mainWindow->windowIcon().cacheKey();
+    mainWindow->repaint();
     QCoreApplication::processEvents();
-    EXPECT_EQ(form->windowIcon().cacheKey(), key);
+    EXPECT_EQ(mainWindow->windowIcon().cacheKey(), key);
 }
 
 // A caption that holds "[*]" (say, from a file's name) shows it as it is,
 // although Qt takes it for the placeholder of a modified mark.
-TEST(Form1Title, ShowsPlaceholderCharactersLiterally) {
-    auto form = makeForm1();
-    form->show();
+TEST(MainWindowTitle, ShowsPlaceholderCharactersLiterally) {
+    auto mainWindow = makeMainWindow();
+    mainWindow->show();
     for (const char16_t* name : {u"a[*]b.tlm", u"[*][*]", u"x[*]"}) {
-        form->calculator().SetTitle(name);
-        EXPECT_EQ(form->windowHandle()->title(), "TLM1.3 - " + q(name));
+        mainWindow->calculator().SetTitle(name);
+        EXPECT_EQ(mainWindow->windowHandle()->title(), "TLM1.3 - " + q(name));
     }
 }
 
@@ -166,83 +166,84 @@ struct TypingCase {
     std::vector<Expected> expected;
 };
 
-class Form1Typing : public ::testing::TestWithParam<TypingCase> {};
+class MainWindowTyping : public ::testing::TestWithParam<TypingCase> {};
 
-TEST_P(Form1Typing, GivesTheCalculatorsResults) {
+TEST_P(MainWindowTyping, GivesTheCalculatorsResults) {
     const TypingCase& c = GetParam();
-    auto form = makeForm1();
-    showActive(*form);
-    QLineEdit* box = form->widgets().box(c.box);
+    auto mainWindow = makeMainWindow();
+    showActive(*mainWindow);
+    QLineEdit* box = mainWindow->widgets().box(c.box);
     retype(box, q(c.typed));
 
     EXPECT_EQ(box->text(), q(c.typed));
     EXPECT_EQ(box->cursorPosition(), box->text().size());
     for (const Expected& e : c.expected) {
-        EXPECT_EQ(shownText(*form, e.control), q(e.text)) << e.control;
+        EXPECT_EQ(shownText(*mainWindow, e.control), q(e.text)) << e.control;
     }
-    expectMirrorsModel(*form);
+    expectMirrorsModel(*mainWindow);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Boxes, Form1Typing,
+    Boxes, MainWindowTyping,
     ::testing::Values(
-        TypingCase{"WeeklyPay", Field::wPay2, u"1500",
+        TypingCase{"WeeklyPay", Field::PayPerWeek, u"1500",
                    {{"wPay0", u"42.86"}, {"wPay1", u"300.02"}, {"wPay3", u"6500.43"},
                     {"wPay4", u"78005.2"}, {"vPayS0", u" 1500.1"}, {"sMon0", u"0"},
                     {"TextBT", u"78,005.20"}}},
-        TypingCase{"NegativeWeeklyPay", Field::wPay2, u"-1500",
+        TypingCase{"NegativeWeeklyPay", Field::PayPerWeek, u"-1500",
                    {{"wPay0", u"-42.86"}, {"wPay1", u"-300.02"}, {"wPay4", u"-78005.2"}}},
-        TypingCase{"YearlyPay", Field::wPay4, u"80000",
+        TypingCase{"YearlyPay", Field::PayPerYear, u"80000",
                    {{"wPay0", u"43.96"}, {"wPay1", u"307.72"}, {"wPay2", u"1538.6"},
                     {"wPay3", u"6667.27"}}},
-        TypingCase{"EmptyWeeklyPay", Field::wPay2, u"",
+        TypingCase{"EmptyWeeklyPay", Field::PayPerWeek, u"",
                    {{"wPay0", u"0"}, {"wPay1", u"0"}, {"wPay3", u"0"}, {"wPay4", u"0"},
                     {"TextBT", u"0.00"}}},
-        TypingCase{"MonthlySaving", Field::sMon1, u"100",
+        TypingCase{"MonthlySaving", Field::SavingPerMonth, u"100",
                    {{"sMon0", u"23.08"}, {"sMon2", u"1200.16"}, {"vPayS0", u" 1376.92"},
                     {"vPayS1", u" 5966.66"}, {"vPayS2", u" 71599.84"}, {"wPay0", u"40"}}},
-        TypingCase{"WeeklySavingAbovePay", Field::sMon0, u"1500",
+        TypingCase{"WeeklySavingAbovePay", Field::SavingPerWeek, u"1500",
                    {{"vPayS0", u" -100"}, {"vPayS1", u" -433.33"}, {"vPayS2", u" -5200"}}},
-        TypingCase{"YearlySaving", Field::sMon2, u"1000.4",
+        TypingCase{"YearlySaving", Field::SavingPerYear, u"1000.4",
                    {{"sMon0", u"19.23"}, {"sMon1", u"83.33"}}},
-        TypingCase{"HoursPerDay", Field::wInp0, u"8",
+        TypingCase{"HoursPerDay", Field::HoursPerDay, u"8",
                    {{"wPay1", u"320"}, {"wPay2", u"1600"}, {"wPay3", u"6933.33"},
                     {"wPay4", u"83200"}, {"TextBT", u"83,200.00"}}},
-        TypingCase{"HoursPerDayBelowOne", Field::wInp0, u"0.5",
+        TypingCase{"HoursPerDayBelowOne", Field::HoursPerDay, u"0.5",
                    {{"wPay1", u"280"}, {"vPayS0", u" 100"}, {"TextBT", u"5,200.00"}}},
-        TypingCase{"TaxRate", Field::Text2, u"20",
+        TypingCase{"TaxRate", Field::TaxRate, u"20",
                    {{"TextAT", u" 58,240.00"}, {"Label18", u"(14,560.00)"},
                     {"TextBT", u"72,800.00"}}}),
     [](const ::testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
 
-TEST(Form1Editing, TheEditedBoxKeepsItsCursorInTheMiddle) {
-    auto form = makeForm1();
-    showActive(*form);
-    QLineEdit* weekly = form->widgets().box(Field::wPay2);
+TEST(MainWindowEditing, TheEditedBoxKeepsItsCursorInTheMiddle) {
+    auto mainWindow = makeMainWindow();
+    showActive(*mainWindow);
+    QLineEdit* weekly = mainWindow->widgets().box(Field::PayPerWeek);
     weekly->setFocus(Qt::OtherFocusReason);
     weekly->setCursorPosition(2); // "14|00"
     QTest::keyClick(weekly, Qt::Key_5);
 
     EXPECT_EQ(weekly->text(), "14500");
     EXPECT_EQ(weekly->cursorPosition(), 3);
-    EXPECT_EQ(form->calculator().text(Field::wPay2), u"14500");
-    EXPECT_EQ(form->widgets().box(Field::wPay0)->text(), "414.29");
+    EXPECT_EQ(mainWindow->calculator().text(Field::PayPerWeek), u"14500");
+    EXPECT_EQ(mainWindow->widgets().box(Field::PayPerHour)->text(), "414.29");
 }
 
 // A box the calculator leaves alone is not rewritten: its undo history
 // survives an edit elsewhere.
-TEST(Form1Editing, BoxesTheModelDidNotChangeKeepTheirUndoHistory) {
-    auto form = makeForm1();
-    showActive(*form);
-    QLineEdit* holidays = form->widgets().box(Field::wInp3);
+TEST(MainWindowEditing, BoxesTheModelDidNotChangeKeepTheirUndoHistory) {
+    auto mainWindow = makeMainWindow();
+    showActive(*mainWindow);
+    QLineEdit* holidays = mainWindow->widgets().box(Field::HolidaysPerYear);
     retype(holidays, "30");
     ASSERT_EQ(holidays->text(), "30");
-    retype(form->widgets().box(Field::Text2), "20");
+    retype(mainWindow->widgets().box(Field::TaxRate), "20");
 
     holidays->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(holidays, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(holidays->text(), "25");
-    EXPECT_EQ(form->calculator().text(Field::wInp3), holidays->text().toStdU16String());
+    EXPECT_EQ(mainWindow->calculator().text(Field::HolidaysPerYear),
+              holidays->text().toStdU16String());
 }
 
 // Every kind of change the user makes to a box reaches the calculator.
@@ -253,23 +254,23 @@ struct EditCase {
     const char* hourlyAfter;
 };
 
-class Form1EditKinds : public ::testing::TestWithParam<EditCase> {};
+class MainWindowEditKinds : public ::testing::TestWithParam<EditCase> {};
 
-TEST_P(Form1EditKinds, RunTheHandler) {
+TEST_P(MainWindowEditKinds, RunTheHandler) {
     const EditCase& c = GetParam();
-    auto form = makeForm1();
-    showActive(*form);
-    QLineEdit* weekly = form->widgets().box(Field::wPay2);
+    auto mainWindow = makeMainWindow();
+    showActive(*mainWindow);
+    QLineEdit* weekly = mainWindow->widgets().box(Field::PayPerWeek);
     weekly->setFocus(Qt::OtherFocusReason);
     c.edit(weekly);
 
     EXPECT_EQ(weekly->text(), c.weeklyAfter);
-    EXPECT_EQ(form->widgets().box(Field::wPay0)->text(), c.hourlyAfter);
-    expectMirrorsModel(*form);
+    EXPECT_EQ(mainWindow->widgets().box(Field::PayPerHour)->text(), c.hourlyAfter);
+    expectMirrorsModel(*mainWindow);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, Form1EditKinds,
+    Kinds, MainWindowEditKinds,
     ::testing::Values(
         EditCase{"Paste",
                  [](QLineEdit* box) {
@@ -308,38 +309,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
 // The result boxes show figures but take no typing.
-TEST(Form1Editing, ResultBoxesAreReadOnly) {
-    auto form = makeForm1();
-    showActive(*form);
-    for (Field field : {Field::vPayS0, Field::vPayS1, Field::vPayS2, Field::TextWorkStat,
-                        Field::TextBT, Field::TextAT}) {
-        const std::u16string before = form->calculator().text(field);
-        QWidget* control = field == Field::TextWorkStat
-                               ? static_cast<QWidget*>(form->widgets().TextWorkStat)
-                               : form->widgets().box(field);
+TEST(MainWindowEditing, ResultBoxesAreReadOnly) {
+    auto mainWindow = makeMainWindow();
+    showActive(*mainWindow);
+    for (Field field :
+         {Field::PayPerWeekAfterSaving, Field::PayPerMonthAfterSaving, Field::PayPerYearAfterSaving,
+          Field::Statistics, Field::BeforeTax, Field::AfterTax}) {
+        const std::u16string before = mainWindow->calculator().text(field);
+        QWidget* control = field == Field::Statistics
+                               ? static_cast<QWidget*>(mainWindow->widgets().statisticsBox)
+                               : mainWindow->widgets().box(field);
         control->setFocus(Qt::OtherFocusReason);
         QTest::keyClicks(control, "9");
         QTest::keyClick(control, Qt::Key_Backspace);
         QTest::keyClick(control, Qt::Key_Delete);
-        EXPECT_EQ(form->calculator().text(field), before) << indexOf(field);
-        EXPECT_EQ(shownField(*form, field), displayText(before)) << indexOf(field);
+        EXPECT_EQ(mainWindow->calculator().text(field), before) << indexOf(field);
+        EXPECT_EQ(shownField(*mainWindow, field), displayText(before)) << indexOf(field);
     }
 }
 
 // A text longer than a line edit's usual limit of 32767 characters is shown
 // whole, and an edit of it reaches the calculator whole.
-TEST(Form1Editing, LongTextsAreNotCut) {
-    auto form = makeForm1();
-    showActive(*form);
+TEST(MainWindowEditing, LongTextsAreNotCut) {
+    auto mainWindow = makeMainWindow();
+    showActive(*mainWindow);
     const std::u16string longText(40000, u'7');
-    form->calculator().assign(Field::Text2, longText);
-    QLineEdit* tax = form->widgets().box(Field::Text2);
+    mainWindow->calculator().assign(Field::TaxRate, longText);
+    QLineEdit* tax = mainWindow->widgets().box(Field::TaxRate);
     EXPECT_EQ(tax->text().size(), 40000);
 
     tax->setFocus(Qt::OtherFocusReason);
     tax->end(false);
     QTest::keyClick(tax, Qt::Key_1);
-    EXPECT_EQ(form->calculator().text(Field::Text2).size(), 40001u);
+    EXPECT_EQ(mainWindow->calculator().text(Field::TaxRate).size(), 40001u);
 }
 
 // ---- Off Tax ----------------------------------------------------------------
@@ -349,31 +351,31 @@ struct ClickCase {
     std::function<void(QCheckBox*)> click;
 };
 
-class Form1OffTax : public ::testing::TestWithParam<ClickCase> {};
+class MainWindowOffTax : public ::testing::TestWithParam<ClickCase> {};
 
-TEST_P(Form1OffTax, TogglesTheDeductionOfTheSaving) {
-    auto form = makeForm1();
-    showActive(*form);
-    retype(form->widgets().box(Field::sMon0), "20");
-    QCheckBox* offTax = form->widgets().Check1;
+TEST_P(MainWindowOffTax, TogglesTheDeductionOfTheSaving) {
+    auto mainWindow = makeMainWindow();
+    showActive(*mainWindow);
+    retype(mainWindow->widgets().box(Field::SavingPerWeek), "20");
+    QCheckBox* offTax = mainWindow->widgets().offTaxBox;
 
     GetParam().click(offTax);
     EXPECT_TRUE(offTax->isChecked());
-    EXPECT_EQ(form->calculator().check1(), 1);
-    EXPECT_EQ(shownText(*form, "TextBT"), "71,760.00");
-    EXPECT_EQ(shownText(*form, "Label18"), "(21,528.00)");
-    EXPECT_EQ(shownText(*form, "TextAT"), " 50,232.00");
-    EXPECT_EQ(shownText(*form, "wPay4"), "72800");
+    EXPECT_TRUE(mainWindow->calculator().offTax());
+    EXPECT_EQ(shownText(*mainWindow, "TextBT"), "71,760.00");
+    EXPECT_EQ(shownText(*mainWindow, "Label18"), "(21,528.00)");
+    EXPECT_EQ(shownText(*mainWindow, "TextAT"), " 50,232.00");
+    EXPECT_EQ(shownText(*mainWindow, "wPay4"), "72800");
 
     GetParam().click(offTax);
     EXPECT_FALSE(offTax->isChecked());
-    EXPECT_EQ(form->calculator().check1(), 0);
-    EXPECT_EQ(shownText(*form, "TextBT"), "72,800.00");
-    expectMirrorsModel(*form);
+    EXPECT_FALSE(mainWindow->calculator().offTax());
+    EXPECT_EQ(shownText(*mainWindow, "TextBT"), "72,800.00");
+    expectMirrorsModel(*mainWindow);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Clicks, Form1OffTax,
+    Clicks, MainWindowOffTax,
     ::testing::Values(ClickCase{"Mouse",
                                 [](QCheckBox* box) {
                                     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
@@ -385,18 +387,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 }}),
     [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
 
-TEST(Form1OffTax, AValueSetByTheProgramIsShown) {
-    auto form = makeForm1();
-    form->calculator().setCheck1(1);
-    EXPECT_TRUE(form->widgets().Check1->isChecked());
-    expectMirrorsModel(*form);
+TEST(MainWindowOffTax, AValueSetByTheProgramIsShown) {
+    auto mainWindow = makeMainWindow();
+    mainWindow->calculator().setOffTax(true);
+    EXPECT_TRUE(mainWindow->widgets().offTaxBox->isChecked());
+    expectMirrorsModel(*mainWindow);
 }
 
 // ---- Focus order --------------------------------------------------------------
 
-TEST(Form1Focus, TabVisitsTheControlsInOrderAndWrapsAround) {
-    auto form = makeForm1();
-    showActive(*form);
+TEST(MainWindowFocus, TabVisitsTheControlsInOrderAndWrapsAround) {
+    auto mainWindow = makeMainWindow();
+    showActive(*mainWindow);
     const std::vector<QString> order = {
         "wInp0", "wInp1", "wInp2", "wInp3", "wPay0", "wPay1", "wPay2", "wPay3",
         "wPay4", "sMon0", "sMon1", "sMon2", "Check1", "Text2", "vPayS0", "vPayS1",
@@ -411,9 +413,9 @@ TEST(Form1Focus, TabVisitsTheControlsInOrderAndWrapsAround) {
 
 // ---- Menus ------------------------------------------------------------------------
 
-TEST(Form1Menu, FileMenuHoldsTheCommandsInOrderWithShortcuts) {
-    auto form = makeForm1();
-    const QList<QAction*> items = form->menu().File->actions();
+TEST(MainWindowMenu, FileMenuHoldsTheCommandsInOrderWithShortcuts) {
+    auto mainWindow = makeMainWindow();
+    const QList<QAction*> items = mainWindow->menu().file->actions();
     ASSERT_EQ(items.size(), 5);
     EXPECT_EQ(items[0]->text(), "Open Settings");
     EXPECT_EQ(items[0]->shortcut(), QKeySequence("Ctrl+O"));
@@ -423,36 +425,36 @@ TEST(Form1Menu, FileMenuHoldsTheCommandsInOrderWithShortcuts) {
     EXPECT_TRUE(items[3]->isSeparator());
     EXPECT_EQ(items[4]->text(), "Exit");
 
-    const QList<QAction*> bar = form->menuBar()->actions();
+    const QList<QAction*> bar = mainWindow->menuBar()->actions();
     ASSERT_EQ(bar.size(), 2);
     EXPECT_EQ(bar[0]->text(), "File");
-    EXPECT_EQ(bar[0]->menu(), form->menu().File);
+    EXPECT_EQ(bar[0]->menu(), mainWindow->menu().file);
     EXPECT_EQ(bar[1]->text(), "About");
     EXPECT_EQ(bar[1]->menu(), nullptr);
 }
 
-TEST(Form1Menu, NoCaptionHasAnAccessKey) {
-    auto form = makeForm1();
-    for (QAction* action : form->findChildren<QAction*>()) {
+TEST(MainWindowMenu, NoCaptionHasAnAccessKey) {
+    auto mainWindow = makeMainWindow();
+    for (QAction* action : mainWindow->findChildren<QAction*>()) {
         EXPECT_FALSE(action->text().contains('&')) << action->text().toStdString();
     }
 }
 
 // The File menu's shortcuts with scripted answers to the commands' questions.
-class Form1Shortcut : public ::testing::Test {
+class MainWindowShortcut : public ::testing::Test {
 protected:
     void pressCtrl(Qt::Key key) {
-        form = makeForm1(&dialogs);
-        showActive(*form);
+        mainWindow = makeMainWindow(&dialogs);
+        showActive(*mainWindow);
         QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
     }
 
     ScriptedDialogs dialogs;
     QTemporaryDir dir;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> mainWindow;
 };
 
-TEST_F(Form1Shortcut, CtrlOAsksForAFileToOpen) {
+TEST_F(MainWindowShortcut, CtrlOAsksForAFileToOpen) {
     dialogs.openAnswer = dir.filePath("missing.tlm").toStdU16String();
     pressCtrl(Qt::Key_O);
 
@@ -460,50 +462,50 @@ TEST_F(Form1Shortcut, CtrlOAsksForAFileToOpen) {
     EXPECT_EQ(dialogs.saveAsked, 0);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, u"File can't be loaded. File not found.");
-    EXPECT_EQ(form->calculator().updating(), 0);
+    EXPECT_FALSE(mainWindow->calculator().updating());
 }
 
-TEST_F(Form1Shortcut, CtrlSSavesAndTheTitleFollowsTheFile) {
+TEST_F(MainWindowShortcut, CtrlSSavesAndTheTitleFollowsTheFile) {
     dialogs.saveAnswer = dir.filePath("pay.tlm").toStdU16String();
     pressCtrl(Qt::Key_S);
 
     EXPECT_EQ(dialogs.saveAsked, 1);
     EXPECT_EQ(dialogs.openAsked, 0);
     EXPECT_TRUE(QFile::exists(dir.filePath("pay.tlm")));
-    EXPECT_EQ(form->windowHandle()->title(), "TLM1.3 - pay.tlm");
+    EXPECT_EQ(mainWindow->windowHandle()->title(), "TLM1.3 - pay.tlm");
 
     // The next edit marks the title as changed since the save.
-    retype(form->widgets().box(Field::wInp0), "8");
-    EXPECT_EQ(form->windowHandle()->title(), "TLM1.3 - pay.tlm*");
+    retype(mainWindow->widgets().box(Field::HoursPerDay), "8");
+    EXPECT_EQ(mainWindow->windowHandle()->title(), "TLM1.3 - pay.tlm*");
 }
 
-TEST(Form1Menu, ExitClosesTheWindow) {
-    auto form = makeForm1();
-    showActive(*form);
-    form->menu().Exit->trigger();
-    EXPECT_FALSE(form->isVisible());
+TEST(MainWindowMenu, ExitClosesTheWindow) {
+    auto mainWindow = makeMainWindow();
+    showActive(*mainWindow);
+    mainWindow->menu().exit->trigger();
+    EXPECT_FALSE(mainWindow->isVisible());
 }
 
 // ---- The window -----------------------------------------------------------------
 
-TEST(Form1Window, HasAFixedClientAreaBelowTheMenuBar) {
-    auto form = makeForm1();
-    showActive(*form);
-    const QWidget* client = form->centralWidget();
+TEST(MainWindowWindow, HasAFixedClientAreaBelowTheMenuBar) {
+    auto mainWindow = makeMainWindow();
+    showActive(*mainWindow);
+    const QWidget* client = mainWindow->centralWidget();
     EXPECT_EQ(client->size(), QSize(473, 451));
-    EXPECT_EQ(client->y(), form->menuBar()->height());
-    EXPECT_EQ(form->minimumSize(), form->maximumSize());
-    EXPECT_EQ(form->size(), QSize(473, 451 + form->menuBar()->height()));
-    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(client->y(), mainWindow->menuBar()->height());
+    EXPECT_EQ(mainWindow->minimumSize(), mainWindow->maximumSize());
+    EXPECT_EQ(mainWindow->size(), QSize(473, 451 + mainWindow->menuBar()->height()));
+    EXPECT_FALSE(mainWindow->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(mainWindow->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(mainWindow->windowFlags().testFlag(Qt::WindowCloseButtonHint));
 }
 
-TEST(Form1Window, OpensCentredOnTheScreen) {
-    auto form = makeForm1();
-    showActive(*form);
-    const QPoint screenCentre = form->screen()->availableGeometry().center();
-    const QPoint windowCentre = form->frameGeometry().center();
+TEST(MainWindowWindow, OpensCentredOnTheScreen) {
+    auto mainWindow = makeMainWindow();
+    showActive(*mainWindow);
+    const QPoint screenCentre = mainWindow->screen()->availableGeometry().center();
+    const QPoint windowCentre = mainWindow->frameGeometry().center();
     EXPECT_LE((screenCentre - windowCentre).manhattanLength(), 1)
         << windowCentre.x() << "," << windowCentre.y();
 }
@@ -511,18 +513,18 @@ TEST(Form1Window, OpensCentredOnTheScreen) {
 // The window takes its size when it is built; a menu bar that grows before
 // the window is first shown (a larger font, say) still gives a window that
 // fits its content exactly and opens centred.
-TEST(Form1Window, FitsAMenuBarThatGrewBeforeItWasShown) {
-    auto form = makeForm1();
-    const int builtHeight = form->height();
-    QFont larger = form->menuBar()->font();
+TEST(MainWindowWindow, FitsAMenuBarThatGrewBeforeItWasShown) {
+    auto mainWindow = makeMainWindow();
+    const int builtHeight = mainWindow->height();
+    QFont larger = mainWindow->menuBar()->font();
     larger.setPointSizeF(larger.pointSizeF() * 2);
-    form->menuBar()->setFont(larger);
-    showActive(*form);
-    ASSERT_GT(form->menuBar()->height(), builtHeight - 451);
-    EXPECT_EQ(form->size(), QSize(473, 451 + form->menuBar()->height()));
-    EXPECT_EQ(form->centralWidget()->y(), form->menuBar()->height());
-    const QPoint screenCentre = form->screen()->availableGeometry().center();
-    const QPoint windowCentre = form->frameGeometry().center();
+    mainWindow->menuBar()->setFont(larger);
+    showActive(*mainWindow);
+    ASSERT_GT(mainWindow->menuBar()->height(), builtHeight - 451);
+    EXPECT_EQ(mainWindow->size(), QSize(473, 451 + mainWindow->menuBar()->height()));
+    EXPECT_EQ(mainWindow->centralWidget()->y(), mainWindow->menuBar()->height());
+    const QPoint screenCentre = mainWindow->screen()->availableGeometry().center();
+    const QPoint windowCentre = mainWindow->frameGeometry().center();
     EXPECT_LE((screenCentre - windowCentre).manhattanLength(), 1)
         << windowCentre.x() << "," << windowCentre.y();
 }
@@ -545,17 +547,17 @@ std::string describe(const QWidget* widget) {
            " " + std::to_string(r.width()) + "x" + std::to_string(r.height());
 }
 
-// Frame1 starts above the client area so that its top border hides under
+// The backdrop starts above the client area so that its top border hides under
 // the menu bar; every other control lies inside its container, and so inside
 // the client area.
-TEST(Form1Window, EveryControlFitsItsContainerAndTheClientArea) {
-    auto form = makeForm1();
-    const QWidget* client = form->widgets().client;
+TEST(MainWindowWindow, EveryControlFitsItsContainerAndTheClientArea) {
+    auto mainWindow = makeMainWindow();
+    const QWidget* client = mainWindow->widgets().client;
     const QList<QWidget*> controls = namedControls(*client);
     ASSERT_GE(controls.size(), 45); // 5 frames, the banner, 19 labels, 19 fields, Off Tax
     for (const QWidget* control : controls) {
         ASSERT_FALSE(control->geometry().isEmpty()) << describe(control);
-        if (control == form->widgets().Frame1) {
+        if (control == mainWindow->widgets().backdrop) {
             continue;
         }
         EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()))
@@ -565,9 +567,9 @@ TEST(Form1Window, EveryControlFitsItsContainerAndTheClientArea) {
     }
 }
 
-TEST(Form1Window, NoControlOverlapsAnotherInTheSameContainer) {
-    auto form = makeForm1();
-    const QList<QWidget*> controls = namedControls(*form->widgets().client);
+TEST(MainWindowWindow, NoControlOverlapsAnotherInTheSameContainer) {
+    auto mainWindow = makeMainWindow();
+    const QList<QWidget*> controls = namedControls(*mainWindow->widgets().client);
     for (qsizetype i = 0; i < controls.size(); ++i) {
         for (qsizetype j = i + 1; j < controls.size(); ++j) {
             if (controls[i]->parentWidget() == controls[j]->parentWidget()) {
@@ -594,10 +596,10 @@ const Anchor kAnchors[] = {
     {"TextAT", "Frame5", {88, 72, 361, 27}},
 };
 
-TEST(Form1Window, AnchorControlsSitAtTheirPlaces) {
-    auto form = makeForm1();
+TEST(MainWindowWindow, AnchorControlsSitAtTheirPlaces) {
+    auto mainWindow = makeMainWindow();
     for (const Anchor& a : kAnchors) {
-        auto* widget = form->findChild<QWidget*>(QString::fromLatin1(a.name));
+        auto* widget = mainWindow->findChild<QWidget*>(QString::fromLatin1(a.name));
         ASSERT_NE(widget, nullptr) << a.name;
         EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromLatin1(a.container)) << a.name;
         EXPECT_EQ(widget->geometry(), a.pixels) << a.name;
@@ -616,10 +618,10 @@ const FontCase kFonts[] = {
     {"Label21", 6.75, false}, {"TextBT", 15.75, true}, {"TextAT", 15.75, true},
 };
 
-TEST(Form1Window, ControlsUseTahomaAtTheirSizes) {
-    auto form = makeForm1();
+TEST(MainWindowWindow, ControlsUseTahomaAtTheirSizes) {
+    auto mainWindow = makeMainWindow();
     for (const FontCase& f : kFonts) {
-        auto* widget = form->findChild<QWidget*>(QString::fromLatin1(f.name));
+        auto* widget = mainWindow->findChild<QWidget*>(QString::fromLatin1(f.name));
         ASSERT_NE(widget, nullptr) << f.name;
         const QFontInfo info(widget->font());
         EXPECT_EQ(info.family(), "Tahoma") << f.name;
@@ -628,9 +630,9 @@ TEST(Form1Window, ControlsUseTahomaAtTheirSizes) {
     }
 }
 
-TEST(Form1Window, FrameCaptionsAreBold) {
-    auto form = makeForm1();
-    for (const EtchedFrame* frame : form->widgets().frames) {
+TEST(MainWindowWindow, FrameCaptionsAreBold) {
+    auto mainWindow = makeMainWindow();
+    for (const EtchedFrame* frame : mainWindow->widgets().groups) {
         EXPECT_TRUE(QFontInfo(frame->titleFont()).bold()) << frame->title().toStdString();
         EXPECT_DOUBLE_EQ(frame->titleFont().pointSizeF(), 8.25);
     }
@@ -638,10 +640,10 @@ TEST(Form1Window, FrameCaptionsAreBold) {
 
 // ---- About ------------------------------------------------------------------
 
-std::vector<FormAbout*> openAboutWindows() {
-    std::vector<FormAbout*> open;
+std::vector<AboutWindow*> openAboutWindows() {
+    std::vector<AboutWindow*> open;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* about = qobject_cast<FormAbout*>(window); about && about->isVisible()) {
+        if (auto* about = qobject_cast<AboutWindow*>(window); about && about->isVisible()) {
             open.push_back(about);
         }
     }
@@ -651,55 +653,56 @@ std::vector<FormAbout*> openAboutWindows() {
 // Closes the About window that a test opened, so the next starts without.
 struct CloseAboutAtEnd {
     ~CloseAboutAtEnd() {
-        for (FormAbout* about : openAboutWindows()) {
+        for (AboutWindow* about : openAboutWindows()) {
             about->close();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 
-void clickAboutOnTheMenuBar(Form1& form) {
-    QMenuBar* bar = form.menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form.menu().About).center());
+void clickAboutOnTheMenuBar(MainWindow& mainWindow) {
+    QMenuBar* bar = mainWindow.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(mainWindow.menu().about).center());
 }
 
-void clickTheBanner(Form1& form) {
-    QTest::mouseClick(form.widgets().Picture1, Qt::LeftButton, {}, QPoint(100, 20));
+void clickTheBanner(MainWindow& mainWindow) {
+    QTest::mouseClick(mainWindow.widgets().banner, Qt::LeftButton, {}, QPoint(100, 20));
 }
 
 struct AboutCase {
     const char* name;
-    std::function<void(Form1&)> first;
-    std::function<void(Form1&)> second;
+    std::function<void(MainWindow&)> first;
+    std::function<void(MainWindow&)> second;
 };
 
-class Form1About : public ::testing::TestWithParam<AboutCase> {};
+class MainWindowAbout : public ::testing::TestWithParam<AboutCase> {};
 
-TEST_P(Form1About, OpensOneAboutWindowAtMost) {
+TEST_P(MainWindowAbout, OpensOneAboutWindowAtMost) {
     const CloseAboutAtEnd cleanup;
-    auto form = makeForm1();
-    showActive(*form);
+    auto mainWindow = makeMainWindow();
+    showActive(*mainWindow);
     ASSERT_TRUE(openAboutWindows().empty());
 
-    GetParam().first(*form);
+    GetParam().first(*mainWindow);
     ASSERT_EQ(openAboutWindows().size(), 1u);
-    GetParam().second(*form);
+    GetParam().second(*mainWindow);
     EXPECT_EQ(openAboutWindows().size(), 1u);
-    EXPECT_TRUE(form->isVisible()); // the main window stays open and usable
+    EXPECT_TRUE(mainWindow->isVisible()); // the main window stays open and usable
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Openers, Form1About,
+    Openers, MainWindowAbout,
     ::testing::Values(AboutCase{"MenuTwice", clickAboutOnTheMenuBar, clickAboutOnTheMenuBar},
                       AboutCase{"MenuThenBanner", clickAboutOnTheMenuBar, clickTheBanner},
                       AboutCase{"BannerThenMenu", clickTheBanner, clickAboutOnTheMenuBar}),
     [](const ::testing::TestParamInfo<AboutCase>& info) { return std::string(info.param.name); });
 
-TEST(Form1Banner, OnlyALeftClickOpensAbout) {
+TEST(MainWindowBanner, OnlyALeftClickOpensAbout) {
     const CloseAboutAtEnd cleanup;
-    auto form = makeForm1();
-    showActive(*form);
-    BannerPicture* banner = form->widgets().Picture1;
+    auto mainWindow = makeMainWindow();
+    showActive(*mainWindow);
+    BannerPicture* banner = mainWindow->widgets().banner;
     EXPECT_EQ(banner->cursor().shape(), Qt::WhatsThisCursor);
 
     QTest::mouseClick(banner, Qt::RightButton, {}, QPoint(100, 20));
@@ -710,7 +713,7 @@ TEST(Form1Banner, OnlyALeftClickOpensAbout) {
     QTest::mouseRelease(banner, Qt::LeftButton, {}, QPoint(100, 80));
     EXPECT_TRUE(openAboutWindows().empty());
 
-    clickTheBanner(*form);
+    clickTheBanner(*mainWindow);
     EXPECT_EQ(openAboutWindows().size(), 1u);
 }
 

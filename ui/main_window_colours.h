@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "ui/form1_widgets.h"
+#include "ui/main_window_widgets.h"
 
 namespace tallimo {
 
@@ -15,10 +15,10 @@ namespace tallimo {
 // desktop follows: under a dark desktop palette the fixed greys would
 // otherwise carry light captions or dark figures on dark grey. Menus and
 // dialogs keep the desktop's colours.
-class Form1Colours {
+class MainWindowColours {
 public:
-    static inline const QColor kFormBack{210, 210, 210};
-    static inline const QColor kFrame1Back{230, 230, 230};
+    static inline const QColor kWindowBack{210, 210, 210};
+    static inline const QColor kBackdropBack{230, 230, 230};
     static inline const QColor kGroupBack{210, 210, 210};
     static inline const QColor kNoticeText{180, 180, 180};
     static inline const QColor kAfterTaxBack{55, 0, 0};
@@ -33,10 +33,10 @@ public:
     // inside them are built: a control then takes its colours from its
     // frame as it is made, instead of every control being revisited each
     // time a container's palette changes.
-    static void applyToContainers(const Form1Widgets& widgets);
+    static void applyToContainers(const MainWindowWidgets& widgets);
 
     // Gives every control inside the frames its colour from the table.
-    static void apply(const Form1Widgets& widgets);
+    static void apply(const MainWindowWidgets& widgets);
 };
 
 } // namespace tallimo

@@ -7,8 +7,8 @@
 #include "model/calculator.h"
 #include "settings/dialogs.h"
 #include "settings/settings_commands.h"
-#include "ui/form1_menu.h"
-#include "ui/form1_widgets.h"
+#include "ui/main_window_menu.h"
+#include "ui/main_window_widgets.h"
 #include "ui/system_symbols.h"
 
 namespace tallimo {
@@ -18,19 +18,19 @@ class FieldBinding;
 // The main window: the calculator's fields in four groups, the banner, the
 // maker's notice and the menu bar. It runs the start-up sequence when it is
 // built, so it shows the start-up figures from the first paint on.
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     // dialogs serve the File menu's commands; null means Qt's file dialogs
     // and message boxes. symbols are the regional number symbols of the
     // statistics and salary figures.
-    explicit Form1(Dialogs* dialogs = nullptr, RegionalSymbols symbols = systemSymbols());
-    ~Form1() override;
+    explicit MainWindow(Dialogs* dialogs = nullptr, RegionalSymbols symbols = systemSymbols());
+    ~MainWindow() override;
 
     Calculator& calculator() { return calculator_; }
-    const Form1Widgets& widgets() const { return widgets_; }
-    const Form1Menu& menu() const { return menu_; }
+    const MainWindowWidgets& widgets() const { return widgets_; }
+    const MainWindowMenu& menu() const { return menu_; }
 
     // Shows the About window (one at most), as About and the banner do.
     static void showAbout();
@@ -52,8 +52,8 @@ private:
     Dialogs& dialogs_;
     Calculator calculator_;
     SettingsCommands commands_;
-    Form1Widgets widgets_;
-    Form1Menu menu_;
+    MainWindowWidgets widgets_;
+    MainWindowMenu menu_;
     std::unique_ptr<FieldBinding> binding_;
     bool shownBefore_ = false;
     bool iconAsked_ = false;

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "ui/form1_colours.h"
+#include "ui/main_window_colours.h"
 #include "widget_test_support.h"
 
 // The colours the window shows after start-up, read from the painted window
@@ -57,42 +57,42 @@ QPoint samplePoint(const QWidget& control, Corner corner) {
     return {};
 }
 
-class Form1Colours : public ::testing::Test {
+class MainWindowColours : public ::testing::Test {
 protected:
     void SetUp() override {
-        form = makeForm1();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        painted = form->grab().toImage();
+        mainWindow = makeMainWindow();
+        mainWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+        painted = mainWindow->grab().toImage();
     }
 
     QWidget* control(const char* name) const {
-        auto* widget = form->findChild<QWidget*>(QString::fromLatin1(name));
+        auto* widget = mainWindow->findChild<QWidget*>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
 
     QColor paintedAt(const QWidget& widget, QPoint point) const {
-        return painted.pixelColor(widget.mapTo(form.get(), point));
+        return painted.pixelColor(widget.mapTo(mainWindow.get(), point));
     }
 
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> mainWindow;
     QImage painted;
 };
 
-TEST_F(Form1Colours, BackgroundsAsPainted) {
+TEST_F(MainWindowColours, BackgroundsAsPainted) {
     for (const BackCase& c : kBackgrounds) {
         const QWidget* widget = control(c.control);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(rgb(paintedAt(*widget, samplePoint(*widget, c.sample))), rgb(c.expected))
             << c.control;
     }
-    // Frame1 shows between the groups.
-    const QWidget* frame2 = control("Frame2");
-    EXPECT_EQ(rgb(paintedAt(*frame2, {frame2->width() + 3, 200})), "230,230,230");
+    // The backdrop shows between the groups.
+    const QWidget* workingTimes = control("Frame2");
+    EXPECT_EQ(rgb(paintedAt(*workingTimes, {workingTimes->width() + 3, 200})), "230,230,230");
 }
 
-TEST_F(Form1Colours, TextColours) {
+TEST_F(MainWindowColours, TextColours) {
     auto textOf = [&](const char* name, QPalette::ColorRole role) {
         return control(name)->palette().color(role);
     };

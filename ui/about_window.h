@@ -13,28 +13,28 @@ class QTextEdit;
 namespace tallimo {
 
 // The About window: a borderless 200 x 320 window over its background
-// picture, with the name, version and the maker's addresses in Text1. It is
-// moved by dragging its surface with the left button and closed by a left
-// press on the close mark in its top-right corner, or by Escape. At most one
-// is open.
-class FormAbout : public QWidget {
+// picture, with the name, version and the maker's addresses in a text box.
+// It is moved by dragging its surface with the left button and closed by a
+// left press on the close mark in its top-right corner, or by Escape. At
+// most one is open.
+class AboutWindow : public QWidget {
     Q_OBJECT
 
 public:
     // Shows the About window: opens a new one, centred on the screen, when
     // none is open, else brings the open one to the front.
-    static FormAbout* showAbout();
+    static AboutWindow* showAbout();
 
     // The open About window, or null when none is open.
-    static FormAbout* instance();
+    static AboutWindow* instance();
 
-    // The text Text1 receives at each activation: six lines joined by CR LF,
-    // none after the last.
+    // The text the box receives at each activation: six lines joined by
+    // CR LF, none after the last.
     static QString aboutText();
 
-    ~FormAbout() override;
+    ~AboutWindow() override;
 
-    QTextEdit* text1() const { return text1_; }
+    QTextEdit* textBox() const { return text_; }
     const AboutDrag& drag() const { return drag_; }
 
 protected:
@@ -45,16 +45,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    FormAbout();
+    AboutWindow();
 
-    // Colours and text of Text1, set again each time the window turns active.
+    // Colours and text of the box, set again each time the window turns active.
     void activate();
 
-    QTextEdit* text1_ = nullptr;
+    QTextEdit* text_ = nullptr;
     ScaledPicture background_;
     AboutDrag drag_;
 
-    static QPointer<FormAbout> openWindow_;
+    static QPointer<AboutWindow> openWindow_;
 };
 
 } // namespace tallimo

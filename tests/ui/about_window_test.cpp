@@ -1,4 +1,4 @@
-#include "ui/form_about.h"
+#include "ui/about_window.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ constexpr int kTwipsPerPixel = 15;
 const QColor kPanel(202, 200, 171);
 const QColor kPanelText(108, 115, 84);
 // 120, 3025, 2020 x 1360 twips, each rounded to the nearest pixel.
-const QRect kText1(8, 202, 135, 91);
+const QRect kTextPlace(8, 202, 135, 91);
 
 class AboutWindowTest : public testing::Test {
 protected:
@@ -40,16 +40,16 @@ protected:
     void TearDown() override
     {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<FormAbout*>(widget) != nullptr) {
+            if (qobject_cast<AboutWindow*>(widget) != nullptr) {
                 widget->close();
             }
         }
         flushDeletions();
     }
 
-    static FormAbout* openAbout()
+    static AboutWindow* openAbout()
     {
-        FormAbout* about = FormAbout::showAbout();
+        AboutWindow* about = AboutWindow::showAbout();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(about));
         EXPECT_TRUE(QTest::qWaitForWindowActive(about));
         return about;
@@ -60,7 +60,7 @@ protected:
         flushDeletions();
         int count = 0;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<FormAbout*>(widget) != nullptr && widget->isVisible()) {
+            if (qobject_cast<AboutWindow*>(widget) != nullptr && widget->isVisible()) {
                 ++count;
             }
         }
@@ -71,7 +71,7 @@ protected:
 
     // Presses and releases through the window system, so that the press
     // reaches whichever widget lies under the pointer.
-    static void press(FormAbout* about, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    static void press(AboutWindow* about, QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mousePress(about->windowHandle(), button, {}, at);
     }
@@ -79,7 +79,9 @@ protected:
     {
         QTest::mouseRelease(window, button, {}, at);
     }
-    static void moveTo(FormAbout* about, QPoint at) { QTest::mouseMove(about->windowHandle(), at); }
+    static void moveTo(AboutWindow* about, QPoint at) {
+        QTest::mouseMove(about->windowHandle(), at);
+    }
 
     static QPoint screenCentre()
     {
@@ -89,16 +91,16 @@ protected:
 
 TEST_F(AboutWindowTest, ShowingItTwiceLeavesOneWindow)
 {
-    FormAbout* first = openAbout();
+    AboutWindow* first = openAbout();
     press(first, {40, 40});
     moveTo(first, {70, 55});
     release(first->windowHandle(), {40, 40});
     const QPoint dragged = first->pos();
 
-    FormAbout* second = FormAbout::showAbout();
+    AboutWindow* second = AboutWindow::showAbout();
 
     EXPECT_EQ(second, first);
-    EXPECT_EQ(FormAbout::instance(), first);
+    EXPECT_EQ(AboutWindow::instance(), first);
     EXPECT_EQ(openAboutWindows(), 1);
     // The open window is brought forward where it stands, not centred again.
     EXPECT_EQ(second->pos(), dragged);
@@ -106,7 +108,7 @@ TEST_F(AboutWindowTest, ShowingItTwiceLeavesOneWindow)
 
 TEST_F(AboutWindowTest, OpensCentredEachTime)
 {
-    FormAbout* about = openAbout();
+    AboutWindow* about = openAbout();
     EXPECT_EQ(about->size(), QSize(200, 320));
     EXPECT_EQ(about->minimumSize(), about->maximumSize());
     EXPECT_EQ(about->geometry().center(), screenCentre());
@@ -116,17 +118,17 @@ TEST_F(AboutWindowTest, OpensCentredEachTime)
     ASSERT_NE(about->geometry().center(), screenCentre());
 
     press(about, {196, 3});  // the close mark
-    EXPECT_EQ(FormAbout::instance(), nullptr);
+    EXPECT_EQ(AboutWindow::instance(), nullptr);
     EXPECT_EQ(openAboutWindows(), 0);
 
-    FormAbout* again = openAbout();
+    AboutWindow* again = openAbout();
     EXPECT_EQ(again->geometry().center(), screenCentre());
     EXPECT_EQ(openAboutWindows(), 1);
 }
 
 TEST_F(AboutWindowTest, IsABorderlessWindowOutsideTheTaskBar)
 {
-    const FormAbout* about = openAbout();
+    const AboutWindow* about = openAbout();
     EXPECT_TRUE(about->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(about->windowType(), Qt::Tool);
     EXPECT_EQ(about->frameGeometry(), about->geometry());
@@ -134,7 +136,7 @@ TEST_F(AboutWindowTest, IsABorderlessWindowOutsideTheTaskBar)
     EXPECT_EQ(about->font().family(), QStringLiteral("Tahoma"));
     EXPECT_DOUBLE_EQ(about->font().pointSizeF(), 8.25);
     EXPECT_TRUE(about->font().bold());
-    EXPECT_EQ(about->text1()->geometry(), kText1);
+    EXPECT_EQ(about->textBox()->geometry(), kTextPlace);
 }
 
 struct ZonePress {
@@ -157,7 +159,7 @@ class AboutCloseZoneTest : public AboutWindowTest, public testing::WithParamInte
 TEST_P(AboutCloseZoneTest, LeftPressInTheCornerClosesOtherPressesRecord)
 {
     const ZonePress& c = GetParam();
-    FormAbout* about = openAbout();
+    AboutWindow* about = openAbout();
     const QPointF at(c.xTwips / kTwipsPerPixel, c.yTwips / kTwipsPerPixel);
 
     QMouseEvent pressEvent(QEvent::MouseButtonPress, at, about->mapToGlobal(at), c.button, c.button,
@@ -165,11 +167,11 @@ TEST_P(AboutCloseZoneTest, LeftPressInTheCornerClosesOtherPressesRecord)
     QApplication::sendEvent(about, &pressEvent);
 
     if (c.closes) {
-        EXPECT_EQ(FormAbout::instance(), nullptr);
+        EXPECT_EQ(AboutWindow::instance(), nullptr);
         EXPECT_EQ(openAboutWindows(), 0);
         return;
     }
-    EXPECT_EQ(FormAbout::instance(), about);
+    EXPECT_EQ(AboutWindow::instance(), about);
     EXPECT_EQ(openAboutWindows(), 1);
     EXPECT_EQ(about->drag().anchorX(), c.xTwips);
     EXPECT_EQ(about->drag().anchorY(), c.yTwips);
@@ -192,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AboutWindowTest, DragMovesTheWindowByThePointersTravel)
 {
-    FormAbout* about = openAbout();
+    AboutWindow* about = openAbout();
     const QPoint start = about->pos();
 
     press(about, {40, 40});
@@ -223,7 +225,7 @@ TEST_F(AboutWindowTest, DragWithOtherButtonsDoesNotMove)
         {Qt::RightButton, Qt::LeftButton},
         {Qt::LeftButton, Qt::MiddleButton},
     };
-    FormAbout* about = openAbout();
+    AboutWindow* about = openAbout();
     for (const auto& buttons : held) {
         const QPoint start = about->pos();
         for (const Qt::MouseButton button : buttons) {
@@ -234,31 +236,31 @@ TEST_F(AboutWindowTest, DragWithOtherButtonsDoesNotMove)
         for (const Qt::MouseButton button : buttons) {
             release(about->windowHandle(), {70, 60}, button);
         }
-        ASSERT_EQ(FormAbout::instance(), about);
+        ASSERT_EQ(AboutWindow::instance(), about);
     }
 }
 
-TEST_F(AboutWindowTest, PressesOnText1NeitherCloseNorMove)
+TEST_F(AboutWindowTest, PressesOnTheTextNeitherCloseNorMove)
 {
-    FormAbout* about = openAbout();
+    AboutWindow* about = openAbout();
     const QPoint start = about->pos();
 
     press(about, {60, 240});
     moveTo(about, {100, 280});
     moveTo(about, {190, 5});
     release(about->windowHandle(), {190, 5});
-    press(about, kText1.topRight());
-    release(about->windowHandle(), kText1.topRight());
-    // No button's press over Text1 reaches the window: the right and middle
+    press(about, kTextPlace.topRight());
+    release(about->windowHandle(), kTextPlace.topRight());
+    // No button's press over the text reaches the window: the right and middle
     // ones, which the text box does not select with, neither.
     for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         press(about, {60, 240}, button);
         release(about->windowHandle(), {60, 240}, button);
-        press(about, kText1.topRight(), button);
-        release(about->windowHandle(), kText1.topRight(), button);
+        press(about, kTextPlace.topRight(), button);
+        release(about->windowHandle(), kTextPlace.topRight(), button);
     }
 
-    EXPECT_EQ(FormAbout::instance(), about);
+    EXPECT_EQ(AboutWindow::instance(), about);
     EXPECT_EQ(about->pos(), start);
     // The window never saw a press: its drag state is as created.
     EXPECT_EQ(about->drag().anchorX(), 0);
@@ -273,17 +275,17 @@ QStringList expectedLines()
             makerWebAddress(),              makerEmailAddress(),            makerNotice()};
 }
 
-void expectText1AsActivated(const QTextEdit* text1)
+void expectTextAsActivated(const QTextEdit* textBox)
 {
-    EXPECT_EQ(text1->document()->blockCount(), 6);
-    EXPECT_EQ(text1->toPlainText(), expectedLines().join(QLatin1Char('\n')));
-    EXPECT_EQ(text1->palette().color(QPalette::Base), kPanel);
-    EXPECT_EQ(text1->palette().color(QPalette::Text), kPanelText);
+    EXPECT_EQ(textBox->document()->blockCount(), 6);
+    EXPECT_EQ(textBox->toPlainText(), expectedLines().join(QLatin1Char('\n')));
+    EXPECT_EQ(textBox->palette().color(QPalette::Base), kPanel);
+    EXPECT_EQ(textBox->palette().color(QPalette::Text), kPanelText);
 }
 
 TEST_F(AboutWindowTest, TextIsSixLinesJoinedByCrLf)
 {
-    const QString text = FormAbout::aboutText();
+    const QString text = AboutWindow::aboutText();
     EXPECT_EQ(text.split(QStringLiteral("\r\n")), expectedLines());
     EXPECT_FALSE(text.endsWith(QLatin1Char('\n')));
     EXPECT_EQ(text.count(QLatin1Char('\r')), 5);
@@ -292,16 +294,16 @@ TEST_F(AboutWindowTest, TextIsSixLinesJoinedByCrLf)
 
 TEST_F(AboutWindowTest, EachActivationSetsTextAndColoursAgain)
 {
-    FormAbout* about = openAbout();
-    QTextEdit* text1 = about->text1();
-    expectText1AsActivated(text1);
-    EXPECT_EQ(QApplication::focusWidget(), text1);
+    AboutWindow* about = openAbout();
+    QTextEdit* textBox = about->textBox();
+    expectTextAsActivated(textBox);
+    EXPECT_EQ(QApplication::focusWidget(), textBox);
 
-    text1->setPlainText(QStringLiteral("Text1"));
-    QPalette spoilt = text1->palette();
+    textBox->setPlainText(QStringLiteral("Text1"));
+    QPalette spoilt = textBox->palette();
     spoilt.setColor(QPalette::Base, Qt::black);
     spoilt.setColor(QPalette::Text, Qt::white);
-    text1->setPalette(spoilt);
+    textBox->setPalette(spoilt);
 
     QWidget other;
     other.show();
@@ -309,16 +311,16 @@ TEST_F(AboutWindowTest, EachActivationSetsTextAndColoursAgain)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     about->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(about));
-    expectText1AsActivated(text1);
+    expectTextAsActivated(textBox);
 }
 
 TEST_F(AboutWindowTest, EveryLineStandsRight)
 {
-    const QTextEdit* text1 = openAbout()->text1();
+    const QTextEdit* textBox = openAbout()->textBox();
     std::vector<qreal> rightEdges;
-    qreal leftmost = text1->width();
+    qreal leftmost = textBox->width();
     qreal rightmost = 0.0;
-    for (QTextBlock block = text1->document()->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = textBox->document()->begin(); block.isValid(); block = block.next()) {
         if (block.text().isEmpty()) {
             continue;
         }
@@ -333,39 +335,39 @@ TEST_F(AboutWindowTest, EveryLineStandsRight)
         EXPECT_NEAR(edge, rightmost, 0.5);
     }
     // Short lines leave room on the left, so they did not start there.
-    EXPECT_GT(text1->document()->firstBlock().layout()->lineAt(0).naturalTextRect().left(),
+    EXPECT_GT(textBox->document()->firstBlock().layout()->lineAt(0).naturalTextRect().left(),
               leftmost + 10.0);
 }
 
-TEST_F(AboutWindowTest, Text1CanBeSelectedButNeverEditedAndShowsNoCaret)
+TEST_F(AboutWindowTest, TextCanBeSelectedButNeverEditedAndShowsNoCaret)
 {
-    FormAbout* about = openAbout();
-    QTextEdit* text1 = about->text1();
-    const QString shown = text1->toPlainText();
+    AboutWindow* about = openAbout();
+    QTextEdit* textBox = about->textBox();
+    const QString shown = textBox->toPlainText();
 
     QTest::mouseClick(about->windowHandle(), Qt::LeftButton, {}, {120, 230});
-    EXPECT_TRUE(text1->hasFocus());
-    QTest::keyClicks(text1, QStringLiteral("abc"));
-    QTest::keyClick(text1, Qt::Key_Backspace);
-    QTest::keyClick(text1, Qt::Key_Delete);
-    QTest::keyClick(text1, Qt::Key_Return);
-    EXPECT_EQ(text1->toPlainText(), shown);
+    EXPECT_TRUE(textBox->hasFocus());
+    QTest::keyClicks(textBox, QStringLiteral("abc"));
+    QTest::keyClick(textBox, Qt::Key_Backspace);
+    QTest::keyClick(textBox, Qt::Key_Delete);
+    QTest::keyClick(textBox, Qt::Key_Return);
+    EXPECT_EQ(textBox->toPlainText(), shown);
 
-    QTest::keyClick(text1, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(text1->textCursor().selectedText().size(), shown.size());
+    QTest::keyClick(textBox, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(textBox->textCursor().selectedText().size(), shown.size());
     QApplication::clipboard()->clear();
-    QTest::keyClick(text1, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(textBox, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), shown);
 
-    EXPECT_TRUE(text1->isReadOnly());
-    EXPECT_EQ(text1->cursorWidth(), 0);
-    EXPECT_EQ(text1->frameShape(), QFrame::NoFrame);
-    EXPECT_EQ(text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(text1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_TRUE(textBox->isReadOnly());
+    EXPECT_EQ(textBox->cursorWidth(), 0);
+    EXPECT_EQ(textBox->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(textBox->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(textBox->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 // The picture under the window: the light x of the close mark on a dark
-// edge, and the panel under Text1 in Text1's own background colour.
+// edge, and the panel under the text in the text box's own background colour.
 void expectCloseMarkAndPanel(const QImage& image)
 {
     for (int y = 0; y <= 6; ++y) {
@@ -382,10 +384,10 @@ void expectCloseMarkAndPanel(const QImage& image)
             }
         }
     }
-    const QRect aroundText1 = kText1.adjusted(-1, -1, 1, 1);
+    const QRect aroundText = kTextPlace.adjusted(-1, -1, 1, 1);
     int offPanel = 0;
-    for (int y = aroundText1.top(); y <= aroundText1.bottom(); ++y) {
-        for (int x = aroundText1.left(); x <= aroundText1.right(); ++x) {
+    for (int y = aroundText.top(); y <= aroundText.bottom(); ++y) {
+        for (int x = aroundText.left(); x <= aroundText.right(); ++x) {
             offPanel += image.pixelColor(x, y) != kPanel ? 1 : 0;
         }
     }
@@ -418,8 +420,8 @@ TEST_F(AboutWindowTest, PicturesHaveTheirSizesAndMarks)
 
 TEST_F(AboutWindowTest, WindowShowsItsPictureEverywhere)
 {
-    FormAbout* about = openAbout();
-    about->text1()->setPlainText(QString());  // bare Text1 shows its background only
+    AboutWindow* about = openAbout();
+    about->textBox()->setPlainText(QString());  // a bare text box shows its background only
     const QImage shown = about->grab().toImage();
     ASSERT_EQ(shown.size(), QSize(200, 320));
     expectCloseMarkAndPanel(shown);
@@ -439,7 +441,7 @@ TEST_F(AboutWindowTest, ProgramEndsWhenTheLastOfBothWindowsCloses)
     QWidget mainWindow;
     mainWindow.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
-    FormAbout* about = openAbout();
+    AboutWindow* about = openAbout();
 
     bool runningAfterMainClosed = false;
     QTimer closeMain;
@@ -464,7 +466,7 @@ TEST_F(AboutWindowTest, ProgramEndsWhenTheLastOfBothWindowsCloses)
 
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(runningAfterMainClosed);
-    EXPECT_EQ(FormAbout::instance(), nullptr);
+    EXPECT_EQ(AboutWindow::instance(), nullptr);
 }
 
 } // namespace

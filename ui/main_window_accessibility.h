@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/form1_widgets.h"
+#include "ui/main_window_widgets.h"
 
 namespace tallimo {
 
@@ -8,9 +8,9 @@ namespace tallimo {
 // box the caption of the label beside it (and the label becomes its buddy),
 // the result boxes without a label of their own their row and column, the
 // groups their captions. Run once the labels show their captions.
-class Form1Accessibility {
+class MainWindowAccessibility {
 public:
-    static void describe(const Form1Widgets& widgets);
+    static void describe(const MainWindowWidgets& widgets);
 };
 
 } // namespace tallimo

@@ -105,14 +105,14 @@ private:
 };
 
 // The client area as shown, without the caret, which blinks.
-QImage clientArea(Form1& form) {
-    form.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+QImage clientArea(MainWindow& mainWindow) {
+    mainWindow.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
     if (QWidget* focus = QApplication::focusWidget()) {
         focus->clearFocus();
     }
     QApplication::processEvents();
-    return form.widgets().client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return mainWindow.widgets().client->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The controls whose pixels differ between two pictures of the window.
@@ -141,12 +141,12 @@ std::string differences(const QImage& expected, const QImage& actual, const QWid
     return text;
 }
 
-class Form1Look : public ::testing::TestWithParam<Desktop> {
+class MainWindowLook : public ::testing::TestWithParam<Desktop> {
 protected:
     // The window as the test program's own, plain desktop shows it.
     static void SetUpTestSuite() {
-        auto form = makeForm1();
-        reference_ = new QImage(clientArea(*form));
+        auto mainWindow = makeMainWindow();
+        reference_ = new QImage(clientArea(*mainWindow));
     }
     static void TearDownTestSuite() {
         delete reference_;
@@ -156,14 +156,14 @@ protected:
     static QImage* reference_;
 };
 
-QImage* Form1Look::reference_ = nullptr;
+QImage* MainWindowLook::reference_ = nullptr;
 
-TEST_P(Form1Look, ClientAreaShowsTheSamePixels) {
+TEST_P(MainWindowLook, ClientAreaShowsTheSamePixels) {
     const DesktopLook look(GetParam());
-    auto form = makeForm1();
-    const QImage shown = clientArea(*form);
+    auto mainWindow = makeMainWindow();
+    const QImage shown = clientArea(*mainWindow);
     ASSERT_EQ(shown.size(), QSize(473, 451));
-    EXPECT_EQ(differences(*reference_, shown, *form->widgets().client), "");
+    EXPECT_EQ(differences(*reference_, shown, *mainWindow->widgets().client), "");
 }
 
 // The room a single-line box leaves for its text, as its style measures it.
@@ -184,12 +184,12 @@ QRect textRoom(const QLineEdit& box) {
     return room.adjusted(2, 1, -2, -1);
 }
 
-TEST_P(Form1Look, EveryFigureFitsItsBox) {
+TEST_P(MainWindowLook, EveryFigureFitsItsBox) {
     const DesktopLook look(GetParam());
-    auto form = makeForm1();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    const Form1Widgets& w = form->widgets();
+    auto mainWindow = makeMainWindow();
+    mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+    const MainWindowWidgets& w = mainWindow->widgets();
     int checked = 0;
     for (const QLineEdit* box : w.boxes) {
         if (box == nullptr) {
@@ -205,7 +205,7 @@ TEST_P(Form1Look, EveryFigureFitsItsBox) {
     EXPECT_EQ(checked, 18);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, Form1Look, ::testing::ValuesIn(desktops()),
+INSTANTIATE_TEST_SUITE_P(Desktops, MainWindowLook, ::testing::ValuesIn(desktops()),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              for (char& c : name) {
@@ -216,11 +216,11 @@ INSTANTIATE_TEST_SUITE_P(Desktops, Form1Look, ::testing::ValuesIn(desktops()),
 
 // Menus and dialogs are the desktop's: the File menu keeps the desktop's
 // style and colours, but lists its commands in the window's font.
-TEST(Form1Menus, DropDownInTheWindowsFontWithTheDesktopsLook) {
+TEST(MainWindowMenus, DropDownInTheWindowsFontWithTheDesktopsLook) {
     const DesktopLook look({"WindowsDarkGnomeFont", QStringLiteral("Windows"), darkOf, true});
-    auto form = makeForm1();
-    QMenu* file = form->menu().File;
-    for (const QWidget* menu : {static_cast<const QWidget*>(form->menuBar()),
+    auto mainWindow = makeMainWindow();
+    QMenu* file = mainWindow->menu().file;
+    for (const QWidget* menu : {static_cast<const QWidget*>(mainWindow->menuBar()),
                                 static_cast<const QWidget*>(file)}) {
         const std::string name = menu->metaObject()->className();
         EXPECT_EQ(menu->font().family(), QStringLiteral("Tahoma")) << name;

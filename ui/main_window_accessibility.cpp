@@ -1,0 +1,53 @@
+#include "ui/main_window_accessibility.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+
+#include "model/window_captions.h"
+#include "ui/banner_picture.h"
+#include "ui/etched_frame.h"
+
+namespace tallimo {
+namespace {
+
+// A caption on one line, as a reader speaks it.
+QString spoken(const QString& caption) { return caption.simplified(); }
+
+} // namespace
+
+void MainWindowAccessibility::describe(const MainWindowWidgets& widgets) {
+    // Each box and the label left of it.
+    for (const FieldCaption& pair : kFieldCaptions) {
+        QLabel* caption = widgets.labelBeside(pair.box);
+        QLineEdit* box = widgets.box(pair.box);
+        caption->setBuddy(box);
+        box->setAccessibleName(spoken(caption->text()));
+    }
+    // Its label reads "Tax Amount", but the box holds the tax rate: a reader
+    // names what the figure is, and keeps the caption as its description.
+    QLineEdit* taxRate = widgets.box(Field::TaxRate);
+    taxRate->setAccessibleDescription(taxRate->accessibleName());
+    taxRate->setAccessibleName(QStringLiteral("Tax rate in percent"));
+    widgets.taxAmountLabel->setAccessibleDescription(QStringLiteral("Tax amount"));
+
+    // A box of the pay after saving is named by the label of the row it
+    // stands in and the column's heading.
+    const QString column = spoken(widgets.afterSavingHeading->text());
+    for (const AfterSavingRow& row : kAfterSavingRows) {
+        widgets.box(row.afterSaving)
+            ->setAccessibleName(spoken(widgets.labelBeside(row.pay)->text()) +
+                                QStringLiteral(", ") + column);
+    }
+
+    widgets.statisticsBox->setAccessibleName(QStringLiteral("Statistics"));
+    widgets.offTaxBox->setAccessibleName(widgets.offTaxBox->text());
+    widgets.banner->setAccessibleName(QStringLiteral("Tallimo"));
+    widgets.banner->setAccessibleDescription(QStringLiteral("Click for the About window"));
+    for (EtchedFrame* frame : widgets.groups) {
+        frame->setAccessibleName(frame->title());
+    }
+}
+
+} // namespace tallimo
