@@ -6,17 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <system_error>
 
 #include "settings/file_io.h"
 #include "settings/local_path.h"
+#include "settings/posix_file.h"
 
 namespace tallimo {
 namespace {
 
-constexpr std::size_t kReadChunk = 64 * 1024;
 constexpr std::u16string_view kNotOrdinary = u"Not an ordinary file";
 constexpr std::u16string_view kLinkToNothing = u"The link leads to no file";
 constexpr std::u16string_view kLinkChanged = u"The link changed while the file was saved";
@@ -24,11 +22,7 @@ constexpr std::u16string_view kLinkChanged = u"The link changed while the file w
 // wherever the target's name fits, however long that is.
 constexpr std::string_view kTemporaryName = "/.tallimo-XXXXXX";
 
-std::u16string reasonOf(int error) {
-    return LocalPath::FromBytes(std::make_error_code(static_cast<std::errc>(error)).message());
-}
-
-FileWriteResult failed(int error) { return {false, reasonOf(error)}; }
+FileWriteResult failed(int error) { return {false, PosixFile::ReasonOf(error)}; }
 FileWriteResult failed(std::u16string_view reason) { return {false, std::u16string(reason)}; }
 FileWriteResult done() { return {true, {}}; }
 
@@ -40,30 +34,6 @@ FileReadResult notReadable(std::u16string reason) {
     return {FileReadResult::Status::NotReadable, {}, std::move(reason)};
 }
 
-// Closes a file descriptor on every way out.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-    // Closes now and tells whether the close succeeded (on some file
-    // systems the close is the last chance to hear of a failed write).
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
 // Opens an ordinary file for reading, or gives -1 and the reason. Opening
 // does not wait (a fifo would wait for a writer), and a fifo, a device or a
 // folder is refused before anything is read: a device such as /dev/zero
@@ -72,34 +42,16 @@ private:
 int openOrdinaryFile(const std::u16string& path, std::u16string& reason) {
     const int fd = ::open(LocalPath::ToBytes(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        reason = reasonOf(errno);
+        reason = PosixFile::ReasonOf(errno);
         return -1;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        reason = S_ISDIR(info.st_mode) ? reasonOf(EISDIR) : std::u16string(kNotOrdinary);
+        reason = S_ISDIR(info.st_mode) ? PosixFile::ReasonOf(EISDIR) : std::u16string(kNotOrdinary);
         ::close(fd);
         return -1;
     }
     return fd;
-}
-
-// Every byte through write(), which may take only part of them.
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            if (written == 0) {
-                errno = ENOSPC;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 // The whole of a file open for reading and writing, from its start.
@@ -117,32 +69,6 @@ bool readAll(int fd, off_t size, std::string& bytes) {
         have += static_cast<std::size_t>(got);
     }
     return true;
-}
-
-// Gives a file back its old length after a failed write. This is cleaning
-// up after an error that is already being reported; should it fail as well,
-// that first error is still the one the user needs.
-void cutBackTo(int fd, off_t size) {
-    if (::ftruncate(fd, size) != 0) {
-        return;
-    }
-}
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// A rename is on disk only once its folder is.
-void flushFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 mode_t modeForNewFile() {
@@ -168,39 +94,16 @@ FileReadResult SystemFileStore::readFile(const std::u16string& path, std::size_t
     if (file.get() < 0) {
         return notReadable(std::move(reason));
     }
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) {
-        return notReadable(reasonOf(errno));
-    }
-    const FileReadResult tooLarge{FileReadResult::Status::TooLarge, {}, {}};
-    if (static_cast<std::uint64_t>(info.st_size) > limit) {
-        return tooLarge;
-    }
-    // The size is only a hint: the file may grow while it is read, so the
-    // limit is enforced on what actually arrives.
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(info.st_size) + 1);
-    for (;;) {
-        const std::size_t have = bytes.size();
-        const std::size_t chunk = std::min(kReadChunk, limit - have) + 1;
-        bytes.resize(have + chunk);
-        const ssize_t got = ::read(file.get(), bytes.data() + have, chunk);
-        if (got < 0 && errno == EINTR) {
-            bytes.resize(have);
-            continue;
-        }
-        if (got < 0) {
-            return notReadable(reasonOf(errno));
-        }
-        bytes.resize(have + static_cast<std::size_t>(got));
-        if (bytes.size() > limit) {
-            return tooLarge;
-        }
-        if (got == 0) {
-            break;
-        }
+    switch (PosixFile::ReadWhole(file.get(), limit, bytes)) {
+    case PosixFile::ReadStatus::Read:
+        return {FileReadResult::Status::Read, std::move(bytes), {}};
+    case PosixFile::ReadStatus::TooLarge:
+        return {FileReadResult::Status::TooLarge, {}, {}};
+    case PosixFile::ReadStatus::Failed:
+        break;
     }
-    return {FileReadResult::Status::Read, std::move(bytes), {}};
+    return notReadable(PosixFile::ReasonOf(errno));
 }
 
 FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::string_view bytes) {
@@ -270,9 +173,9 @@ FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::stri
 
 FileWriteResult SystemFileStore::replaceByRename(const std::string& target, int targetFd,
                                                  const struct stat* old, std::string_view bytes) {
-    const std::string folder = folderOf(target);
+    const std::string folder = PosixFile::FolderOf(target);
     std::string temporary = folder + std::string(kTemporaryName);
-    FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    FileDescriptor file(openTemporary(temporary));
     if (file.get() < 0) {
         const int error = errno;
         // A folder where the user may not create files still lets a file
@@ -309,20 +212,14 @@ FileWriteResult SystemFileStore::replaceByRename(const std::string& target, int 
     if (::fchmod(file.get(), mode) != 0) {
         return failed(errno);
     }
-    if (FileWriteResult written = writeContent(file.get(), bytes); !written.written) {
-        return written;
-    }
-    if (::fsync(file.get()) != 0) {
-        return failed(errno);
-    }
-    if (!file.close()) {
+    if (!PosixFile::WriteAllAt(*this, file.get(), bytes, 0) || fsync(file.get()) != 0 || !file.close()) {
         return failed(errno);
     }
     if (FileWriteResult renamed = commit(temporary, target, old != nullptr); !renamed.written) {
         return renamed;
     }
     remover.path = nullptr;
-    flushFolder(folder);
+    PosixFile::FlushFolder(folder);
     return done();
 }
 
@@ -337,51 +234,39 @@ FileWriteResult SystemFileStore::writeInPlace(int targetFd, const struct stat& o
     if (!bytes.empty()) {
         const int error = ::posix_fallocate(targetFd, 0, static_cast<off_t>(bytes.size()));
         if (error != 0 && error != EOPNOTSUPP && error != EINVAL) {
-            cutBackTo(targetFd, old.st_size);
+            // Cleaning up after an error that is being reported: should this
+            // fail as well, that first error is still the one the user needs.
+            [[maybe_unused]] const int cut = ftruncate(targetFd, old.st_size);
             return failed(error);
         }
     }
     FileWriteResult written = done();
-    if (::lseek(targetFd, 0, SEEK_SET) != 0) {
-        written = failed(errno);
-    } else {
-        written = writeContent(targetFd, bytes);
-    }
-    if (written.written && ::ftruncate(targetFd, static_cast<off_t>(bytes.size())) != 0) {
-        written = failed(errno);
-    }
-    if (written.written && ::fsync(targetFd) != 0) {
+    if (!PosixFile::WriteAllAt(*this, targetFd, bytes, 0) ||
+        ftruncate(targetFd, static_cast<off_t>(bytes.size())) != 0 || fsync(targetFd) != 0) {
         written = failed(errno);
     }
     if (!written.written && restorable) {
-        if (::lseek(targetFd, 0, SEEK_SET) == 0 && writeAll(targetFd, before)) {
-            cutBackTo(targetFd, old.st_size);
+        if (PosixFile::WriteAllAt(*this, targetFd, before, 0)) {
+            [[maybe_unused]] const int cut = ftruncate(targetFd, old.st_size);
         }
-        ::fsync(targetFd);
+        fsync(targetFd);
     }
     return written;
 }
 
-FileWriteResult SystemFileStore::writeContent(int fd, std::string_view bytes) {
-    if (!writeAll(fd, bytes)) {
-        return failed(errno);
-    }
-    return done();
-}
-
 FileWriteResult SystemFileStore::commit(const std::string& temporary, const std::string& target, bool replace) {
     if (replace) {
-        return ::rename(temporary.c_str(), target.c_str()) == 0 ? done() : failed(errno);
+        return rename(temporary, target, 0) == 0 ? done() : failed(errno);
     }
     // A new file: one that appeared at the path meanwhile is not replaced
     // unasked. A file system that cannot tell takes the plain rename.
-    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+    if (rename(temporary, target, RENAME_NOREPLACE) == 0) {
         return done();
     }
     if (errno != EINVAL && errno != ENOSYS) {
         return failed(errno);
     }
-    return ::rename(temporary.c_str(), target.c_str()) == 0 ? done() : failed(errno);
+    return rename(temporary, target, 0) == 0 ? done() : failed(errno);
 }
 
 } // namespace tallimo

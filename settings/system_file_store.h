@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "settings/disk_calls.h"
 #include "settings/file_store.h"
 
 struct stat;
@@ -15,27 +16,20 @@ namespace tallimo {
 // it. A file with other names (hard links), a file whose owner or group the
 // user cannot give to a new file, and a writable file in a folder where the
 // user may not create files are written in place instead, every write
-// checked and flushed, the old contents put back when a write fails.
-class SystemFileStore : public FileStore {
+// checked and flushed, the old contents put back when a write fails. Every
+// change to the disk goes through DiskCalls, where a test can make it fail.
+class SystemFileStore : public FileStore, protected DiskCalls {
 public:
     std::int16_t fileExists(const std::u16string& path) override;
     bool searchDenied(const std::u16string& path) override;
     FileReadResult readFile(const std::u16string& path, std::size_t limit) override;
     FileWriteResult writeFile(const std::u16string& path, std::string_view bytes) override;
 
-protected:
-    // The steps of a save that a test can make fail (a full disk, a rename
-    // that fails, a folder that disappears) to see what remains: the writing
-    // of the bytes at the file's current offset, and the rename of the
-    // finished temporary file to the target, which replaces an existing
-    // target only when `replace` is set.
-    virtual FileWriteResult writeContent(int fd, std::string_view bytes);
-    virtual FileWriteResult commit(const std::string& temporary, const std::string& target, bool replace);
-
 private:
     FileWriteResult replaceByRename(const std::string& target, int targetFd, const struct stat* old,
                                     std::string_view bytes);
     FileWriteResult writeInPlace(int targetFd, const struct stat& old, std::string_view bytes);
+    FileWriteResult commit(const std::string& temporary, const std::string& target, bool replace);
 };
 
 } // namespace tallimo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <optional>
 
@@ -9,8 +10,9 @@
 namespace tallimo {
 
 // The real file system, with faults that a test switches on: a disk that
-// fills up after some bytes, a final rename that fails, something done to the
-// folder just before the rename, a file that cannot be read.
+// fills up after some bytes (one write fails, as the disk then reports it),
+// a final rename that fails, something done to the folder just before the
+// rename, a file that cannot be read.
 class FaultyFileStore : public SystemFileStore {
 public:
     std::optional<std::size_t> diskFullAfter;
@@ -26,26 +28,28 @@ public:
     }
 
 protected:
-    FileWriteResult writeContent(int fd, std::string_view bytes) override {
-        if (!diskFullAfter) {
-            return SystemFileStore::writeContent(fd, bytes);
+    ssize_t pwrite(int fd, const char* bytes, std::size_t size, off_t offset) override {
+        if (diskFullAfter) {
+            if (*diskFullAfter == 0) {
+                diskFullAfter.reset();
+                errno = ENOSPC;
+                return -1;
+            }
+            size = std::min(size, *diskFullAfter);
+            *diskFullAfter -= size;
         }
-        const FileWriteResult part =
-            SystemFileStore::writeContent(fd, bytes.substr(0, std::min(*diskFullAfter, bytes.size())));
-        if (!part.written) {
-            return part;
-        }
-        return {false, u"No space left on device"};
+        return SystemFileStore::pwrite(fd, bytes, size, offset);
     }
 
-    FileWriteResult commit(const std::string& temporary, const std::string& target, bool replace) override {
+    int rename(const std::string& from, const std::string& to, unsigned flags) override {
         if (beforeRename) {
             beforeRename();
         }
         if (renameFails) {
-            return {false, u"Device or resource busy"};
+            errno = EBUSY;
+            return -1;
         }
-        return SystemFileStore::commit(temporary, target, replace);
+        return SystemFileStore::rename(from, to, flags);
     }
 };
 
