@@ -124,30 +124,36 @@ FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::stri
     if (!link && !S_ISREG(entry.st_mode)) {
         return failed(kNotOrdinary);
     }
-    // Opened for writing without creating or emptying it: the system itself
-    // decides whether the user may write to the file, and through a link
-    // (a link planted in a shared folder may be refused although its target
-    // could be written). The file is not changed by this.
-    const int flags = O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
-    int fd = ::open(target.c_str(), O_RDWR | flags);
-    if (fd < 0 && errno == EACCES) {
-        fd = ::open(target.c_str(), O_WRONLY | flags);
-    }
-    if (fd < 0) {
+    // The type is checked on a handle that opens nothing (O_PATH): opening a
+    // fifo or a device itself would wake the program at its other end.
+    const FileDescriptor handle(::open(target.c_str(), O_PATH | O_CLOEXEC));
+    if (handle.get() < 0) {
         // A link that leads nowhere is not made to create its target, which
         // could lie anywhere.
         return link && errno == ENOENT ? failed(kLinkToNothing) : failed(errno);
     }
-    const FileDescriptor file(fd);
     struct stat old {};
-    if (::fstat(file.get(), &old) != 0) {
+    if (::fstat(handle.get(), &old) != 0) {
         return failed(errno);
+    }
+    if (S_ISDIR(old.st_mode)) {
+        return failed(EISDIR);
     }
     if (!S_ISREG(old.st_mode)) {
         return failed(kNotOrdinary);
     }
     if (!hasWritePermissionBit(old)) {
         return failed(EACCES);
+    }
+    // Opened for writing without creating or emptying it: the system itself
+    // decides whether the user may write to the file. The file is not
+    // changed by this.
+    FileDescriptor file(PosixFile::Reopen(handle.get(), target, O_RDWR));
+    if (file.get() < 0 && errno == EACCES) {
+        file = FileDescriptor(PosixFile::Reopen(handle.get(), target, O_WRONLY));
+    }
+    if (file.get() < 0) {
+        return failed(errno);
     }
     if (link) {
         // The file is replaced where it is, and the link stays a link. The
