@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,13 +10,13 @@
 #include "settings/file_io.h"
 #include "settings/local_path.h"
 #include "settings/posix_file.h"
+#include "settings/save_target.h"
 
 namespace tallimo {
 namespace {
 
 constexpr std::u16string_view kNotOrdinary = u"Not an ordinary file";
 constexpr std::u16string_view kLinkToNothing = u"The link leads to no file";
-constexpr std::u16string_view kLinkChanged = u"The link changed while the file was saved";
 // The temporary file's name is short and fixed in length, so that it fits
 // wherever the target's name fits, however long that is.
 constexpr std::string_view kTemporaryName = "/.tallimo-XXXXXX";
@@ -107,30 +106,20 @@ FileReadResult SystemFileStore::readFile(const std::u16string& path, std::size_t
 }
 
 FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::string_view bytes) {
-    std::string target = LocalPath::ToBytes(path);
-    struct stat entry {};
-    if (::lstat(target.c_str(), &entry) != 0) {
-        if (errno != ENOENT) {
-            return failed(errno);
-        }
-        return replaceByRename(target, -1, nullptr, bytes);
-    }
-    const bool link = S_ISLNK(entry.st_mode);
-    if (S_ISDIR(entry.st_mode)) {
-        return failed(EISDIR);
-    }
-    // The rename would put an ordinary file in the place of a fifo or a
-    // device (for the administrator even of /dev/null).
-    if (!link && !S_ISREG(entry.st_mode)) {
-        return failed(kNotOrdinary);
+    SaveTarget target;
+    if (const int error = FindSaveTarget(LocalPath::ToBytes(path), target); error != 0) {
+        // A link that leads nowhere is not made to create its target, which
+        // could lie anywhere.
+        return error == ENOENT && target.lastNameIsLink ? failed(kLinkToNothing) : failed(error);
     }
     // The type is checked on a handle that opens nothing (O_PATH): opening a
     // fifo or a device itself would wake the program at its other end.
-    const FileDescriptor handle(::open(target.c_str(), O_PATH | O_CLOEXEC));
+    const FileDescriptor handle(::open(target.path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     if (handle.get() < 0) {
-        // A link that leads nowhere is not made to create its target, which
-        // could lie anywhere.
-        return link && errno == ENOENT ? failed(kLinkToNothing) : failed(errno);
+        if (errno != ENOENT) {
+            return failed(errno);
+        }
+        return target.lastNameIsLink ? failed(kLinkToNothing) : replaceByRename(target.path, -1, nullptr, bytes);
     }
     struct stat old {};
     if (::fstat(handle.get(), &old) != 0) {
@@ -139,6 +128,8 @@ FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::stri
     if (S_ISDIR(old.st_mode)) {
         return failed(EISDIR);
     }
+    // The rename would put an ordinary file in the place of a fifo or a
+    // device (for the administrator even of /dev/null).
     if (!S_ISREG(old.st_mode)) {
         return failed(kNotOrdinary);
     }
@@ -148,33 +139,19 @@ FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::stri
     // Opened for writing without creating or emptying it: the system itself
     // decides whether the user may write to the file. The file is not
     // changed by this.
-    FileDescriptor file(PosixFile::Reopen(handle.get(), target, O_RDWR));
+    FileDescriptor file(PosixFile::Reopen(handle.get(), target.path, O_RDWR));
     if (file.get() < 0 && errno == EACCES) {
-        file = FileDescriptor(PosixFile::Reopen(handle.get(), target, O_WRONLY));
+        file = FileDescriptor(PosixFile::Reopen(handle.get(), target.path, O_WRONLY));
     }
     if (file.get() < 0) {
         return failed(errno);
-    }
-    if (link) {
-        // The file is replaced where it is, and the link stays a link. The
-        // resolved path must still lead to the file that was opened.
-        char* resolved = ::realpath(target.c_str(), nullptr);
-        if (resolved == nullptr) {
-            return failed(errno);
-        }
-        target = resolved;
-        ::free(resolved);
-        struct stat now {};
-        if (::stat(target.c_str(), &now) != 0 || now.st_dev != old.st_dev || now.st_ino != old.st_ino) {
-            return failed(kLinkChanged);
-        }
     }
     // A new file in the place of one with other names would leave those
     // names with the old contents.
     if (old.st_nlink > 1) {
         return writeInPlace(file.get(), old, bytes);
     }
-    return replaceByRename(target, file.get(), &old, bytes);
+    return replaceByRename(target.path, file.get(), &old, bytes);
 }
 
 FileWriteResult SystemFileStore::replaceByRename(const std::string& target, int targetFd,

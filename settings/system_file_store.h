@@ -12,8 +12,8 @@ namespace tallimo {
 // The file system itself. A save goes to a temporary file beside the target,
 // which takes the old file's owner, group and mode, is flushed to disk and
 // then renamed over the target, so a failure at any point leaves the old file
-// whole. A link is followed only where the system lets the user write through
-// it. A file with other names (hard links), a file whose owner or group the
+// whole. A link is followed only where the rule against links planted in
+// shared folders allows it (see FindSaveTarget). A file with other names (hard links), a file whose owner or group the
 // user cannot give to a new file, and a writable file in a folder where the
 // user may not create files are written in place instead, every write
 // checked and flushed, the old contents put back when a write fails. Every

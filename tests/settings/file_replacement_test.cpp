@@ -46,32 +46,31 @@ protected:
     FaultyFileStore store;
 };
 
-// The system's rule against links planted in shared folders, switched on for
-// one test where the system lets the test do so, and put back afterwards.
+// The system's rule against links planted in shared folders
+// (fs.protected_symlinks), set for one test where the system lets the test
+// do so, and put back afterwards.
 class ProtectedSymlinks {
 public:
     static constexpr const char* kSetting = "/proc/sys/fs/protected_symlinks";
 
-    ProtectedSymlinks() {
+    explicit ProtectedSymlinks(const std::string& wanted) {
         std::ifstream in(kSetting);
         std::string value;
         if (!(in >> value)) {
             return;
         }
         before_ = value;
-        if (value == "1" || write("1")) {
-            on_ = true;
-        }
+        set_ = value == wanted || write(wanted);
     }
     ~ProtectedSymlinks() {
-        if (before_ && *before_ != "1" && on_) {
+        if (before_ && set_) {
             write(*before_);
         }
     }
     ProtectedSymlinks(const ProtectedSymlinks&) = delete;
     ProtectedSymlinks& operator=(const ProtectedSymlinks&) = delete;
 
-    bool on() const { return on_; }
+    bool set() const { return set_; }
 
 private:
     static bool write(const std::string& value) {
@@ -82,39 +81,81 @@ private:
     }
 
     std::optional<std::string> before_;
-    bool on_ = false;
+    bool set_ = false;
 };
 
+class PlantedLink : public FileReplacementTest, public ::testing::WithParamInterface<const char*> {};
+
 // Another user plants a link in a shared folder (sticky and open to all, as
-// /tmp) that leads to a file of the user who saves. The system refuses to
-// write through such a link, and so does the save: the file behind it keeps
-// its contents, and the link stays.
-TEST_F(FileReplacementTest, PlantedLinkInASharedFolderIsNotWrittenThrough) {
+// /tmp) that leads to a file of the user who saves, directly or through a
+// linked folder. The save refuses to write through it, whatever
+// fs.protected_symlinks says: the file behind it keeps its contents, and the
+// link stays.
+TEST_P(PlantedLink, IsNotWrittenThrough) {
     const std::optional<ThrowawayUser> planter = ThrowawayUser::get();
     if (!planter) {
         GTEST_SKIP() << ThrowawayUser::kSkipReason;
     }
-    const ProtectedSymlinks protection;
-    if (!protection.on()) {
-        GTEST_SKIP() << "fs.protected_symlinks is off and may not be switched on here";
+    const ProtectedSymlinks protection(GetParam());
+    if (!protection.set()) {
+        GTEST_SKIP() << "fs.protected_symlinks may not be set to " << GetParam() << " here";
     }
     openFolderToAll();
     fs::create_directory(folder.path("shared"));
     fs::permissions(folder.path("shared"), fs::perms::all | fs::perms::sticky_bit);
-    folder.write("precious.tlm", kOld);
-    const fs::path link = folder.path("shared/x.tlm");
-    const fs::path precious = folder.path("precious.tlm");
+    fs::create_directory(folder.path("private"));
+    folder.write("private/precious.tlm", kOld);
+    const fs::path precious = folder.path("private/precious.tlm");
+    const fs::path fileLink = folder.path("shared/x.tlm");
+    const fs::path folderLink = folder.path("shared/dir");
     ASSERT_EQ(planter->run([&]() -> std::string {
-        return ::symlink(precious.c_str(), link.c_str()) == 0 ? "" : "could not plant the link";
+        return ::symlink(precious.c_str(), fileLink.c_str()) == 0 &&
+                       ::symlink(folder.path("private").c_str(), folderLink.c_str()) == 0
+                   ? ""
+                   : "could not plant the links";
     }), "");
 
-    const FileWriteResult written = store.writeFile(link.u16string(), kNew);
+    for (const fs::path& path : {fileLink, folderLink / "precious.tlm"}) {
+        const FileWriteResult written = store.writeFile(path.u16string(), kNew);
 
-    EXPECT_FALSE(written.written);
-    EXPECT_EQ(written.reason, u"Permission denied");
-    EXPECT_EQ(readAt(precious), kOld);
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path("shared")), fs::directory_iterator()), 1);
+        EXPECT_FALSE(written.written) << path;
+        EXPECT_EQ(written.reason, u"Permission denied") << path;
+        EXPECT_EQ(readAt(precious), kOld) << path;
+    }
+    EXPECT_TRUE(fs::is_symlink(fileLink));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path("shared")), fs::directory_iterator()), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path("private")), fs::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlantedLink, ::testing::Values("0", "1"),
+                         [](const auto& info) { return std::string("ProtectedSymlinksAt") + info.param; });
+
+// In a shared folder a link is followed when it is the saver's own or the
+// folder owner's, as the system's rule has it.
+TEST_F(FileReplacementTest, LinkInASharedFolderOfItsOwnerIsFollowed) {
+    const std::optional<ThrowawayUser> user = ThrowawayUser::get();
+    if (!user) {
+        GTEST_SKIP() << ThrowawayUser::kSkipReason;
+    }
+    openFolderToAll();
+    fs::create_directory(folder.path("shared"));
+    fs::permissions(folder.path("shared"), fs::perms::all | fs::perms::sticky_bit);
+    ASSERT_EQ(::chown(folder.path("shared").c_str(), user->uid(), user->gid()), 0);
+    folder.write("pay.tlm", kOld);
+    const fs::path target = folder.path("pay.tlm");
+    const fs::path theirs = folder.path("shared/theirs.tlm");
+    ASSERT_EQ(user->run([&]() -> std::string {
+        return ::symlink(target.c_str(), theirs.c_str()) == 0 ? "" : "could not make the link";
+    }), "");
+    fs::create_symlink(target, folder.path("shared/mine.tlm"));
+
+    for (const char* name : {"shared/theirs.tlm", "shared/mine.tlm"}) {
+        folder.write("pay.tlm", kOld);
+        const FileWriteResult written = store.writeFile(folder.path16(name), kNew);
+        EXPECT_TRUE(written.written) << name << ": " << std::string(written.reason.begin(), written.reason.end());
+        EXPECT_EQ(readAt(target), kNew) << name;
+        EXPECT_TRUE(fs::is_symlink(folder.path(name))) << name;
+    }
 }
 
 // A link that leads to no file does not make the save create its target,
