@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "settings/file_io.h"
+#include "settings/file_rights.h"
 #include "settings/local_path.h"
 #include "settings/posix_file.h"
 #include "settings/save_target.h"
@@ -178,21 +179,12 @@ FileWriteResult SystemFileStore::replaceByRename(const std::string& target, int 
         }
     } remover{&temporary};
 
-    if (old != nullptr) {
-        struct stat made {};
-        if (::fstat(file.get(), &made) != 0) {
-            return failed(errno);
-        }
-        // The owner and group stay. Where the user cannot give them to a
-        // new file, the file is written in place, which keeps them.
-        if ((made.st_uid != old->st_uid || made.st_gid != old->st_gid) &&
-            ::fchown(file.get(), old->st_uid, old->st_gid) != 0) {
-            return writeInPlace(targetFd, *old, bytes);
-        }
+    // Where the new file cannot have everything that decides who may use the
+    // old one, the old file is written in place, which keeps all of it.
+    if (old != nullptr && !CopyRights(targetFd, file.get(), *old)) {
+        return writeInPlace(targetFd, *old, bytes);
     }
-    // After the change of owner, which may clear the set-id bits.
-    const mode_t mode = old != nullptr ? (old->st_mode & 07777) : modeForNewFile();
-    if (::fchmod(file.get(), mode) != 0) {
+    if (old == nullptr && ::fchmod(file.get(), modeForNewFile()) != 0) {
         return failed(errno);
     }
     if (!PosixFile::WriteAllAt(*this, file.get(), bytes, 0) || fsync(file.get()) != 0 || !file.close()) {

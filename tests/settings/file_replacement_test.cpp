@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -26,6 +27,25 @@ struct stat statOf(const fs::path& path) {
     struct stat info {};
     EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
     return info;
+}
+
+// An extended attribute's value, or nothing when the file has none by that
+// name.
+std::optional<std::string> attributeOf(const fs::path& path, const char* name) {
+    std::string value(4096, '\0');
+    const ssize_t size = ::getxattr(path.c_str(), name, value.data(), value.size());
+    if (size < 0) {
+        return std::nullopt;
+    }
+    value.resize(static_cast<std::size_t>(size));
+    return value;
+}
+
+constexpr const char* kAccessAcl = "system.posix_acl_access";
+
+// Runs an ACL tool of the acl package; false when it failed or is missing.
+bool aclTool(const std::string& arguments) {
+    return std::system((arguments + " 2>/dev/null").c_str()) == 0;
 }
 
 std::string readAt(const fs::path& path) {
@@ -236,6 +256,69 @@ TEST_F(FileReplacementTest, OwnerGroupAndModeOfAReplacedFileStay) {
         return again.written ? "" : "the user could not save: " + std::string(again.reason.begin(), again.reason.end());
     }), "");
     EXPECT_EQ(folder.read("pay.tlm"), kOld);
+}
+
+// A file that grants one more user access through its ACL keeps the ACL and
+// its other extended attributes, and its group bits, which show the ACL's
+// mask, stay as they were.
+TEST_F(FileReplacementTest, AclAndExtendedAttributesStay) {
+    const std::optional<ThrowawayUser> user = ThrowawayUser::get();
+    if (!user) {
+        GTEST_SKIP() << ThrowawayUser::kSkipReason;
+    }
+    openFolderToAll();
+    const fs::path path = folder.path("pay.tlm");
+    folder.write("pay.tlm", kOld);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    if (!aclTool("setfacl -m u:" + std::to_string(user->uid()) + ":rw " + path.string())) {
+        GTEST_SKIP() << "needs setfacl (package acl) and a file system with ACLs";
+    }
+    ASSERT_EQ(::setxattr(path.c_str(), "user.origin", "payroll", 7, 0), 0);
+    const std::optional<std::string> acl = attributeOf(path, kAccessAcl);
+    ASSERT_TRUE(acl);
+    const mode_t mode = statOf(path).st_mode & 07777;
+
+    ASSERT_TRUE(store.writeFile(path.u16string(), kNew).written);
+
+    EXPECT_EQ(readAt(path), kNew);
+    EXPECT_EQ(attributeOf(path, kAccessAcl), acl);
+    EXPECT_EQ(attributeOf(path, "user.origin"), std::optional<std::string>("payroll"));
+    EXPECT_EQ(statOf(path).st_mode & 07777, mode);
+    EXPECT_EQ(folder.entryCount(), 1);
+    // The user the ACL names can still save to the file.
+    EXPECT_EQ(user->run([&]() -> std::string {
+        FaultyFileStore own;
+        const FileWriteResult again = own.writeFile(path.u16string(), kOld);
+        return again.written ? "" : "the user could not save: " + std::string(again.reason.begin(), again.reason.end());
+    }), "");
+}
+
+// A folder's default ACL would give a new file more readers than the file it
+// replaces had: the new file keeps the old one's rights alone.
+TEST_F(FileReplacementTest, FoldersDefaultAclIsNotGivenToTheNewFile) {
+    const std::optional<ThrowawayUser> user = ThrowawayUser::get();
+    if (!user) {
+        GTEST_SKIP() << ThrowawayUser::kSkipReason;
+    }
+    openFolderToAll();
+    fs::create_directory(folder.path("shared"));
+    fs::permissions(folder.path("shared"), fs::perms::owner_all | fs::perms::others_exec);
+    const fs::path path = folder.path("shared/pay.tlm");
+    folder.write("shared/pay.tlm", kOld);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    if (!aclTool("setfacl -d -m u:" + std::to_string(user->uid()) + ":rw " + folder.path("shared").string())) {
+        GTEST_SKIP() << "needs setfacl (package acl) and a file system with ACLs";
+    }
+    ASSERT_FALSE(attributeOf(path, kAccessAcl));
+
+    ASSERT_TRUE(store.writeFile(path.u16string(), kNew).written);
+
+    EXPECT_EQ(readAt(path), kNew);
+    EXPECT_FALSE(attributeOf(path, kAccessAcl));
+    EXPECT_EQ(statOf(path).st_mode & 07777, 0640u);
+    EXPECT_EQ(user->run([&]() -> std::string {
+        return readAt(path).empty() ? "" : "the user could read the new file";
+    }), "");
 }
 
 // A user who may not give the file's group to a new file (the group is not
