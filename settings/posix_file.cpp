@@ -37,12 +37,6 @@ int FileDescriptor::release() {
     return fd;
 }
 
-bool FileDescriptor::close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-}
-
 namespace PosixFile {
 namespace {
 

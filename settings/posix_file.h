@@ -23,9 +23,6 @@ public:
     int get() const { return fd_; }
     // Gives the descriptor up without closing it.
     int release();
-    // Closes now and tells whether the close succeeded (on some file
-    // systems the close is the last chance to hear of a failed write).
-    bool close();
 
 private:
     int fd_;

@@ -10,6 +10,7 @@
 #include "settings/file_io.h"
 #include "settings/file_rights.h"
 #include "settings/local_path.h"
+#include "settings/new_file.h"
 #include "settings/posix_file.h"
 #include "settings/save_target.h"
 
@@ -18,9 +19,6 @@ namespace {
 
 constexpr std::u16string_view kNotOrdinary = u"Not an ordinary file";
 constexpr std::u16string_view kLinkToNothing = u"The link leads to no file";
-// The temporary file's name is short and fixed in length, so that it fits
-// wherever the target's name fits, however long that is.
-constexpr std::string_view kTemporaryName = "/.tallimo-XXXXXX";
 
 FileWriteResult failed(int error) { return {false, PosixFile::ReasonOf(error)}; }
 FileWriteResult failed(std::u16string_view reason) { return {false, std::u16string(reason)}; }
@@ -158,42 +156,29 @@ FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::stri
 FileWriteResult SystemFileStore::replaceByRename(const std::string& target, int targetFd,
                                                  const struct stat* old, std::string_view bytes) {
     const std::string folder = PosixFile::FolderOf(target);
-    std::string temporary = folder + std::string(kTemporaryName);
-    FileDescriptor file(openTemporary(temporary));
-    if (file.get() < 0) {
-        const int error = errno;
+    NewFile file(*this, folder);
+    if (file.error() != 0) {
         // A folder where the user may not create files still lets a file
         // in it be written that the user may write.
-        if (old != nullptr && (error == EACCES || error == EPERM)) {
+        if (old != nullptr && (file.error() == EACCES || file.error() == EPERM)) {
             return writeInPlace(targetFd, *old, bytes);
         }
-        return failed(error);
+        return failed(file.error());
     }
-    // Removes the temporary file on every way out but success.
-    struct Remover {
-        const std::string* path;
-        ~Remover() {
-            if (path != nullptr) {
-                ::unlink(path->c_str());
-            }
-        }
-    } remover{&temporary};
-
     // Where the new file cannot have everything that decides who may use the
     // old one, the old file is written in place, which keeps all of it.
-    if (old != nullptr && !CopyRights(targetFd, file.get(), *old)) {
+    if (old != nullptr && !CopyRights(targetFd, file.fd(), *old)) {
         return writeInPlace(targetFd, *old, bytes);
     }
-    if (old == nullptr && ::fchmod(file.get(), modeForNewFile()) != 0) {
+    if (old == nullptr && ::fchmod(file.fd(), modeForNewFile()) != 0) {
         return failed(errno);
     }
-    if (!PosixFile::WriteAllAt(*this, file.get(), bytes, 0) || fsync(file.get()) != 0 || !file.close()) {
+    if (!PosixFile::WriteAllAt(*this, file.fd(), bytes, 0) || fsync(file.fd()) != 0) {
         return failed(errno);
     }
-    if (FileWriteResult renamed = commit(temporary, target, old != nullptr); !renamed.written) {
-        return renamed;
+    if (const int error = file.publish(target, old != nullptr)) {
+        return failed(error);
     }
-    remover.path = nullptr;
     PosixFile::FlushFolder(folder);
     return done();
 }
@@ -227,21 +212,6 @@ FileWriteResult SystemFileStore::writeInPlace(int targetFd, const struct stat& o
         fsync(targetFd);
     }
     return written;
-}
-
-FileWriteResult SystemFileStore::commit(const std::string& temporary, const std::string& target, bool replace) {
-    if (replace) {
-        return rename(temporary, target, 0) == 0 ? done() : failed(errno);
-    }
-    // A new file: one that appeared at the path meanwhile is not replaced
-    // unasked. A file system that cannot tell takes the plain rename.
-    if (rename(temporary, target, RENAME_NOREPLACE) == 0) {
-        return done();
-    }
-    if (errno != EINVAL && errno != ENOSYS) {
-        return failed(errno);
-    }
-    return rename(temporary, target, 0) == 0 ? done() : failed(errno);
 }
 
 } // namespace tallimo

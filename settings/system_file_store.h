@@ -9,10 +9,10 @@ struct stat;
 
 namespace tallimo {
 
-// The file system itself. A save goes to a temporary file beside the target,
-// which takes the old file's owner, group and mode, is flushed to disk and
-// then renamed over the target, so a failure at any point leaves the old file
-// whole. A link is followed only where the rule against links planted in
+// The file system itself. A save goes to a new file beside the target (see
+// NewFile), which takes everything that decides who may use the old file
+// (see CopyRights), is flushed to disk and then renamed over the target, so a
+// failure at any point leaves the old file whole. A link is followed only where the rule against links planted in
 // shared folders allows it (see FindSaveTarget). A file with other names (hard links), a file whose owner or group the
 // user cannot give to a new file, and a writable file in a folder where the
 // user may not create files are written in place instead, every write
@@ -29,7 +29,6 @@ private:
     FileWriteResult replaceByRename(const std::string& target, int targetFd, const struct stat* old,
                                     std::string_view bytes);
     FileWriteResult writeInPlace(int targetFd, const struct stat& old, std::string_view bytes);
-    FileWriteResult commit(const std::string& temporary, const std::string& target, bool replace);
 };
 
 } // namespace tallimo

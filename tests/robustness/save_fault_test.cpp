@@ -284,6 +284,27 @@ TEST_P(FileSizeLimit, KeepsTheOldFileWhole) {
     EXPECT_EQ(folder.entryCount(), 1);
 }
 
+// The system ends a save that goes past the file-size limit, as `ulimit -f`
+// sets it for a program that does not ask to hear of it: the old file is
+// whole, and no part of the new one is left behind under any name.
+TEST_F(SaveOverOldFile, SaveEndedByTheFileSizeLimitLeavesNothingBehind) {
+    writeOldFile("pay.tlm");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{100'000, 100'000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        saveFile("pay.tlm");
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was not ended: " << status;
+    expectOldFileAt("pay.tlm");
+    EXPECT_EQ(folder.entryCount(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, FileSizeLimit,
                          ::testing::Values(FileSizeLimitCase{"SmallFileAtOnce", 0, 0},
                                            FileSizeLimitCase{"SmallFileAfterOneByte", 0, 1},

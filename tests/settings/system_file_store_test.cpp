@@ -169,6 +169,36 @@ TEST_F(SystemFileStoreTest, FailedWriteLeavesTheOldFileWhole) {
     }
 }
 
+// On a file system that cannot make a file without a name, the new file is
+// written under a temporary name, which no way out leaves behind.
+TEST_F(SystemFileStoreTest, TemporaryNameServesWhereFilesCannotBeUnnamed) {
+    struct Case {
+        const char* name;
+        std::function<void()> fault;
+        bool written;
+    };
+    const Case cases[] = {
+        {"Replaced", [] {}, true},
+        {"DiskFull", [&] { store.diskFullAfter = kNew.size() / 2; }, false},
+        {"RenameFails", [&] { store.renameFails = true; }, false},
+    };
+    for (const Case& c : cases) {
+        store = FaultyFileStore{};
+        store.noUnnamedFiles = true;
+        c.fault();
+        folder.write("pay.tlm", kOld);
+        EXPECT_EQ(store.writeFile(folder.path16("pay.tlm"), kNew).written, c.written) << c.name;
+        EXPECT_EQ(folder.read("pay.tlm"), c.written ? kNew : kOld) << c.name;
+        EXPECT_EQ(folder.entryCount(), 1) << c.name;
+    }
+    fs::remove(folder.path("pay.tlm"));
+    store = FaultyFileStore{};
+    store.noUnnamedFiles = true;
+    EXPECT_TRUE(store.writeFile(folder.path16("pay.tlm"), kNew).written);
+    EXPECT_EQ(folder.read("pay.tlm"), kNew);
+    EXPECT_EQ(folder.entryCount(), 1);
+}
+
 TEST_F(SystemFileStoreTest, FolderThatDisappearsBeforeTheRenameFailsTheWrite) {
     fs::create_directory(folder.path("sub"));
     store.beforeRename = [&] { fs::remove_all(folder.path("sub")); };
