@@ -9,6 +9,7 @@
 
 #include "settings/file_io.h"
 #include "settings/file_rights.h"
+#include "settings/in_place_save.h"
 #include "settings/local_path.h"
 #include "settings/new_file.h"
 #include "settings/posix_file.h"
@@ -50,23 +51,6 @@ int openOrdinaryFile(const std::u16string& path, std::u16string& reason) {
         return -1;
     }
     return fd;
-}
-
-// The whole of a file open for reading and writing, from its start.
-bool readAll(int fd, off_t size, std::string& bytes) {
-    bytes.resize(static_cast<std::size_t>(size));
-    std::size_t have = 0;
-    while (have < bytes.size()) {
-        const ssize_t got = ::pread(fd, bytes.data() + have, bytes.size() - have, static_cast<off_t>(have));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            return false;
-        }
-        have += static_cast<std::size_t>(got);
-    }
-    return true;
 }
 
 mode_t modeForNewFile() {
@@ -148,7 +132,7 @@ FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::stri
     // A new file in the place of one with other names would leave those
     // names with the old contents.
     if (old.st_nlink > 1) {
-        return writeInPlace(file.get(), old, bytes);
+        return WriteInPlace(*this, target.path, file.get(), old, bytes);
     }
     return replaceByRename(target.path, file.get(), &old, bytes);
 }
@@ -161,14 +145,14 @@ FileWriteResult SystemFileStore::replaceByRename(const std::string& target, int 
         // A folder where the user may not create files still lets a file
         // in it be written that the user may write.
         if (old != nullptr && (file.error() == EACCES || file.error() == EPERM)) {
-            return writeInPlace(targetFd, *old, bytes);
+            return WriteInPlace(*this, target, targetFd, *old, bytes);
         }
         return failed(file.error());
     }
     // Where the new file cannot have everything that decides who may use the
     // old one, the old file is written in place, which keeps all of it.
     if (old != nullptr && !CopyRights(targetFd, file.fd(), *old)) {
-        return writeInPlace(targetFd, *old, bytes);
+        return WriteInPlace(*this, target, targetFd, *old, bytes);
     }
     if (old == nullptr && ::fchmod(file.fd(), modeForNewFile()) != 0) {
         return failed(errno);
@@ -181,37 +165,6 @@ FileWriteResult SystemFileStore::replaceByRename(const std::string& target, int 
     }
     PosixFile::FlushFolder(folder);
     return done();
-}
-
-FileWriteResult SystemFileStore::writeInPlace(int targetFd, const struct stat& old, std::string_view bytes) {
-    // The old contents, to be put back should a write fail midway; a file
-    // that may be written but not read cannot be restored.
-    std::string before;
-    const bool restorable = (::fcntl(targetFd, F_GETFL) & O_ACCMODE) == O_RDWR &&
-                            readAll(targetFd, old.st_size, before);
-    // Room for the new contents is taken before anything is overwritten, so
-    // that a full disk is found while the old contents are still whole.
-    if (!bytes.empty()) {
-        const int error = ::posix_fallocate(targetFd, 0, static_cast<off_t>(bytes.size()));
-        if (error != 0 && error != EOPNOTSUPP && error != EINVAL) {
-            // Cleaning up after an error that is being reported: should this
-            // fail as well, that first error is still the one the user needs.
-            [[maybe_unused]] const int cut = ftruncate(targetFd, old.st_size);
-            return failed(error);
-        }
-    }
-    FileWriteResult written = done();
-    if (!PosixFile::WriteAllAt(*this, targetFd, bytes, 0) ||
-        ftruncate(targetFd, static_cast<off_t>(bytes.size())) != 0 || fsync(targetFd) != 0) {
-        written = failed(errno);
-    }
-    if (!written.written && restorable) {
-        if (PosixFile::WriteAllAt(*this, targetFd, before, 0)) {
-            [[maybe_unused]] const int cut = ftruncate(targetFd, old.st_size);
-        }
-        fsync(targetFd);
-    }
-    return written;
 }
 
 } // namespace tallimo

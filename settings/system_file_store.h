@@ -15,8 +15,7 @@ namespace tallimo {
 // failure at any point leaves the old file whole. A link is followed only where the rule against links planted in
 // shared folders allows it (see FindSaveTarget). A file with other names (hard links), a file whose owner or group the
 // user cannot give to a new file, and a writable file in a folder where the
-// user may not create files are written in place instead, every write
-// checked and flushed, the old contents put back when a write fails. Every
+// user may not create files are written in place instead (see WriteInPlace). Every
 // change to the disk goes through DiskCalls, where a test can make it fail.
 class SystemFileStore : public FileStore, protected DiskCalls {
 public:
@@ -28,7 +27,6 @@ public:
 private:
     FileWriteResult replaceByRename(const std::string& target, int targetFd, const struct stat* old,
                                     std::string_view bytes);
-    FileWriteResult writeInPlace(int targetFd, const struct stat& old, std::string_view bytes);
 };
 
 } // namespace tallimo

@@ -121,6 +121,28 @@ TEST_F(SaveOverOldFile, FolderThatIsRemovedIsNotMadeAgain) {
     EXPECT_EQ(folder.entryCount(), 0);
 }
 
+class TooLargeToWriteInPlace : public SaveOverOldFile, public ::testing::WithParamInterface<std::uintmax_t> {};
+
+// A file with a second name is written in place, after a whole copy of it
+// is made; one larger than any settings file is refused and left as it
+// was, however large, while the window keeps its figures.
+TEST_P(TooLargeToWriteInPlace, IsRefusedUnchanged) {
+    folder.write("pay.tlm", "");
+    fs::resize_file(folder.path("pay.tlm"), GetParam()); // sparse, quick to make
+    fs::create_hard_link(folder.path("pay.tlm"), folder.path("other.tlm"));
+    const CalculatorSnapshot before = CalculatorSnapshot::of(calculator);
+
+    saveFile("pay.tlm");
+
+    expectFailedWith(u"The file it would replace is too large", before);
+    EXPECT_EQ(fs::file_size(folder.path("pay.tlm")), GetParam());
+    EXPECT_EQ(folder.entryCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TooLargeToWriteInPlace,
+                         ::testing::Values(std::uintmax_t{kSettingsFileLimit} + 1, std::uintmax_t{100} << 30),
+                         [](const auto& info) { return info.index == 0 ? "JustOverTheLimit" : "HundredGigabytes"; });
+
 struct FileSizeLimitCase {
     const char* name;
     std::size_t blanks; // in the tax box: 0 for a file of a few kilobytes

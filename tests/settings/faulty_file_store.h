@@ -1,5 +1,8 @@
 #pragma once
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <functional>
@@ -12,14 +15,22 @@ namespace tallimo {
 // The real file system, with faults that a test switches on: a disk that
 // fills up after some bytes (one write fails, as the disk then reports it),
 // a final rename that fails, something done to the folder just before the
-// new file is first given a name, a file that cannot be read.
+// new file is first given a name, a file that cannot be read, a folder that
+// takes no new file, and any one call to the disk that fails or at which
+// the program is killed.
 class FaultyFileStore : public SystemFileStore {
 public:
     std::optional<std::size_t> diskFullAfter;
     bool renameFails = false;
     std::function<void()> beforeRename;
     bool readFails = false;
-    bool noUnnamedFiles = false; // as on a file system without O_TMPFILE
+    bool noUnnamedFiles = false;     // as on a file system without O_TMPFILE
+    std::string folderWithoutNewFiles; // as for a user who may not write there
+    // The calls to the disk so far, and the one, counted from 1, that fails
+    // with an input/output error or before which the program is killed.
+    int diskCalls = 0;
+    std::optional<int> failingCall;
+    std::optional<int> killingCall;
 
     FileReadResult readFile(const std::u16string& path, std::size_t limit) override {
         if (readFails) {
@@ -30,6 +41,9 @@ public:
 
 protected:
     int openUnnamed(const std::string& folder, mode_t mode) override {
+        if (fails() || refuses(folder)) {
+            return -1;
+        }
         if (noUnnamedFiles) {
             errno = EOPNOTSUPP;
             return -1;
@@ -37,7 +51,17 @@ protected:
         return SystemFileStore::openUnnamed(folder, mode);
     }
 
+    int openTemporary(std::string& pattern) override {
+        if (fails() || refuses(pattern.substr(0, pattern.rfind('/')))) {
+            return -1;
+        }
+        return SystemFileStore::openTemporary(pattern);
+    }
+
     ssize_t pwrite(int fd, const char* bytes, std::size_t size, off_t offset) override {
+        if (fails()) {
+            return -1;
+        }
         if (diskFullAfter) {
             if (*diskFullAfter == 0) {
                 diskFullAfter.reset();
@@ -50,13 +74,21 @@ protected:
         return SystemFileStore::pwrite(fd, bytes, size, offset);
     }
 
+    int fsync(int fd) override { return fails() ? -1 : SystemFileStore::fsync(fd); }
+    int ftruncate(int fd, off_t size) override { return fails() ? -1 : SystemFileStore::ftruncate(fd, size); }
+    int reserve(int fd, off_t size) override { return fails() ? -1 : SystemFileStore::reserve(fd, size); }
+    int unlink(const std::string& path) override { return fails() ? -1 : SystemFileStore::unlink(path); }
+
     int link(int fd, const std::string& path) override {
         runBeforeRename();
-        return SystemFileStore::link(fd, path);
+        return fails() ? -1 : SystemFileStore::link(fd, path);
     }
 
     int rename(const std::string& from, const std::string& to, unsigned flags) override {
         runBeforeRename();
+        if (fails()) {
+            return -1;
+        }
         if (renameFails) {
             errno = EBUSY;
             return -1;
@@ -65,6 +97,27 @@ protected:
     }
 
 private:
+    // Counts a call to the disk; true when it is the one that fails.
+    bool fails() {
+        ++diskCalls;
+        if (killingCall == diskCalls) {
+            ::kill(::getpid(), SIGKILL);
+        }
+        if (failingCall == diskCalls) {
+            errno = EIO;
+            return true;
+        }
+        return false;
+    }
+
+    bool refuses(const std::string& folder) {
+        if (!folderWithoutNewFiles.empty() && folder == folderWithoutNewFiles) {
+            errno = EACCES;
+            return true;
+        }
+        return false;
+    }
+
     // Once, before the new file is first given a name.
     void runBeforeRename() {
         if (beforeRename) {

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "faulty_file_store.h"
+#include "private_state_folder.h"
 #include "support/temp_folder.h"
 #include "throwaway_user.h"
 
@@ -400,6 +401,93 @@ TEST_F(FileReplacementTest, FailedWriteInPlaceLeavesTheOldContents) {
             EXPECT_EQ(folder.read("other.tlm"), old) << after << " of " << bytes.size();
         }
     }
+}
+
+struct InPlaceCase {
+    const char* name;
+    std::size_t oldSize;
+    std::size_t newSize;
+    bool folderTakesNoNewFile; // else the file has a second name
+};
+
+void PrintTo(const InPlaceCase& c, std::ostream* out) { *out << c.name; }
+
+class InPlaceFault : public FileReplacementTest, public ::testing::WithParamInterface<InPlaceCase> {};
+
+// A write in place that fails at any one call to the disk leaves the old
+// contents under every name and no backup, and says why; once no call
+// fails, the file holds the new contents under every name.
+TEST_P(InPlaceFault, LeavesTheOldFileWhole) {
+    const InPlaceCase& c = GetParam();
+    const PrivateStateFolder state;
+    const std::string old(c.oldSize, 'o');
+    const std::string bytes = std::string(kNew) + std::string(c.newSize - kNew.size(), 'n');
+    int failing = 1;
+    for (;; ++failing) {
+        SCOPED_TRACE("call " + std::to_string(failing));
+        store = FaultyFileStore{};
+        store.failingCall = failing;
+        folder.write("pay.tlm", old);
+        fs::remove(folder.path("other.tlm"));
+        if (c.folderTakesNoNewFile) {
+            store.folderWithoutNewFiles = folder.root().string();
+        } else {
+            fs::create_hard_link(folder.path("pay.tlm"), folder.path("other.tlm"));
+        }
+        const ino_t before = statOf(folder.path("pay.tlm")).st_ino;
+
+        const FileWriteResult written = store.writeFile(folder.path16("pay.tlm"), bytes);
+
+        const std::string now = folder.read("pay.tlm");
+        EXPECT_EQ(statOf(folder.path("pay.tlm")).st_ino, before);
+        if (!c.folderTakesNoNewFile) {
+            EXPECT_TRUE(folder.read("other.tlm") == now);
+        }
+        // A backup whose removal failed after the new contents were safe is
+        // left for the next open, which finds the file whole and removes it.
+        if (written.written) {
+            EXPECT_TRUE(now == bytes);
+            break;
+        }
+        EXPECT_EQ(written.reason, u"Input/output error");
+        ASSERT_TRUE(now == old) << "holds " << now.size() << " bytes";
+        EXPECT_EQ(folder.entryCount(), c.folderTakesNoNewFile ? 1 : 2);
+        if (fs::exists(state.path())) {
+            EXPECT_TRUE(fs::is_empty(state.path()));
+        }
+    }
+    EXPECT_GT(failing, 10) << "fewer calls than a write in place makes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InPlaceFault,
+    ::testing::Values(InPlaceCase{"Growing", 100, 300, false}, InPlaceCase{"Shrinking", 300, 100, false},
+                      InPlaceCase{"SameLength", 200, 200, false},
+                      InPlaceCase{"BackupInTheStateFolder", 300, 100, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file written in place is copied first; one that the user may write but
+// not read cannot be, and is refused as it is.
+TEST_F(FileReplacementTest, FileThatCannotBeReadIsNotWrittenInPlace) {
+    const std::optional<ThrowawayUser> user = ThrowawayUser::get();
+    if (!user) {
+        GTEST_SKIP() << ThrowawayUser::kSkipReason;
+    }
+    openFolderToAll();
+    const fs::path path = folder.path("pay.tlm");
+    folder.write("pay.tlm", kOld);
+    fs::create_hard_link(path, folder.path("other.tlm"));
+    ASSERT_EQ(::chown(path.c_str(), user->uid(), user->gid()), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
+
+    EXPECT_EQ(user->run([&]() -> std::string {
+        FaultyFileStore own;
+        const FileWriteResult written = own.writeFile(path.u16string(), kNew);
+        return written.written ? "written" : std::string(written.reason.begin(), written.reason.end());
+    }), "Permission denied");
+
+    EXPECT_EQ(readAt(path), kOld);
+    EXPECT_EQ(folder.entryCount(), 2);
 }
 
 // In a folder where the user may not create files, a file the user may write
