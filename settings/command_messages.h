@@ -14,6 +14,11 @@ inline constexpr std::u16string_view kFileErrorTitle = u"Error Loading File";
 inline constexpr std::u16string_view kWrongVersionMessage = u"Can't load file, wrong File version.";
 inline constexpr std::u16string_view kDamagedFileMessage = u"Can't load file, the file is damaged.";
 inline constexpr std::u16string_view kLoadErrorTitle = u"Tallimo - Loading Error";
+// A save in place that did not finish had left the file damaged, and the
+// file was put back as it was before that save.
+inline constexpr std::u16string_view kFileRestoredMessage =
+    u"The last save of this file did not finish. Its earlier contents were put back.";
+inline constexpr std::u16string_view kFileRestoredTitle = u"Tallimo - File Restored";
 // The system's reason for the failure follows.
 inline constexpr std::u16string_view kSaveFailedMessage = u"Can't save file. ";
 inline constexpr std::u16string_view kSaveErrorTitle = u"Tallimo - Saving Error";

@@ -21,6 +21,9 @@ struct FileReadResult {
     Status status = Status::NotReadable;
     std::string bytes;
     std::u16string reason;
+    // A save in place that did not finish had left the file damaged; bytes
+    // are what the file held before that save, and holds again.
+    bool restored = false;
 };
 
 struct FileWriteResult {
@@ -44,7 +47,8 @@ public:
     virtual bool searchDenied(const std::u16string& /*path*/) { return false; }
 
     // The whole file, when it is no larger than limit bytes. Only an ordinary
-    // file is read: a folder, a fifo or a device is not readable.
+    // file is read: a folder, a fifo or a device is not readable. A file that
+    // an unfinished save left damaged is first put back as it was.
     virtual FileReadResult readFile(const std::u16string& path, std::size_t limit) = 0;
 
     // Replaces the file at path with bytes, all or nothing: on failure the

@@ -1,12 +1,15 @@
 #include "settings/posix_file.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <memory>
 #include <system_error>
 
 #include "settings/disk_calls.h"
@@ -52,6 +55,17 @@ std::string HandlePath(int fd) {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, fd).ptr;
     return "/proc/self/fd/" + std::string(digits, end);
+}
+
+std::string PathOf(int fd, const std::string& given) {
+    std::string path(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(HandlePath(fd).c_str(), path.data(), path.size());
+    if (length > 0 && static_cast<std::size_t>(length) < path.size()) {
+        path.resize(static_cast<std::size_t>(length));
+        return path;
+    }
+    const std::unique_ptr<char, decltype(&::free)> resolved(::realpath(given.c_str(), nullptr), &::free);
+    return resolved ? std::string(resolved.get()) : given;
 }
 
 int Reopen(int handle, const std::string& path, int flags) {

@@ -37,6 +37,10 @@ std::u16string ReasonOf(int error);
 // linked again, whatever became of the name it was opened by.
 std::string HandlePath(int fd);
 
+// The path of the file behind a handle, without links, as the system
+// gives it; where /proc is missing, the given path with its links resolved.
+std::string PathOf(int fd, const std::string& given);
+
 // Opens the file behind handle (an O_PATH handle included) again with
 // flags, without looking its name up again. Where /proc is missing, path
 // is opened instead and must still lead to the same file.

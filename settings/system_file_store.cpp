@@ -14,12 +14,15 @@
 #include "settings/new_file.h"
 #include "settings/posix_file.h"
 #include "settings/save_target.h"
+#include "settings/unfinished_save.h"
 
 namespace tallimo {
 namespace {
 
 constexpr std::u16string_view kNotOrdinary = u"Not an ordinary file";
 constexpr std::u16string_view kLinkToNothing = u"The link leads to no file";
+constexpr std::u16string_view kUnsettledBackup =
+    u"An earlier save of this file did not finish, and its backup could not be put back";
 
 FileWriteResult failed(int error) { return {false, PosixFile::ReasonOf(error)}; }
 FileWriteResult failed(std::u16string_view reason) { return {false, std::u16string(reason)}; }
@@ -38,8 +41,8 @@ FileReadResult notReadable(std::u16string reason) {
 // folder is refused before anything is read: a device such as /dev/zero
 // never ends. The path may name any of them when it changed after the
 // command looked at it.
-int openOrdinaryFile(const std::u16string& path, std::u16string& reason) {
-    const int fd = ::open(LocalPath::ToBytes(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+int openOrdinaryFile(const std::string& path, std::u16string& reason) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         reason = PosixFile::ReasonOf(errno);
         return -1;
@@ -72,20 +75,36 @@ bool SystemFileStore::searchDenied(const std::u16string& path) {
 
 FileReadResult SystemFileStore::readFile(const std::u16string& path, std::size_t limit) {
     std::u16string reason;
-    const FileDescriptor file(openOrdinaryFile(path, reason));
+    const std::string bytePath = LocalPath::ToBytes(path);
+    const FileDescriptor file(openOrdinaryFile(bytePath, reason));
     if (file.get() < 0) {
         return notReadable(std::move(reason));
     }
-    std::string bytes;
-    switch (PosixFile::ReadWhole(file.get(), limit, bytes)) {
+    FileReadResult read{FileReadResult::Status::Read, {}, {}};
+    switch (PosixFile::ReadWhole(file.get(), limit, read.bytes)) {
     case PosixFile::ReadStatus::Read:
-        return {FileReadResult::Status::Read, std::move(bytes), {}};
+        read.restored = settleUnfinishedSave(PosixFile::PathOf(file.get(), bytePath), file.get(), read.bytes) ==
+                        UnfinishedSave::Outcome::Restored;
+        return read;
     case PosixFile::ReadStatus::TooLarge:
         return {FileReadResult::Status::TooLarge, {}, {}};
     case PosixFile::ReadStatus::Failed:
         break;
     }
     return notReadable(PosixFile::ReasonOf(errno));
+}
+
+std::optional<UnfinishedSave::Outcome> SystemFileStore::settleUnfinishedSave(const std::string& path, int fd,
+                                                                             std::string& bytes) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> backup = UnfinishedSave::FindBackup(path, info);
+    if (!backup) {
+        return std::nullopt;
+    }
+    return UnfinishedSave::Settle(*this, *backup, path, fd, bytes);
 }
 
 FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::string_view bytes) {
@@ -128,6 +147,17 @@ FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::stri
     }
     if (file.get() < 0) {
         return failed(errno);
+    }
+    // A backup that an earlier save in place left is settled first, as an
+    // open would settle it, so that this save's backup can take its place.
+    std::string before;
+    if (UnfinishedSave::FindBackup(target.path, old)) {
+        const bool settled = PosixFile::ReadWhole(file.get(), kSettingsFileLimit, before) ==
+                                 PosixFile::ReadStatus::Read &&
+                             settleUnfinishedSave(target.path, file.get(), before) != UnfinishedSave::Outcome::Unsettled;
+        if (!settled || ::fstat(file.get(), &old) != 0) {
+            return failed(kUnsettledBackup);
+        }
     }
     // A new file in the place of one with other names would leave those
     // names with the old contents.
