@@ -45,24 +45,25 @@ bool SettingsCommands::openSettingsFile(const std::u16string& path) {
 }
 
 bool SettingsCommands::load(const std::u16string& path) {
-    if (files_.fileExists(path) == 0) {
-        // A file behind a folder that may not be searched is there for all
-        // the user knows; it cannot be read.
-        showLoadError(files_.searchDenied(path) ? kFileNotReadableMessage : kFileNotFoundMessage,
-                      kFileErrorTitle);
-        return false;
-    }
     const FileReadResult file = files_.readFile(path, kSettingsFileLimit);
-    if (file.status == FileReadResult::Status::NotReadable) {
+    switch (file.status) {
+    case FileReadResult::Status::Read:
+        break;
+    case FileReadResult::Status::NotFound:
+    case FileReadResult::Status::NotOrdinary:
+        showLoadError(kFileNotFoundMessage, kFileErrorTitle);
+        return false;
+    case FileReadResult::Status::NotReadable:
         showLoadError(kFileNotReadableMessage, kFileErrorTitle);
+        return false;
+    case FileReadResult::Status::TooLarge:
+        showLoadError(kDamagedFileMessage, kLoadErrorTitle);
         return false;
     }
     if (file.restored) {
         dialogs_.showMessage(kFileRestoredMessage, kFileRestoredTitle, kMessageStyleInformation);
     }
-    const ReadResult read = file.status == FileReadResult::Status::Read
-                                ? ReadSettings(file.bytes)
-                                : ReadResult{ReadOutcome::Damaged, {}};
+    const ReadResult read = ReadSettings(file.bytes);
     switch (read.outcome) {
     case ReadOutcome::WrongVersion:
         showLoadError(kWrongVersionMessage, kLoadErrorTitle);

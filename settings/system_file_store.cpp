@@ -7,7 +7,6 @@
 
 #include <cerrno>
 
-#include "settings/file_io.h"
 #include "settings/file_rights.h"
 #include "settings/in_place_save.h"
 #include "settings/local_path.h"
@@ -32,29 +31,12 @@ FileWriteResult done() { return {true, {}}; }
 // user, the administrator included.
 bool hasWritePermissionBit(const struct stat& info) { return (info.st_mode & 0222) != 0; }
 
-FileReadResult notReadable(std::u16string reason) {
-    return {FileReadResult::Status::NotReadable, {}, std::move(reason)};
+FileReadResult readFailure(FileReadResult::Status status, int error) {
+    return {status, {}, PosixFile::ReasonOf(error)};
 }
 
-// Opens an ordinary file for reading, or gives -1 and the reason. Opening
-// does not wait (a fifo would wait for a writer), and a fifo, a device or a
-// folder is refused before anything is read: a device such as /dev/zero
-// never ends. The path may name any of them when it changed after the
-// command looked at it.
-int openOrdinaryFile(const std::string& path, std::u16string& reason) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        reason = PosixFile::ReasonOf(errno);
-        return -1;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        reason = S_ISDIR(info.st_mode) ? PosixFile::ReasonOf(EISDIR) : std::u16string(kNotOrdinary);
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
+// What an open that found no file at the path failed with.
+bool nothingThere(int error) { return error == ENOENT || error == ENOTDIR || error == ELOOP || error == ENAMETOOLONG; }
 
 mode_t modeForNewFile() {
     const mode_t mask = ::umask(0);
@@ -64,34 +46,42 @@ mode_t modeForNewFile() {
 
 } // namespace
 
-std::int16_t SystemFileStore::fileExists(const std::u16string& path) {
-    return FileIO::FileExists(path);
-}
-
-bool SystemFileStore::searchDenied(const std::u16string& path) {
-    struct stat info {};
-    return ::stat(LocalPath::ToBytes(path).c_str(), &info) != 0 && errno == EACCES;
-}
-
 FileReadResult SystemFileStore::readFile(const std::u16string& path, std::size_t limit) {
-    std::u16string reason;
+    using Status = FileReadResult::Status;
     const std::string bytePath = LocalPath::ToBytes(path);
-    const FileDescriptor file(openOrdinaryFile(bytePath, reason));
-    if (file.get() < 0) {
-        return notReadable(std::move(reason));
+    // The type is read from a handle that opens nothing (O_PATH): opening a
+    // fifo or a device would wait for it or wake the program at its other
+    // end, and a device such as /dev/zero never ends.
+    const FileDescriptor handle(::open(bytePath.c_str(), O_PATH | O_CLOEXEC));
+    if (handle.get() < 0) {
+        // A folder on the way that may not be searched hides a file that may
+        // well be there.
+        return readFailure(nothingThere(errno) ? Status::NotFound : Status::NotReadable, errno);
     }
-    FileReadResult read{FileReadResult::Status::Read, {}, {}};
+    struct stat info {};
+    if (::fstat(handle.get(), &info) != 0) {
+        return readFailure(Status::NotReadable, errno);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return S_ISDIR(info.st_mode) ? readFailure(Status::NotOrdinary, EISDIR)
+                                     : FileReadResult{Status::NotOrdinary, {}, std::u16string(kNotOrdinary)};
+    }
+    const FileDescriptor file(PosixFile::Reopen(handle.get(), bytePath, O_RDONLY));
+    if (file.get() < 0) {
+        return readFailure(Status::NotReadable, errno);
+    }
+    FileReadResult read{Status::Read, {}, {}};
     switch (PosixFile::ReadWhole(file.get(), limit, read.bytes)) {
     case PosixFile::ReadStatus::Read:
-        read.restored = settleUnfinishedSave(PosixFile::PathOf(file.get(), bytePath), file.get(), read.bytes) ==
+        read.restored = settleUnfinishedSave(PosixFile::PathOf(handle.get(), bytePath), file.get(), read.bytes) ==
                         UnfinishedSave::Outcome::Restored;
         return read;
     case PosixFile::ReadStatus::TooLarge:
-        return {FileReadResult::Status::TooLarge, {}, {}};
+        return {Status::TooLarge, {}, {}};
     case PosixFile::ReadStatus::Failed:
         break;
     }
-    return notReadable(PosixFile::ReasonOf(errno));
+    return readFailure(Status::NotReadable, errno);
 }
 
 std::optional<UnfinishedSave::Outcome> SystemFileStore::settleUnfinishedSave(const std::string& path, int fd,

@@ -23,8 +23,6 @@ namespace tallimo {
 // change to the disk goes through DiskCalls, where a test can make it fail.
 class SystemFileStore : public FileStore, protected DiskCalls {
 public:
-    std::int16_t fileExists(const std::u16string& path) override;
-    bool searchDenied(const std::u16string& path) override;
     FileReadResult readFile(const std::u16string& path, std::size_t limit) override;
     FileWriteResult writeFile(const std::u16string& path, std::string_view bytes) override;
 

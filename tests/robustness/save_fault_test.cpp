@@ -2,16 +2,12 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
-#include <thread>
 
+#include "fifo_peer.h"
 #include "settings/command_messages.h"
 #include "settings_commands_test_support.h"
 
@@ -200,60 +196,13 @@ INSTANTIATE_TEST_SUITE_P(
                           fs::file_type::symlink}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A program that waits to read from a fifo: it is blocked until a writer
-// opens the fifo, and then reads until the writer closes it.
-class FifoReader {
-public:
-    explicit FifoReader(const fs::path& fifo) : fifo_(fifo) {
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            const int fd = ::open(fifo.c_str(), O_RDONLY);
-            char byte;
-            while (fd >= 0 && ::read(fd, &byte, 1) > 0) {
-            }
-            ::_exit(0);
-        }
-        // Time to reach the open, where it then waits.
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    FifoReader(const FifoReader&) = delete;
-    FifoReader& operator=(const FifoReader&) = delete;
-    ~FifoReader() {
-        release();
-        ::waitpid(pid_, nullptr, 0);
-    }
-
-    // True when the reader has been woken and has ended.
-    bool woken() {
-        for (int i = 0; i < 20; ++i) {
-            if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
-                pid_ = -1;
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
-
-private:
-    void release() {
-        const int fd = ::open(fifo_.c_str(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-
-    fs::path fifo_;
-    pid_t pid_ = -1;
-};
-
 // The target's type is checked before the file is opened for writing: a
 // program reading from a fifo that the target's name leads to is neither
 // woken nor handed an end of file.
 TEST_F(SettingsCommandsTest, FifoBehindTheTargetIsNotWoken) {
     ASSERT_EQ(::mkfifo(folder.path("fifo").c_str(), 0600), 0);
     fs::create_symlink("fifo", folder.path("pay.tlm"));
-    FifoReader reader(folder.path("fifo"));
+    FifoPeer reader(folder.path("fifo"), FifoPeer::End::Reader);
 
     saveFile("pay.tlm");
 
