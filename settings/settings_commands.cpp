@@ -57,7 +57,7 @@ bool SettingsCommands::load(const std::u16string& path) {
         showLoadError(kFileNotReadableMessage, kFileErrorTitle);
         return false;
     case FileReadResult::Status::TooLarge:
-        showLoadError(kDamagedFileMessage, kLoadErrorTitle);
+        showLoadError(kFileTooLargeMessage, kFileErrorTitle);
         return false;
     }
     if (file.restored) {

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                             folder.write("pay.tlm", changedFile());
                             fs::resize_file(folder.path("pay.tlm"), kSettingsFileLimit + 1);
                         },
-                        std::u16string(kDamagedFileMessage), kLoadErrorTitle}),
+                        u"File can't be loaded. The file is too large.", kFileErrorTitle}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsCommandsTest, OpenAppliesTheFileAndNamesItInTheTitle) {
