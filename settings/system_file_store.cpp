@@ -1,9 +1,7 @@
 #include "settings/system_file_store.h"
 
 #include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 
@@ -73,28 +71,28 @@ FileReadResult SystemFileStore::readFile(const std::u16string& path, std::size_t
     FileReadResult read{Status::Read, {}, {}};
     switch (PosixFile::ReadWhole(file.get(), limit, read.bytes)) {
     case PosixFile::ReadStatus::Read:
-        read.restored = settleUnfinishedSave(PosixFile::PathOf(handle.get(), bytePath), file.get(), read.bytes) ==
-                        UnfinishedSave::Outcome::Restored;
-        return read;
+        break;
     case PosixFile::ReadStatus::TooLarge:
         return {Status::TooLarge, {}, {}};
     case PosixFile::ReadStatus::Failed:
-        break;
+        return readFailure(Status::NotReadable, errno);
     }
-    return readFailure(Status::NotReadable, errno);
+    const std::string physicalPath = PosixFile::PathOf(handle.get(), bytePath);
+    const std::optional<std::string> backup = UnfinishedSave::FindBackup(physicalPath, info);
+    read.restored = backup && UnfinishedSave::Settle(*this, *backup, physicalPath, file.get(), read.bytes) ==
+                                  UnfinishedSave::Outcome::Restored;
+    return read;
 }
 
-std::optional<UnfinishedSave::Outcome> SystemFileStore::settleUnfinishedSave(const std::string& path, int fd,
-                                                                             std::string& bytes) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> backup = UnfinishedSave::FindBackup(path, info);
+bool SystemFileStore::settleBeforeSave(const std::string& path, int fd, struct stat& old) {
+    const std::optional<std::string> backup = UnfinishedSave::FindBackup(path, old);
     if (!backup) {
-        return std::nullopt;
+        return true;
     }
-    return UnfinishedSave::Settle(*this, *backup, path, fd, bytes);
+    std::string bytes;
+    return PosixFile::ReadWhole(fd, kSettingsFileLimit, bytes) == PosixFile::ReadStatus::Read &&
+           UnfinishedSave::Settle(*this, *backup, path, fd, bytes) != UnfinishedSave::Outcome::Unsettled &&
+           ::fstat(fd, &old) == 0;
 }
 
 FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::string_view bytes) {
@@ -140,14 +138,8 @@ FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::stri
     }
     // A backup that an earlier save in place left is settled first, as an
     // open would settle it, so that this save's backup can take its place.
-    std::string before;
-    if (UnfinishedSave::FindBackup(target.path, old)) {
-        const bool settled = PosixFile::ReadWhole(file.get(), kSettingsFileLimit, before) ==
-                                 PosixFile::ReadStatus::Read &&
-                             settleUnfinishedSave(target.path, file.get(), before) != UnfinishedSave::Outcome::Unsettled;
-        if (!settled || ::fstat(file.get(), &old) != 0) {
-            return failed(kUnsettledBackup);
-        }
+    if (!settleBeforeSave(target.path, file.get(), old)) {
+        return failed(kUnsettledBackup);
     }
     // A new file in the place of one with other names would leave those
     // names with the old contents.

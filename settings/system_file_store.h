@@ -1,11 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "settings/disk_calls.h"
 #include "settings/file_store.h"
-#include "settings/unfinished_save.h"
 
 struct stat;
 
@@ -13,25 +11,25 @@ namespace tallimo {
 
 // The file system itself. A save goes to a new file beside the target (see
 // NewFile), which takes everything that decides who may use the old file
-// (see CopyRights), is flushed to disk and then renamed over the target, so a
-// failure at any point leaves the old file whole. A link is followed only where the rule against links planted in
-// shared folders allows it (see FindSaveTarget). A file with other names (hard links), a file whose owner or group the
-// user cannot give to a new file, and a writable file in a folder where the
-// user may not create files are written in place instead (see WriteInPlace);
-// a backup that such a save left when it did not finish is settled when the
-// file is next read or saved (see UnfinishedSave). Every
-// change to the disk goes through DiskCalls, where a test can make it fail.
+// (see CopyRights), is flushed to disk and then renamed over the target, so
+// a failure at any point leaves the old file whole. A link is followed only
+// where the rule against links planted in shared folders allows it (see
+// FindSaveTarget). A file with other names (hard links), a file whose rights
+// a new file cannot take, and a writable file in a folder where the user may
+// not create files are written in place instead (see WriteInPlace); a backup
+// that such a save left when it did not finish is settled when the file is
+// next read or saved (see UnfinishedSave). Every change to the disk goes
+// through DiskCalls, where a test can make it fail.
 class SystemFileStore : public FileStore, protected DiskCalls {
 public:
     FileReadResult readFile(const std::u16string& path, std::size_t limit) override;
     FileWriteResult writeFile(const std::u16string& path, std::string_view bytes) override;
 
 private:
-    // Settles the backup that an unfinished save in place left of the file
-    // at path (without links), open as fd with contents bytes; nothing when
-    // there is none.
-    std::optional<UnfinishedSave::Outcome> settleUnfinishedSave(const std::string& path, int fd,
-                                                                std::string& bytes);
+    // Settles the backup that an earlier save in place left of the file at
+    // path (without links), open as fd for reading, and takes its status
+    // again; false when a backup is there and stays.
+    bool settleBeforeSave(const std::string& path, int fd, struct stat& old);
     FileWriteResult replaceByRename(const std::string& target, int targetFd, const struct stat* old,
                                     std::string_view bytes);
 };
