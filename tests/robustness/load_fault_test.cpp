@@ -227,8 +227,10 @@ INSTANTIATE_TEST_SUITE_P(
 // The calls naming files that `tallimo --report FILE` makes, as strace sees
 // them, or nothing when strace cannot be run.
 std::optional<std::string> fileCallsOfReport(const fs::path& file, const fs::path& log) {
+    // The leak check of a sanitizer build cannot run under strace.
     std::vector<std::string> arguments = {"strace", "-f", "-qq", "-e", "trace=%file", "-o", log.string(),
-                                          TALLIMO_PROGRAM, "--report", file.string()};
+                                          "-E", "ASAN_OPTIONS=detect_leaks=0", TALLIMO_PROGRAM, "--report",
+                                          file.string()};
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
@@ -260,7 +262,7 @@ TEST(OpenOnce, OpeningAFileLooksItsNameUpOnce) {
     folder.write("pay.tlm", WriteSettings(calculator));
     const std::optional<std::string> calls = fileCallsOfReport(folder.path("pay.tlm"), folder.path("strace.log"));
     if (!calls) {
-        GTEST_SKIP() << "needs strace (package strace)";
+        GTEST_SKIP() << "needs strace (package strace) to run the program";
     }
     // The name as the first name a call is given (a readlink may answer with it).
     const std::string name = "\"" + folder.path("pay.tlm").string() + "\"";

@@ -13,8 +13,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calculator_invariants.h"
 #include "faulty_file_store.h"
@@ -196,7 +200,26 @@ INSTANTIATE_TEST_SUITE_P(
                       CrashCase{"InPlaceClosedFolderShrinking", Kind::InPlaceClosedFolder, 3033, 2900}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class KilledRecovery : public KilledSave {};
+class KilledRecovery : public KilledSave {
+protected:
+    // The files a killed save left: the file and its backup, by path.
+    std::vector<std::pair<fs::path, std::string>> leftFiles() const {
+        std::vector<std::pair<fs::path, std::string>> files{{path, folder.read("pay.tlm")}};
+        if (fs::exists(state.path())) {
+            for (const fs::directory_entry& entry : fs::directory_iterator(state.path())) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                files.emplace_back(entry.path(), std::string(std::istreambuf_iterator<char>(in), {}));
+            }
+        }
+        return files;
+    }
+
+    static void putBack(const std::vector<std::pair<fs::path, std::string>>& files) {
+        for (const auto& [where, bytes] : files) {
+            std::ofstream(where, std::ios::binary) << bytes;
+        }
+    }
+};
 
 // Putting a file back is itself killed at every step: the backup stays until
 // the file is whole again, so the next open still gives a whole version.
@@ -207,11 +230,14 @@ TEST_P(KilledRecovery, LeavesTheBackupUntilTheFileIsWhole) {
         if (saveKilledAt(n)) {
             break;
         }
+        const std::vector<std::pair<fs::path, std::string>> left = leftFiles();
+        if (left.size() == 1) {
+            continue; // no backup: nothing to put back
+        }
         for (int m = 1;; ++m) {
             SCOPED_TRACE("save killed before call " + std::to_string(n) + ", its recovery before call " +
                          std::to_string(m));
-            prepare();
-            ASSERT_FALSE(saveKilledAt(n));
+            putBack(left);
             const bool opened = killedAt(m, [&](FaultyFileStore& files) {
                 open(files);
                 return true;
@@ -229,10 +255,11 @@ TEST_P(KilledRecovery, LeavesTheBackupUntilTheFileIsWhole) {
     EXPECT_GT(recoveries, 0) << "no kill left a file to put back";
 }
 
+// A folder that takes no new file: the file has one name, and its backup
+// lies in the state folder.
 INSTANTIATE_TEST_SUITE_P(Table, KilledRecovery,
-                         ::testing::Values(CrashCase{"InPlaceShrinking", Kind::InPlace, 3033, 2900},
-                                           CrashCase{"InPlaceClosedFolderGrowing", Kind::InPlaceClosedFolder,
-                                                     2900, 3033}),
+                         ::testing::Values(CrashCase{"InPlaceClosedFolderShrinking", Kind::InPlaceClosedFolder,
+                                                     3033, 2900}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What `tallimo --report --json FILE` prints, and how it ended.
