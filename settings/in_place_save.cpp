@@ -46,7 +46,8 @@ FileWriteResult WriteInPlace(DiskCalls& calls, const std::string& path, int fd, 
     // Room for the new contents is taken before anything is overwritten,
     // without changing the file's length, so that a full disk is found
     // while the old contents are whole. Not every file system can do it.
-    if (!bytes.empty() && calls.reserve(fd, static_cast<off_t>(bytes.size())) != 0 && errno != EOPNOTSUPP) {
+    if (!bytes.empty() && calls.reserve(fd, static_cast<off_t>(bytes.size())) != 0 && errno != EOPNOTSUPP &&
+        errno != ENOSYS) {
         const int error = errno;
         backup.remove();
         return failed(error);
