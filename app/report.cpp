@@ -26,8 +26,7 @@ void startUp(Calculator& calculator) {
 // As Open Settings opens a file named when the program starts.
 bool load(Calculator& calculator, const QString& file) {
     StderrDialogs dialogs(file);
-    SettingsCommands(calculator, dialogs).openSettingsFile(file.toStdU16String());
-    return !dialogs.showedMessage();
+    return SettingsCommands(calculator, dialogs).openSettingsFile(file.toStdU16String());
 }
 
 // Each edit reaches the model as a user's change reaches it from the window.

@@ -5,7 +5,6 @@
 namespace tallimo {
 
 void StderrDialogs::showMessage(std::u16string_view text, std::u16string_view, int) {
-    showedMessage_ = true;
     QString line = QStringLiteral("tallimo: %1: %2")
                        .arg(file_, QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
     // A message box may break its text into lines; the terminal gets one.

@@ -17,12 +17,8 @@ public:
     std::optional<std::u16string> askSavePath() override { return std::nullopt; }
     void showMessage(std::u16string_view text, std::u16string_view title, int style) override;
 
-    // Whether a message was shown: the commands show every failure.
-    bool showedMessage() const { return showedMessage_; }
-
 private:
     QString file_;
-    bool showedMessage_ = false;
 };
 
 } // namespace tallimo

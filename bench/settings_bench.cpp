@@ -6,6 +6,7 @@
 // Run by hand: build/bench/settings_bench (headless unless QT_QPA_PLATFORM
 // says otherwise).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -78,8 +79,9 @@ void BM_Load(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 
-// The same through the file system: an atomic save (temporary file, flush,
-// rename) and a whole-file read, in a folder of their own.
+// The same through the file system: an atomic save (a new file without a
+// name, flushed, then renamed over the old one), a save in place and a
+// whole-file read, in a folder of their own.
 struct OnDisk {
     explicit OnDisk(std::size_t fieldLength) { fillCalculator(calculator, fieldLength); }
 
@@ -91,6 +93,23 @@ struct OnDisk {
 
 void BM_SaveToDisk(benchmark::State& state) {
     OnDisk disk(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        if (!disk.files.writeFile(disk.path, WriteSettings(disk.calculator)).written) {
+            state.SkipWithError("save failed");
+            break;
+        }
+    }
+}
+
+// A file with a second name is written in place, after a flushed backup.
+void BM_SaveInPlace(benchmark::State& state) {
+    OnDisk disk(static_cast<std::size_t>(state.range(0)));
+    disk.files.writeFile(disk.path, WriteSettings(disk.calculator));
+    const QString other = disk.folder.filePath(QStringLiteral("other.tlm"));
+    if (::link(QString::fromStdU16String(disk.path).toLocal8Bit().constData(), other.toLocal8Bit().constData()) != 0) {
+        state.SkipWithError("no second name");
+        return;
+    }
     for (auto _ : state) {
         if (!disk.files.writeFile(disk.path, WriteSettings(disk.calculator)).written) {
             state.SkipWithError("save failed");
@@ -124,6 +143,7 @@ void BM_ReadBySize(benchmark::State& state) {
 BENCHMARK(BM_Save)->Arg(0)->Arg(kLargeField)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load)->Arg(0)->Arg(kLargeField)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveToDisk)->Arg(0)->Arg(kLargeField)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveInPlace)->Arg(0)->Arg(kLargeField)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadFromDisk)->Arg(0)->Arg(kLargeField)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadBySize)
     ->RangeMultiplier(4)

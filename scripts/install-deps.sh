@@ -28,6 +28,9 @@ if [[ "${1:-run}" == test ]]; then
     # The start-up benchmark: Xlib to see the window mapped, and the private
     # X server it runs the programs on (listed above).
     packages+=(libx11-dev)
+    # The save and open tests: setfacl gives a settings file an ACL that a
+    # save must keep, and strace counts the calls with which a file is opened.
+    packages+=(acl strace)
 fi
 
 missing=()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,15 +11,21 @@ namespace tallimo {
 // (see kFieldTextLimit).
 inline constexpr std::size_t kSettingsFileLimit = 32 * 1024 * 1024;
 
+// What reading a file found.
 struct FileReadResult {
     enum class Status {
         Read,        // bytes holds the whole file
-        TooLarge,    // the file is larger than the limit; nothing was read
+        NotFound,    // nothing is at the path
+        NotOrdinary, // a folder, a fifo or a device is there; it was not opened
         NotReadable, // the file could not be opened or read; reason says why
+        TooLarge,    // the file is larger than the limit; nothing was read
     };
     Status status = Status::NotReadable;
     std::string bytes;
     std::u16string reason;
+    // A save in place that did not finish had left the file damaged; bytes
+    // are what the file held before that save, and holds again.
+    bool restored = false;
 };
 
 struct FileWriteResult {
@@ -35,23 +40,18 @@ class FileStore {
 public:
     virtual ~FileStore() = default;
 
-    // -1 when the path names an ordinary file (see FileIO::FileExists).
-    virtual std::int16_t fileExists(const std::u16string& path) = 0;
-
-    // True when the system would not look up the path at all because a
-    // folder on the way may not be searched: the file is then not missing
-    // but out of reach.
-    virtual bool searchDenied(const std::u16string& /*path*/) { return false; }
-
-    // The whole file, when it is no larger than limit bytes. Only an ordinary
-    // file is read: a folder, a fifo or a device is not readable.
+    // The whole file, when it is no larger than limit bytes, or what kept it
+    // from being read; the path is looked up once. Only an ordinary file is
+    // opened: a folder, a fifo or a device is not. A file that an unfinished
+    // save left damaged is first put back as it was.
     virtual FileReadResult readFile(const std::u16string& path, std::size_t limit) = 0;
 
-    // Replaces the file at path with bytes, all or nothing: on failure the
-    // old file is left as it was. A link is followed only where the system
-    // lets the user write through it, and one that leads to no file is
-    // refused; the owner, group and permissions of a replaced file are kept,
-    // and a file without any write permission is refused.
+    // Replaces the file at path with bytes, all or nothing: on failure, or
+    // when the program dies, the old file is left as it was (or put back by
+    // the next readFile). A link is followed only where no other user could
+    // have planted it, and one that leads to no file is refused; everything
+    // that decides who may use a replaced file is kept, and a file without
+    // any write permission is refused.
     virtual FileWriteResult writeFile(const std::u16string& path, std::string_view bytes) = 0;
 };
 

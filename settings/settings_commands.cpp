@@ -39,39 +39,44 @@ void SettingsCommands::openSettings() {
     load(*path);
 }
 
-void SettingsCommands::openSettingsFile(const std::u16string& path) {
+bool SettingsCommands::openSettingsFile(const std::u16string& path) {
     const Calculator::UpdatingHold hold = calculator_.holdUpdating();
-    load(path);
+    return load(path);
 }
 
-void SettingsCommands::load(const std::u16string& path) {
-    if (files_.fileExists(path) == 0) {
-        // A file behind a folder that may not be searched is there for all
-        // the user knows; it cannot be read.
-        showLoadError(files_.searchDenied(path) ? kFileNotReadableMessage : kFileNotFoundMessage,
-                      kFileErrorTitle);
-        return;
-    }
+bool SettingsCommands::load(const std::u16string& path) {
     const FileReadResult file = files_.readFile(path, kSettingsFileLimit);
-    if (file.status == FileReadResult::Status::NotReadable) {
+    switch (file.status) {
+    case FileReadResult::Status::Read:
+        break;
+    case FileReadResult::Status::NotFound:
+    case FileReadResult::Status::NotOrdinary:
+        showLoadError(kFileNotFoundMessage, kFileErrorTitle);
+        return false;
+    case FileReadResult::Status::NotReadable:
         showLoadError(kFileNotReadableMessage, kFileErrorTitle);
-        return;
+        return false;
+    case FileReadResult::Status::TooLarge:
+        showLoadError(kFileTooLargeMessage, kFileErrorTitle);
+        return false;
     }
-    const ReadResult read = file.status == FileReadResult::Status::Read
-                                ? ReadSettings(file.bytes)
-                                : ReadResult{ReadOutcome::Damaged, {}};
+    if (file.restored) {
+        dialogs_.showMessage(kFileRestoredMessage, kFileRestoredTitle, kMessageStyleInformation);
+    }
+    const ReadResult read = ReadSettings(file.bytes);
     switch (read.outcome) {
     case ReadOutcome::WrongVersion:
         showLoadError(kWrongVersionMessage, kLoadErrorTitle);
-        return;
+        return false;
     case ReadOutcome::Damaged:
         showLoadError(kDamagedFileMessage, kLoadErrorTitle);
-        return;
+        return false;
     case ReadOutcome::Loaded:
         ApplySettings(calculator_, read.record);
         showFileInTitle(path);
-        return;
+        return true;
     }
+    return false;
 }
 
 void SettingsCommands::saveSettings() {

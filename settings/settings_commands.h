@@ -21,20 +21,22 @@ public:
     // Holds Updating from before the dialog until the end. A file is applied
     // only when it has been read and checked completely, and the results
     // shown are then recalculated from the loaded inputs; every failure after
-    // a path was chosen is shown, and Cancel is silent. Updating is 0 on
-    // every way out.
+    // a path was chosen is shown, and Cancel is silent. A file put back from
+    // the backup of a save that did not finish is loaded with a message that
+    // says so. Updating is 0 on every way out.
     void openSettings(); // Ctrl+O
     // Opens the file at path as Open Settings opens the path chosen in its
     // dialog, with the same checks and messages: for a file named when the
-    // program starts. An empty path names no file and is not found.
-    void openSettingsFile(const std::u16string& path);
+    // program starts. An empty path names no file and is not found. True
+    // when the file was loaded.
+    bool openSettingsFile(const std::u16string& path);
     // Replaces the chosen file all or nothing; a failure is shown with the
     // system's reason and leaves the old file as it was.
     void saveSettings(); // Ctrl+S
 
 private:
     // The open command after a path was chosen; the caller holds Updating.
-    void load(const std::u16string& path);
+    bool load(const std::u16string& path);
     void showLoadError(std::u16string_view text, std::u16string_view title);
     void showFileInTitle(const std::u16string& path);
 

@@ -2,40 +2,36 @@
 
 #include <string>
 
+#include "settings/disk_calls.h"
 #include "settings/file_store.h"
 
 struct stat;
 
 namespace tallimo {
 
-// The file system itself. A save goes to a temporary file beside the target,
-// which takes the old file's owner, group and mode, is flushed to disk and
-// then renamed over the target, so a failure at any point leaves the old file
-// whole. A link is followed only where the system lets the user write through
-// it. A file with other names (hard links), a file whose owner or group the
-// user cannot give to a new file, and a writable file in a folder where the
-// user may not create files are written in place instead, every write
-// checked and flushed, the old contents put back when a write fails.
-class SystemFileStore : public FileStore {
+// The file system itself. A save goes to a new file beside the target (see
+// NewFile), which takes everything that decides who may use the old file
+// (see CopyRights), is flushed to disk and then renamed over the target, so
+// a failure at any point leaves the old file whole. A link is followed only
+// where the rule against links planted in shared folders allows it (see
+// FindSaveTarget). A file with other names (hard links), a file whose rights
+// a new file cannot take, and a writable file in a folder where the user may
+// not create files are written in place instead (see WriteInPlace); a backup
+// that such a save left when it did not finish is settled when the file is
+// next read or saved (see UnfinishedSave). Every change to the disk goes
+// through DiskCalls, where a test can make it fail.
+class SystemFileStore : public FileStore, protected DiskCalls {
 public:
-    std::int16_t fileExists(const std::u16string& path) override;
-    bool searchDenied(const std::u16string& path) override;
     FileReadResult readFile(const std::u16string& path, std::size_t limit) override;
     FileWriteResult writeFile(const std::u16string& path, std::string_view bytes) override;
 
-protected:
-    // The steps of a save that a test can make fail (a full disk, a rename
-    // that fails, a folder that disappears) to see what remains: the writing
-    // of the bytes at the file's current offset, and the rename of the
-    // finished temporary file to the target, which replaces an existing
-    // target only when `replace` is set.
-    virtual FileWriteResult writeContent(int fd, std::string_view bytes);
-    virtual FileWriteResult commit(const std::string& temporary, const std::string& target, bool replace);
-
 private:
+    // Settles the backup that an earlier save in place left of the file at
+    // path (without links), open as fd for reading, and takes its status
+    // again; false when a backup is there and stays.
+    bool settleBeforeSave(const std::string& path, int fd, struct stat& old);
     FileWriteResult replaceByRename(const std::string& target, int targetFd, const struct stat* old,
                                     std::string_view bytes);
-    FileWriteResult writeInPlace(int targetFd, const struct stat& old, std::string_view bytes);
 };
 
 } // namespace tallimo

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "program_run.h"
 #include "support/temp_folder.h"
 
@@ -9,7 +11,7 @@
 namespace tallimo::test {
 namespace {
 
-enum class Fixture { None, WrongKind, CutShort };
+enum class Fixture { None, WrongKind, CutShort, TooLarge };
 
 struct RefusalCase {
     const char* name;
@@ -45,6 +47,11 @@ TEST_P(ReportRefusals, GiveAStatusAndOneLineAndNoReport) {
     case Fixture::CutShort:
         path = write("cut.tlm", "TLM.settings\r\nVersion:001003\r\n 1 \r\n 55 \r\n 1 \r\n");
         break;
+    case Fixture::TooLarge:
+        path = write("large.tlm", "TLM.settings\r\nVersion:001003\r\n");
+        // One byte over the 32 MiB that a settings file may have; sparse.
+        std::filesystem::resize_file(folder.path("large.tlm"), (std::uintmax_t{32} << 20) + 1);
+        break;
     }
     QStringList arguments = c.arguments;
     arguments.replaceInStrings(QStringLiteral("{file}"), path);
@@ -71,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"tallimo: {file}: Can't load file, wrong File version."}},
         RefusalCase{"FileCutShort", {"--report", "--set", "pay-week=1500", "{file}"}, Fixture::CutShort, 1,
                     {"tallimo: {file}: Can't load file, the file is damaged."}},
+        RefusalCase{"FileOverTheSizeLimit", {"--report", "{file}"}, Fixture::TooLarge, 1,
+                    {"tallimo: {file}: File can't be loaded. The file is too large."}},
         // Usage errors name the argument and every name --set takes.
         RefusalCase{"UnknownName", {"--report", "--set", "pay-wek=1500"}, Fixture::None, 2,
                     {"'pay-wek=1500'", kKeyList}},

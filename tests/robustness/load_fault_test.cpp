@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
+#include <sstream>
 #include <thread>
 
 #include "calculator_invariants.h"
+#include "fifo_peer.h"
 #include "settings/command_messages.h"
 #include "settings_commands_test_support.h"
+
+extern char** environ;
 
 namespace tallimo {
 namespace {
@@ -135,7 +143,7 @@ TEST_P(SpecialFile, IsRefusedUnread) {
     const FileReadResult read = store.readFile(path.u16string(), kSettingsFileLimit);
 
     EXPECT_TRUE(watchdog.stop()) << "the read waited on the fifo until the test released it";
-    EXPECT_EQ(read.status, FileReadResult::Status::NotReadable);
+    EXPECT_EQ(read.status, FileReadResult::Status::NotOrdinary);
     EXPECT_TRUE(read.bytes.empty());
 }
 
@@ -159,16 +167,15 @@ INSTANTIATE_TEST_SUITE_P(
                                       }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The file system as it is, except that right after the command has found an
-// ordinary file, something else takes its place.
-class SwappedAfterTheCheck : public SystemFileStore {
+// The file system as it is, except that right after the command has chosen
+// the path, something else takes the file's place.
+class SwappedBeforeTheRead : public SystemFileStore {
 public:
     std::function<void()> swap;
 
-    std::int16_t fileExists(const std::u16string& path) override {
-        const std::int16_t exists = SystemFileStore::fileExists(path);
+    FileReadResult readFile(const std::u16string& path, std::size_t limit) override {
         swap();
-        return exists;
+        return SystemFileStore::readFile(path, limit);
     }
 };
 
@@ -181,11 +188,16 @@ void PrintTo(const SwapCase& c, std::ostream* out) { *out << c.name; }
 
 class SwappedFile : public SettingsCommandsTest, public ::testing::WithParamInterface<SwapCase> {};
 
-TEST_P(SwappedFile, IsNotReadableAndChangesNothing) {
+// The path is looked up once, and what is found there is opened only when it
+// is an ordinary file: nothing waits, and a program waiting to write into a
+// fifo is not woken.
+TEST_P(SwappedFile, IsNotFoundAndChangesNothing) {
     const fs::path path = folder.path("pay.tlm");
     folder.write("pay.tlm", WriteSettings(calculator));
     calculator.assign(Field::HoursPerDay, u"6");
-    SwappedAfterTheCheck swapping;
+    makeFifo(folder.path("fifo"));
+    FifoPeer writer(folder.path("fifo"), FifoPeer::End::Writer);
+    SwappedBeforeTheRead swapping;
     swapping.swap = [&] {
         fs::remove(path);
         GetParam().swap(path);
@@ -198,17 +210,75 @@ TEST_P(SwappedFile, IsNotReadableAndChangesNothing) {
     swappingCommands.openSettings();
 
     EXPECT_TRUE(watchdog.stop()) << "the load waited on the fifo until the test released it";
-    EXPECT_EQ(dialogs.messages, std::vector{message(kFileNotReadableMessage, kFileErrorTitle)});
+    EXPECT_FALSE(writer.woken());
+    EXPECT_EQ(dialogs.messages, std::vector{message(kFileNotFoundMessage, kFileErrorTitle)});
     EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SwappedFile,
-    ::testing::Values(SwapCase{"ByAFifo", [](const fs::path& path) { makeFifo(path); }},
+    ::testing::Values(SwapCase{"ByAFifo", [](const fs::path& path) { fs::create_hard_link(path.parent_path() / "fifo", path); }},
+                      SwapCase{"ByALinkToAFifo", [](const fs::path& path) { fs::create_symlink("fifo", path); }},
                       SwapCase{"ByALinkToADevice",
                                [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
                       SwapCase{"ByAFolder", [](const fs::path& path) { fs::create_directory(path); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The calls naming files that `tallimo --report FILE` makes, as strace sees
+// them, or nothing when strace cannot be run.
+std::optional<std::string> fileCallsOfReport(const fs::path& file, const fs::path& log) {
+    // The leak check of a sanitizer build cannot run under strace.
+    std::vector<std::string> arguments = {"strace", "-f", "-qq", "-e", "trace=%file", "-o", log.string(),
+                                          "-E", "ASAN_OPTIONS=detect_leaks=0", TALLIMO_PROGRAM, "--report",
+                                          file.string()};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int spawned = ::posix_spawnp(&pid, "strace", &actions, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    std::ifstream in(log);
+    std::ostringstream calls;
+    calls << in.rdbuf();
+    return calls.str();
+}
+
+// Opening a file looks its name up once: one open, which neither reads nor
+// wakes anything (O_PATH), and no other call that names it.
+TEST(OpenOnce, OpeningAFileLooksItsNameUpOnce) {
+    TempFolder folder;
+    Calculator calculator;
+    calculator.StartUp();
+    folder.write("pay.tlm", WriteSettings(calculator));
+    const std::optional<std::string> calls = fileCallsOfReport(folder.path("pay.tlm"), folder.path("strace.log"));
+    if (!calls) {
+        GTEST_SKIP() << "needs strace (package strace) to run the program";
+    }
+    // The name as the first name a call is given (a readlink may answer with it).
+    const std::string name = "\"" + folder.path("pay.tlm").string() + "\"";
+    std::istringstream lines(*calls);
+    std::vector<std::string> naming;
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t first = line.find('"');
+        if (first != std::string::npos && line.compare(first, name.size(), name) == 0 &&
+            line.find("execve(") == std::string::npos) {
+            naming.push_back(line);
+        }
+    }
+    ASSERT_EQ(naming.size(), 1u) << *calls;
+    EXPECT_NE(naming[0].find("openat("), std::string::npos) << naming[0];
+    EXPECT_NE(naming[0].find("O_PATH"), std::string::npos) << naming[0];
+}
 
 class UnusualName : public SettingsCommandsTest, public ::testing::WithParamInterface<std::u16string> {};
 

@@ -2,14 +2,10 @@
 
 namespace tallimo {
 
-std::int16_t MemoryFileStore::fileExists(const std::u16string& path) {
-    return files_.contains(path) ? -1 : 0;
-}
-
 FileReadResult MemoryFileStore::readFile(const std::u16string& path, std::size_t limit) {
     const auto file = files_.find(path);
     if (file == files_.end()) {
-        return {FileReadResult::Status::NotReadable, {}, u"No such file or directory"};
+        return {FileReadResult::Status::NotFound, {}, u"No such file or directory"};
     }
     if (file->second.size() > limit) {
         return {FileReadResult::Status::TooLarge, {}, {}};

@@ -12,7 +12,6 @@ namespace tallimo {
 // times. A save replaces a file whole; a missing file does not exist.
 class MemoryFileStore : public FileStore {
 public:
-    std::int16_t fileExists(const std::u16string& path) override;
     FileReadResult readFile(const std::u16string& path, std::size_t limit) override;
     FileWriteResult writeFile(const std::u16string& path, std::string_view bytes) override;
 

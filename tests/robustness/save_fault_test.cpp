@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "fifo_peer.h"
 #include "settings/command_messages.h"
 #include "settings_commands_test_support.h"
 
@@ -116,6 +117,28 @@ TEST_F(SaveOverOldFile, FolderThatIsRemovedIsNotMadeAgain) {
     EXPECT_EQ(folder.entryCount(), 0);
 }
 
+class TooLargeToWriteInPlace : public SaveOverOldFile, public ::testing::WithParamInterface<std::uintmax_t> {};
+
+// A file with a second name is written in place, after a whole copy of it
+// is made; one larger than any settings file is refused and left as it
+// was, however large, while the window keeps its figures.
+TEST_P(TooLargeToWriteInPlace, IsRefusedUnchanged) {
+    folder.write("pay.tlm", "");
+    fs::resize_file(folder.path("pay.tlm"), GetParam()); // sparse, quick to make
+    fs::create_hard_link(folder.path("pay.tlm"), folder.path("other.tlm"));
+    const CalculatorSnapshot before = CalculatorSnapshot::of(calculator);
+
+    saveFile("pay.tlm");
+
+    expectFailedWith(u"The file it would replace is too large", before);
+    EXPECT_EQ(fs::file_size(folder.path("pay.tlm")), GetParam());
+    EXPECT_EQ(folder.entryCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TooLargeToWriteInPlace,
+                         ::testing::Values(std::uintmax_t{kSettingsFileLimit} + 1, std::uintmax_t{100} << 30),
+                         [](const auto& info) { return info.index == 0 ? "JustOverTheLimit" : "HundredGigabytes"; });
+
 struct FileSizeLimitCase {
     const char* name;
     std::size_t blanks; // in the tax box: 0 for a file of a few kilobytes
@@ -173,6 +196,20 @@ INSTANTIATE_TEST_SUITE_P(
                           fs::file_type::symlink}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The target's type is checked before the file is opened for writing: a
+// program reading from a fifo that the target's name leads to is neither
+// woken nor handed an end of file.
+TEST_F(SettingsCommandsTest, FifoBehindTheTargetIsNotWoken) {
+    ASSERT_EQ(::mkfifo(folder.path("fifo").c_str(), 0600), 0);
+    fs::create_symlink("fifo", folder.path("pay.tlm"));
+    FifoPeer reader(folder.path("fifo"), FifoPeer::End::Reader);
+
+    saveFile("pay.tlm");
+
+    EXPECT_FALSE(reader.woken());
+    ASSERT_EQ(dialogs.texts(), std::vector<std::u16string>{std::u16string(kSaveFailedMessage) + u"Not an ordinary file"});
+}
+
 class FileSizeLimit : public SaveOverOldFile, public ::testing::WithParamInterface<FileSizeLimitCase> {
 protected:
     // The system refuses to let any file of this process grow past the
@@ -214,6 +251,27 @@ TEST_P(FileSizeLimit, KeepsTheOldFileWhole) {
 
     liftLimit();
     expectFailedWith(u"File too large", before);
+    expectOldFileAt("pay.tlm");
+    EXPECT_EQ(folder.entryCount(), 1);
+}
+
+// The system ends a save that goes past the file-size limit, as `ulimit -f`
+// sets it for a program that does not ask to hear of it: the old file is
+// whole, and no part of the new one is left behind under any name.
+TEST_F(SaveOverOldFile, SaveEndedByTheFileSizeLimitLeavesNothingBehind) {
+    writeOldFile("pay.tlm");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{100'000, 100'000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        saveFile("pay.tlm");
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was not ended: " << status;
     expectOldFileAt("pay.tlm");
     EXPECT_EQ(folder.entryCount(), 1);
 }

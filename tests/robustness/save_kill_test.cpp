@@ -78,9 +78,12 @@ TEST(KilledSave, LeavesTheOldOrTheNewFileWhole) {
             current = next;
             ++replaced;
         }
-        // A killed save leaves its temporary file behind; clear them away.
+        // The new file gets a name only once it is whole: what a killed save
+        // leaves beside the file is a whole new version, never a part.
         for (const fs::directory_entry& entry : fs::directory_iterator(folder.root())) {
             if (entry.path() != path) {
+                ASSERT_TRUE(folder.read(entry.path().filename().string()) == versions[next])
+                    << "kill " << kill << " left a part of the new file as " << entry.path().filename();
                 fs::remove(entry.path());
             }
         }

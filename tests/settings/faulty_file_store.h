@@ -1,6 +1,10 @@
 #pragma once
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <optional>
 
@@ -9,14 +13,24 @@
 namespace tallimo {
 
 // The real file system, with faults that a test switches on: a disk that
-// fills up after some bytes, a final rename that fails, something done to the
-// folder just before the rename, a file that cannot be read.
+// fills up after some bytes (one write fails, as the disk then reports it),
+// a final rename that fails, something done to the folder just before the
+// new file is first given a name, a file that cannot be read, a folder that
+// takes no new file, and any one call to the disk that fails or at which
+// the program is killed.
 class FaultyFileStore : public SystemFileStore {
 public:
     std::optional<std::size_t> diskFullAfter;
     bool renameFails = false;
     std::function<void()> beforeRename;
     bool readFails = false;
+    bool noUnnamedFiles = false;     // as on a file system without O_TMPFILE
+    std::string folderWithoutNewFiles; // as for a user who may not write there
+    // The calls to the disk so far, and the one, counted from 1, that fails
+    // with an input/output error or before which the program is killed.
+    int diskCalls = 0;
+    std::optional<int> failingCall;
+    std::optional<int> killingCall;
 
     FileReadResult readFile(const std::u16string& path, std::size_t limit) override {
         if (readFails) {
@@ -26,26 +40,91 @@ public:
     }
 
 protected:
-    FileWriteResult writeContent(int fd, std::string_view bytes) override {
-        if (!diskFullAfter) {
-            return SystemFileStore::writeContent(fd, bytes);
+    int openUnnamed(const std::string& folder, mode_t mode) override {
+        if (fails() || refuses(folder)) {
+            return -1;
         }
-        const FileWriteResult part =
-            SystemFileStore::writeContent(fd, bytes.substr(0, std::min(*diskFullAfter, bytes.size())));
-        if (!part.written) {
-            return part;
+        if (noUnnamedFiles) {
+            errno = EOPNOTSUPP;
+            return -1;
         }
-        return {false, u"No space left on device"};
+        return SystemFileStore::openUnnamed(folder, mode);
     }
 
-    FileWriteResult commit(const std::string& temporary, const std::string& target, bool replace) override {
-        if (beforeRename) {
-            beforeRename();
+    int openTemporary(std::string& pattern) override {
+        if (fails() || refuses(pattern.substr(0, pattern.rfind('/')))) {
+            return -1;
+        }
+        return SystemFileStore::openTemporary(pattern);
+    }
+
+    ssize_t pwrite(int fd, const char* bytes, std::size_t size, off_t offset) override {
+        if (fails()) {
+            return -1;
+        }
+        if (diskFullAfter) {
+            if (*diskFullAfter == 0) {
+                diskFullAfter.reset();
+                errno = ENOSPC;
+                return -1;
+            }
+            size = std::min(size, *diskFullAfter);
+            *diskFullAfter -= size;
+        }
+        return SystemFileStore::pwrite(fd, bytes, size, offset);
+    }
+
+    int fsync(int fd) override { return fails() ? -1 : SystemFileStore::fsync(fd); }
+    int ftruncate(int fd, off_t size) override { return fails() ? -1 : SystemFileStore::ftruncate(fd, size); }
+    int reserve(int fd, off_t size) override { return fails() ? -1 : SystemFileStore::reserve(fd, size); }
+    int unlink(const std::string& path) override { return fails() ? -1 : SystemFileStore::unlink(path); }
+
+    int link(int fd, const std::string& path) override {
+        runBeforeRename();
+        return fails() ? -1 : SystemFileStore::link(fd, path);
+    }
+
+    int rename(const std::string& from, const std::string& to, unsigned flags) override {
+        runBeforeRename();
+        if (fails()) {
+            return -1;
         }
         if (renameFails) {
-            return {false, u"Device or resource busy"};
+            errno = EBUSY;
+            return -1;
         }
-        return SystemFileStore::commit(temporary, target, replace);
+        return SystemFileStore::rename(from, to, flags);
+    }
+
+private:
+    // Counts a call to the disk; true when it is the one that fails.
+    bool fails() {
+        ++diskCalls;
+        if (killingCall == diskCalls) {
+            ::kill(::getpid(), SIGKILL);
+        }
+        if (failingCall == diskCalls) {
+            errno = EIO;
+            return true;
+        }
+        return false;
+    }
+
+    bool refuses(const std::string& folder) {
+        if (!folderWithoutNewFiles.empty() && folder == folderWithoutNewFiles) {
+            errno = EACCES;
+            return true;
+        }
+        return false;
+    }
+
+    // Once, before the new file is first given a name.
+    void runBeforeRename() {
+        if (beforeRename) {
+            const std::function<void()> run = std::move(beforeRename);
+            beforeRename = nullptr;
+            run();
+        }
     }
 };
 

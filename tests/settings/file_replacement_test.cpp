@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <optional>
 
 #include "faulty_file_store.h"
+#include "private_state_folder.h"
 #include "support/temp_folder.h"
 #include "throwaway_user.h"
 
@@ -26,6 +28,25 @@ struct stat statOf(const fs::path& path) {
     struct stat info {};
     EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
     return info;
+}
+
+// An extended attribute's value, or nothing when the file has none by that
+// name.
+std::optional<std::string> attributeOf(const fs::path& path, const char* name) {
+    std::string value(4096, '\0');
+    const ssize_t size = ::getxattr(path.c_str(), name, value.data(), value.size());
+    if (size < 0) {
+        return std::nullopt;
+    }
+    value.resize(static_cast<std::size_t>(size));
+    return value;
+}
+
+constexpr const char* kAccessAcl = "system.posix_acl_access";
+
+// Runs an ACL tool of the acl package; false when it failed or is missing.
+bool aclTool(const std::string& arguments) {
+    return std::system((arguments + " 2>/dev/null").c_str()) == 0;
 }
 
 std::string readAt(const fs::path& path) {
@@ -46,32 +67,31 @@ protected:
     FaultyFileStore store;
 };
 
-// The system's rule against links planted in shared folders, switched on for
-// one test where the system lets the test do so, and put back afterwards.
+// The system's rule against links planted in shared folders
+// (fs.protected_symlinks), set for one test where the system lets the test
+// do so, and put back afterwards.
 class ProtectedSymlinks {
 public:
     static constexpr const char* kSetting = "/proc/sys/fs/protected_symlinks";
 
-    ProtectedSymlinks() {
+    explicit ProtectedSymlinks(const std::string& wanted) {
         std::ifstream in(kSetting);
         std::string value;
         if (!(in >> value)) {
             return;
         }
         before_ = value;
-        if (value == "1" || write("1")) {
-            on_ = true;
-        }
+        set_ = value == wanted || write(wanted);
     }
     ~ProtectedSymlinks() {
-        if (before_ && *before_ != "1" && on_) {
+        if (before_ && set_) {
             write(*before_);
         }
     }
     ProtectedSymlinks(const ProtectedSymlinks&) = delete;
     ProtectedSymlinks& operator=(const ProtectedSymlinks&) = delete;
 
-    bool on() const { return on_; }
+    bool set() const { return set_; }
 
 private:
     static bool write(const std::string& value) {
@@ -82,39 +102,81 @@ private:
     }
 
     std::optional<std::string> before_;
-    bool on_ = false;
+    bool set_ = false;
 };
 
+class PlantedLink : public FileReplacementTest, public ::testing::WithParamInterface<const char*> {};
+
 // Another user plants a link in a shared folder (sticky and open to all, as
-// /tmp) that leads to a file of the user who saves. The system refuses to
-// write through such a link, and so does the save: the file behind it keeps
-// its contents, and the link stays.
-TEST_F(FileReplacementTest, PlantedLinkInASharedFolderIsNotWrittenThrough) {
+// /tmp) that leads to a file of the user who saves, directly or through a
+// linked folder. The save refuses to write through it, whatever
+// fs.protected_symlinks says: the file behind it keeps its contents, and the
+// link stays.
+TEST_P(PlantedLink, IsNotWrittenThrough) {
     const std::optional<ThrowawayUser> planter = ThrowawayUser::get();
     if (!planter) {
         GTEST_SKIP() << ThrowawayUser::kSkipReason;
     }
-    const ProtectedSymlinks protection;
-    if (!protection.on()) {
-        GTEST_SKIP() << "fs.protected_symlinks is off and may not be switched on here";
+    const ProtectedSymlinks protection(GetParam());
+    if (!protection.set()) {
+        GTEST_SKIP() << "fs.protected_symlinks may not be set to " << GetParam() << " here";
     }
     openFolderToAll();
     fs::create_directory(folder.path("shared"));
     fs::permissions(folder.path("shared"), fs::perms::all | fs::perms::sticky_bit);
-    folder.write("precious.tlm", kOld);
-    const fs::path link = folder.path("shared/x.tlm");
-    const fs::path precious = folder.path("precious.tlm");
+    fs::create_directory(folder.path("private"));
+    folder.write("private/precious.tlm", kOld);
+    const fs::path precious = folder.path("private/precious.tlm");
+    const fs::path fileLink = folder.path("shared/x.tlm");
+    const fs::path folderLink = folder.path("shared/dir");
     ASSERT_EQ(planter->run([&]() -> std::string {
-        return ::symlink(precious.c_str(), link.c_str()) == 0 ? "" : "could not plant the link";
+        return ::symlink(precious.c_str(), fileLink.c_str()) == 0 &&
+                       ::symlink(folder.path("private").c_str(), folderLink.c_str()) == 0
+                   ? ""
+                   : "could not plant the links";
     }), "");
 
-    const FileWriteResult written = store.writeFile(link.u16string(), kNew);
+    for (const fs::path& path : {fileLink, folderLink / "precious.tlm"}) {
+        const FileWriteResult written = store.writeFile(path.u16string(), kNew);
 
-    EXPECT_FALSE(written.written);
-    EXPECT_EQ(written.reason, u"Permission denied");
-    EXPECT_EQ(readAt(precious), kOld);
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path("shared")), fs::directory_iterator()), 1);
+        EXPECT_FALSE(written.written) << path;
+        EXPECT_EQ(written.reason, u"Permission denied") << path;
+        EXPECT_EQ(readAt(precious), kOld) << path;
+    }
+    EXPECT_TRUE(fs::is_symlink(fileLink));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path("shared")), fs::directory_iterator()), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path("private")), fs::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlantedLink, ::testing::Values("0", "1"),
+                         [](const auto& info) { return std::string("ProtectedSymlinksAt") + info.param; });
+
+// In a shared folder a link is followed when it is the saver's own or the
+// folder owner's, as the system's rule has it.
+TEST_F(FileReplacementTest, LinkInASharedFolderOfItsOwnerIsFollowed) {
+    const std::optional<ThrowawayUser> user = ThrowawayUser::get();
+    if (!user) {
+        GTEST_SKIP() << ThrowawayUser::kSkipReason;
+    }
+    openFolderToAll();
+    fs::create_directory(folder.path("shared"));
+    fs::permissions(folder.path("shared"), fs::perms::all | fs::perms::sticky_bit);
+    ASSERT_EQ(::chown(folder.path("shared").c_str(), user->uid(), user->gid()), 0);
+    folder.write("pay.tlm", kOld);
+    const fs::path target = folder.path("pay.tlm");
+    const fs::path theirs = folder.path("shared/theirs.tlm");
+    ASSERT_EQ(user->run([&]() -> std::string {
+        return ::symlink(target.c_str(), theirs.c_str()) == 0 ? "" : "could not make the link";
+    }), "");
+    fs::create_symlink(target, folder.path("shared/mine.tlm"));
+
+    for (const char* name : {"shared/theirs.tlm", "shared/mine.tlm"}) {
+        folder.write("pay.tlm", kOld);
+        const FileWriteResult written = store.writeFile(folder.path16(name), kNew);
+        EXPECT_TRUE(written.written) << name << ": " << std::string(written.reason.begin(), written.reason.end());
+        EXPECT_EQ(readAt(target), kNew) << name;
+        EXPECT_TRUE(fs::is_symlink(folder.path(name))) << name;
+    }
 }
 
 // A link that leads to no file does not make the save create its target,
@@ -197,6 +259,69 @@ TEST_F(FileReplacementTest, OwnerGroupAndModeOfAReplacedFileStay) {
     EXPECT_EQ(folder.read("pay.tlm"), kOld);
 }
 
+// A file that grants one more user access through its ACL keeps the ACL and
+// its other extended attributes, and its group bits, which show the ACL's
+// mask, stay as they were.
+TEST_F(FileReplacementTest, AclAndExtendedAttributesStay) {
+    const std::optional<ThrowawayUser> user = ThrowawayUser::get();
+    if (!user) {
+        GTEST_SKIP() << ThrowawayUser::kSkipReason;
+    }
+    openFolderToAll();
+    const fs::path path = folder.path("pay.tlm");
+    folder.write("pay.tlm", kOld);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    if (!aclTool("setfacl -m u:" + std::to_string(user->uid()) + ":rw " + path.string())) {
+        GTEST_SKIP() << "needs setfacl (package acl) and a file system with ACLs";
+    }
+    ASSERT_EQ(::setxattr(path.c_str(), "user.origin", "payroll", 7, 0), 0);
+    const std::optional<std::string> acl = attributeOf(path, kAccessAcl);
+    ASSERT_TRUE(acl);
+    const mode_t mode = statOf(path).st_mode & 07777;
+
+    ASSERT_TRUE(store.writeFile(path.u16string(), kNew).written);
+
+    EXPECT_EQ(readAt(path), kNew);
+    EXPECT_EQ(attributeOf(path, kAccessAcl), acl);
+    EXPECT_EQ(attributeOf(path, "user.origin"), std::optional<std::string>("payroll"));
+    EXPECT_EQ(statOf(path).st_mode & 07777, mode);
+    EXPECT_EQ(folder.entryCount(), 1);
+    // The user the ACL names can still save to the file.
+    EXPECT_EQ(user->run([&]() -> std::string {
+        FaultyFileStore own;
+        const FileWriteResult again = own.writeFile(path.u16string(), kOld);
+        return again.written ? "" : "the user could not save: " + std::string(again.reason.begin(), again.reason.end());
+    }), "");
+}
+
+// A folder's default ACL would give a new file more readers than the file it
+// replaces had: the new file keeps the old one's rights alone.
+TEST_F(FileReplacementTest, FoldersDefaultAclIsNotGivenToTheNewFile) {
+    const std::optional<ThrowawayUser> user = ThrowawayUser::get();
+    if (!user) {
+        GTEST_SKIP() << ThrowawayUser::kSkipReason;
+    }
+    openFolderToAll();
+    fs::create_directory(folder.path("shared"));
+    fs::permissions(folder.path("shared"), fs::perms::owner_all | fs::perms::others_exec);
+    const fs::path path = folder.path("shared/pay.tlm");
+    folder.write("shared/pay.tlm", kOld);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    if (!aclTool("setfacl -d -m u:" + std::to_string(user->uid()) + ":rw " + folder.path("shared").string())) {
+        GTEST_SKIP() << "needs setfacl (package acl) and a file system with ACLs";
+    }
+    ASSERT_FALSE(attributeOf(path, kAccessAcl));
+
+    ASSERT_TRUE(store.writeFile(path.u16string(), kNew).written);
+
+    EXPECT_EQ(readAt(path), kNew);
+    EXPECT_FALSE(attributeOf(path, kAccessAcl));
+    EXPECT_EQ(statOf(path).st_mode & 07777, 0640u);
+    EXPECT_EQ(user->run([&]() -> std::string {
+        return readAt(path).empty() ? "" : "the user could read the new file";
+    }), "");
+}
+
 // A user who may not give the file's group to a new file (the group is not
 // one of the user's) keeps it by writing the file in place.
 TEST_F(FileReplacementTest, GroupTheUserCannotGiveIsKeptByWritingInPlace) {
@@ -276,6 +401,93 @@ TEST_F(FileReplacementTest, FailedWriteInPlaceLeavesTheOldContents) {
             EXPECT_EQ(folder.read("other.tlm"), old) << after << " of " << bytes.size();
         }
     }
+}
+
+struct InPlaceCase {
+    const char* name;
+    std::size_t oldSize;
+    std::size_t newSize;
+    bool folderTakesNoNewFile; // else the file has a second name
+};
+
+void PrintTo(const InPlaceCase& c, std::ostream* out) { *out << c.name; }
+
+class InPlaceFault : public FileReplacementTest, public ::testing::WithParamInterface<InPlaceCase> {};
+
+// A write in place that fails at any one call to the disk leaves the old
+// contents under every name and no backup, and says why; once no call
+// fails, the file holds the new contents under every name.
+TEST_P(InPlaceFault, LeavesTheOldFileWhole) {
+    const InPlaceCase& c = GetParam();
+    const PrivateStateFolder state;
+    const std::string old(c.oldSize, 'o');
+    const std::string bytes = std::string(kNew) + std::string(c.newSize - kNew.size(), 'n');
+    int failing = 1;
+    for (;; ++failing) {
+        SCOPED_TRACE("call " + std::to_string(failing));
+        store = FaultyFileStore{};
+        store.failingCall = failing;
+        folder.write("pay.tlm", old);
+        fs::remove(folder.path("other.tlm"));
+        if (c.folderTakesNoNewFile) {
+            store.folderWithoutNewFiles = folder.root().string();
+        } else {
+            fs::create_hard_link(folder.path("pay.tlm"), folder.path("other.tlm"));
+        }
+        const ino_t before = statOf(folder.path("pay.tlm")).st_ino;
+
+        const FileWriteResult written = store.writeFile(folder.path16("pay.tlm"), bytes);
+
+        const std::string now = folder.read("pay.tlm");
+        EXPECT_EQ(statOf(folder.path("pay.tlm")).st_ino, before);
+        if (!c.folderTakesNoNewFile) {
+            EXPECT_TRUE(folder.read("other.tlm") == now);
+        }
+        // A backup whose removal failed after the new contents were safe is
+        // left for the next open, which finds the file whole and removes it.
+        if (written.written) {
+            EXPECT_TRUE(now == bytes);
+            break;
+        }
+        EXPECT_EQ(written.reason, u"Input/output error");
+        ASSERT_TRUE(now == old) << "holds " << now.size() << " bytes";
+        EXPECT_EQ(folder.entryCount(), c.folderTakesNoNewFile ? 1 : 2);
+        if (fs::exists(state.path())) {
+            EXPECT_TRUE(fs::is_empty(state.path()));
+        }
+    }
+    EXPECT_GT(failing, 10) << "fewer calls than a write in place makes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InPlaceFault,
+    ::testing::Values(InPlaceCase{"Growing", 100, 300, false}, InPlaceCase{"Shrinking", 300, 100, false},
+                      InPlaceCase{"SameLength", 200, 200, false},
+                      InPlaceCase{"BackupInTheStateFolder", 300, 100, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file written in place is copied first; one that the user may write but
+// not read cannot be, and is refused as it is.
+TEST_F(FileReplacementTest, FileThatCannotBeReadIsNotWrittenInPlace) {
+    const std::optional<ThrowawayUser> user = ThrowawayUser::get();
+    if (!user) {
+        GTEST_SKIP() << ThrowawayUser::kSkipReason;
+    }
+    openFolderToAll();
+    const fs::path path = folder.path("pay.tlm");
+    folder.write("pay.tlm", kOld);
+    fs::create_hard_link(path, folder.path("other.tlm"));
+    ASSERT_EQ(::chown(path.c_str(), user->uid(), user->gid()), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
+
+    EXPECT_EQ(user->run([&]() -> std::string {
+        FaultyFileStore own;
+        const FileWriteResult written = own.writeFile(path.u16string(), kNew);
+        return written.written ? "written" : std::string(written.reason.begin(), written.reason.end());
+    }), "Permission denied");
+
+    EXPECT_EQ(readAt(path), kOld);
+    EXPECT_EQ(folder.entryCount(), 2);
 }
 
 // In a folder where the user may not create files, a file the user may write

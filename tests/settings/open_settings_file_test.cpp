@@ -119,7 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
         NamedFileCase{"OtherKindOfFile", fileHolding("Hello\r\n"),
                       u"Can't load file, wrong File version.", u"Tallimo - Loading Error"},
         NamedFileCase{"CutInTheMiddle", fileHolding(startUpFixture().substr(0, 200)),
-                      u"Can't load file, the file is damaged.", u"Tallimo - Loading Error"}),
+                      u"Can't load file, the file is damaged.", u"Tallimo - Loading Error"},
+        NamedFileCase{"OverTheSizeLimit",
+                      [](TempFolder& folder, FaultyFileStore&) {
+                          folder.write("pay.tlm", startUpFixture());
+                          fs::resize_file(folder.path("pay.tlm"), kSettingsFileLimit + 1);
+                          return folder.path16("pay.tlm");
+                      },
+                      u"File can't be loaded. The file is too large.", u"Error Loading File"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

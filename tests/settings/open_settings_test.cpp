@@ -90,10 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
         OpenFailureCase{"Empty", fileHolding(""), std::u16string(kDamagedFileMessage), kLoadErrorTitle},
         OpenFailureCase{"CutAfterFirstRecords", fileHolding(changedFile().substr(0, 80)),
                         std::u16string(kDamagedFileMessage), kLoadErrorTitle},
-        OpenFailureCase{"CutBeforeCheck1",
+        OpenFailureCase{"CutBeforeOffTax",
                         fileHolding(changedFile().substr(0, changedFile().size() - 5)),
                         std::u16string(kDamagedFileMessage), kLoadErrorTitle},
-        OpenFailureCase{"Check1IsTwo",
+        OpenFailureCase{"OffTaxIsTwo",
                         fileHolding(changedFile().substr(0, changedFile().size() - 5) + " 2 \r\n"),
                         std::u16string(kDamagedFileMessage), kLoadErrorTitle},
         OpenFailureCase{"OverTheSizeLimit",
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                             folder.write("pay.tlm", changedFile());
                             fs::resize_file(folder.path("pay.tlm"), kSettingsFileLimit + 1);
                         },
-                        std::u16string(kDamagedFileMessage), kLoadErrorTitle}),
+                        u"File can't be loaded. The file is too large.", kFileErrorTitle}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsCommandsTest, OpenAppliesTheFileAndNamesItInTheTitle) {

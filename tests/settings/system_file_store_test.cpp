@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "faulty_file_store.h"
+#include "settings/local_path.h"
 #include "support/temp_folder.h"
 
 namespace tallimo {
@@ -65,13 +66,70 @@ TEST_F(SystemFileStoreTest, FileOverTheSettingsLimitIsRefusedUnread) {
     EXPECT_TRUE(read.bytes.empty());
 }
 
-TEST_F(SystemFileStoreTest, MissingFileOrFolderIsNotReadable) {
-    fs::create_directory(folder.path("folder"));
-    for (const char* name : {"missing.tlm", "folder", "missing/pay.tlm"}) {
-        const FileReadResult read = store.readFile(folder.path16(name), kSettingsFileLimit);
-        EXPECT_EQ(read.status, Status::NotReadable) << name;
-        EXPECT_FALSE(read.reason.empty()) << name;
+// A folder with one of each kind of entry that a read must tell apart.
+class WhatIsAtThePath : public SystemFileStoreTest {
+protected:
+    void SetUp() override {
+        folder.write("pay.tlm", "x");
+        folder.write("noext", "x");
+        folder.write(".hidden.tlm", "x");
+        folder.write("star*.tlm", "x");
+        folder.write("what?.tlm", "x");
+        folder.write("empty.tlm", "");
+        fs::create_directory(folder.path("folder.tlm"));
+        fs::create_directory(folder.path(".config"));
+        folder.write(".config/inside.tlm", "x");
+        fs::create_symlink(folder.path("pay.tlm"), folder.path("link.tlm"));
+        fs::create_symlink(folder.path("folder.tlm"), folder.path("folderlink.tlm"));
+        fs::create_symlink(folder.path("gone.tlm"), folder.path("broken.tlm"));
     }
+};
+
+TEST_F(WhatIsAtThePath, IsReadOnlyWhenItIsAnOrdinaryFile) {
+    struct Case {
+        const char* name;
+        Status status;
+    };
+    const Case cases[] = {
+        {"pay.tlm", Status::Read},
+        {"noext", Status::Read},
+        {"empty.tlm", Status::Read},
+        {"link.tlm", Status::Read}, // a link to a file counts
+        {".config/inside.tlm", Status::Read},
+        {"PAY.TLM", Status::NotFound}, // letter case is the file system's
+        {"missing.tlm", Status::NotFound},
+        // A leading "." and the characters "*" and "?" are ordinary parts of
+        // a name; they are not patterns.
+        {".hidden.tlm", Status::Read},
+        {"star*.tlm", Status::Read},
+        {"what?.tlm", Status::Read},
+        {"*.tlm", Status::NotFound},
+        {"?ay.tlm", Status::NotFound},
+        {"folder.tlm", Status::NotOrdinary},
+        {"folder.tlm/", Status::NotOrdinary},
+        {"folderlink.tlm", Status::NotOrdinary},
+        {"broken.tlm", Status::NotFound},
+        {"pay.tlm/", Status::NotFound},
+        {"missing/pay.tlm", Status::NotFound},
+    };
+    for (const Case& c : cases) {
+        const FileReadResult read = store.readFile(folder.path16(c.name), kSettingsFileLimit);
+        EXPECT_EQ(read.status, c.status) << c.name;
+        EXPECT_EQ(read.bytes, c.status == Status::Read && c.name != std::string("empty.tlm") ? "x" : "") << c.name;
+        EXPECT_EQ(read.reason.empty(), c.status == Status::Read) << c.name;
+    }
+    EXPECT_EQ(store.readFile(u"", kSettingsFileLimit).status, Status::NotFound);
+}
+
+TEST_F(WhatIsAtThePath, NamesThatAreNotUtf8AreFoundByTheirBytes) {
+    for (const std::string name : {"gr\xf6\xdf" "e.tlm", "\xff\xfeq.tlm", "caf\xc3\xa9\x80.tlm"}) {
+        folder.write(name, "x");
+        const std::u16string path = LocalPath::FromBytes(folder.path(name).native());
+        EXPECT_EQ(store.readFile(path, kSettingsFileLimit).status, Status::Read) << name;
+    }
+    // The same name decoded with replacement characters names no file.
+    EXPECT_EQ(store.readFile(folder.path16("gr") + u"\uFFFD\uFFFDe.tlm", kSettingsFileLimit).status,
+              Status::NotFound);
 }
 
 TEST_F(SystemFileStoreTest, WritesANewFile) {
@@ -167,6 +225,36 @@ TEST_F(SystemFileStoreTest, FailedWriteLeavesTheOldFileWhole) {
         EXPECT_EQ(folder.read("pay.tlm"), kOld) << c.name;
         EXPECT_EQ(folder.entryCount(), 1) << c.name << ": temporary file left behind";
     }
+}
+
+// On a file system that cannot make a file without a name, the new file is
+// written under a temporary name, which no way out leaves behind.
+TEST_F(SystemFileStoreTest, TemporaryNameServesWhereFilesCannotBeUnnamed) {
+    struct Case {
+        const char* name;
+        std::function<void()> fault;
+        bool written;
+    };
+    const Case cases[] = {
+        {"Replaced", [] {}, true},
+        {"DiskFull", [&] { store.diskFullAfter = kNew.size() / 2; }, false},
+        {"RenameFails", [&] { store.renameFails = true; }, false},
+    };
+    for (const Case& c : cases) {
+        store = FaultyFileStore{};
+        store.noUnnamedFiles = true;
+        c.fault();
+        folder.write("pay.tlm", kOld);
+        EXPECT_EQ(store.writeFile(folder.path16("pay.tlm"), kNew).written, c.written) << c.name;
+        EXPECT_EQ(folder.read("pay.tlm"), c.written ? kNew : kOld) << c.name;
+        EXPECT_EQ(folder.entryCount(), 1) << c.name;
+    }
+    fs::remove(folder.path("pay.tlm"));
+    store = FaultyFileStore{};
+    store.noUnnamedFiles = true;
+    EXPECT_TRUE(store.writeFile(folder.path16("pay.tlm"), kNew).written);
+    EXPECT_EQ(folder.read("pay.tlm"), kNew);
+    EXPECT_EQ(folder.entryCount(), 1);
 }
 
 TEST_F(SystemFileStoreTest, FolderThatDisappearsBeforeTheRenameFailsTheWrite) {

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace tallimo {
 
 // An ordinary user without a home or a login, for the tests that must see
@@ -49,8 +51,13 @@ public:
 
     // Runs work in a child process as this user and gives what it returned;
     // an empty text means all went as expected, anything else says what did
-    // not.
+    // not. The child has a home folder of its own, removed afterwards, where
+    // the program keeps its state.
     std::string run(const std::function<std::string()>& work) const {
+        const TempFolder home;
+        if (::chown(home.root().c_str(), uid_, gid_) != 0) {
+            return "could not give the throwaway user a home";
+        }
         int channel[2];
         if (::pipe(channel) != 0) {
             return "no pipe";
@@ -63,6 +70,8 @@ public:
                 ::setresuid(uid_, uid_, uid_) != 0) {
                 answer = "could not become the throwaway user";
             } else {
+                ::setenv("HOME", home.root().c_str(), 1);
+                ::unsetenv("XDG_STATE_HOME");
                 answer = work();
             }
             [[maybe_unused]] const ssize_t written = ::write(channel[1], answer.data(), answer.size());

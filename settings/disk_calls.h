@@ -1,0 +1,36 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+
+namespace tallimo {
+
+// The calls by which the file store changes what is on disk, each answering
+// as the system call does: -1 and errno on failure. The store makes them
+// through this class so that a test can make one of them fail, or end the
+// program just before any of them.
+class DiskCalls {
+public:
+    virtual ~DiskCalls() = default;
+
+    // A new file in folder that has no name until link() gives it one
+    // (O_TMPFILE); fails where the file system cannot make such a file.
+    virtual int openUnnamed(const std::string& folder, mode_t mode);
+    // A new file under pattern, whose last six characters "XXXXXX" are made
+    // unique (mkostemp).
+    virtual int openTemporary(std::string& pattern);
+    virtual ssize_t pwrite(int fd, const char* bytes, std::size_t size, off_t offset);
+    virtual int fsync(int fd);
+    virtual int ftruncate(int fd, off_t size);
+    // Room for size bytes from the start, without changing the file's length.
+    virtual int reserve(int fd, off_t size);
+    // Gives the unnamed file fd the name path; fails when path exists.
+    virtual int link(int fd, const std::string& path);
+    // flags: 0 or RENAME_NOREPLACE.
+    virtual int rename(const std::string& from, const std::string& to, unsigned flags);
+    virtual int unlink(const std::string& path);
+};
+
+} // namespace tallimo

@@ -1,0 +1,188 @@
+#include "settings/posix_file.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <memory>
+#include <system_error>
+
+#include "settings/disk_calls.h"
+#include "settings/local_path.h"
+
+namespace tallimo {
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+FileDescriptor::~FileDescriptor() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+int FileDescriptor::release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+}
+
+namespace PosixFile {
+namespace {
+
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+} // namespace
+
+std::u16string ReasonOf(int error) {
+    return LocalPath::FromBytes(std::make_error_code(static_cast<std::errc>(error)).message());
+}
+
+std::string HandlePath(int fd) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, fd).ptr;
+    return "/proc/self/fd/" + std::string(digits, end);
+}
+
+std::string PathOf(int fd, const std::string& given) {
+    std::string path(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(HandlePath(fd).c_str(), path.data(), path.size());
+    if (length > 0 && static_cast<std::size_t>(length) < path.size()) {
+        path.resize(static_cast<std::size_t>(length));
+        return path;
+    }
+    const std::unique_ptr<char, decltype(&::free)> resolved(::realpath(given.c_str(), nullptr), &::free);
+    return resolved ? std::string(resolved.get()) : given;
+}
+
+int Reopen(int handle, const std::string& path, int flags) {
+    const int fd = ::open(HandlePath(handle).c_str(), flags | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0 || errno != ENOENT) {
+        return fd;
+    }
+    if (::access("/proc/self/fd", F_OK) == 0) {
+        errno = ENOENT;
+        return -1;
+    }
+    FileDescriptor byName(::open(path.c_str(), flags | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    struct stat wanted {};
+    struct stat found {};
+    if (byName.get() < 0 || ::fstat(handle, &wanted) != 0 || ::fstat(byName.get(), &found) != 0) {
+        return -1;
+    }
+    if (wanted.st_dev != found.st_dev || wanted.st_ino != found.st_ino) {
+        errno = ESTALE;
+        return -1;
+    }
+    return byName.release();
+}
+
+bool WriteAllAt(DiskCalls& calls, int fd, std::string_view bytes, off_t offset) {
+    while (!bytes.empty()) {
+        const ssize_t written = calls.pwrite(fd, bytes.data(), bytes.size(), offset);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            if (written == 0) {
+                errno = ENOSPC;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+        offset += written;
+    }
+    return true;
+}
+
+bool CopyAt(DiskCalls& calls, int from, int to, off_t begin, off_t end) {
+    std::string piece(kReadChunk, '\0');
+    for (off_t at = begin; at < end;) {
+        const auto wanted = static_cast<std::size_t>(std::min<off_t>(end - at, kReadChunk));
+        const ssize_t got = ::pread(from, piece.data(), wanted, at);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            if (got == 0) {
+                errno = EIO; // the file ended early
+            }
+            return false;
+        }
+        if (!WriteAllAt(calls, to, std::string_view(piece.data(), static_cast<std::size_t>(got)), at)) {
+            return false;
+        }
+        at += got;
+    }
+    return true;
+}
+
+ReadStatus ReadWhole(int fd, std::size_t limit, std::string& bytes) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return ReadStatus::Failed;
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > limit) {
+        return ReadStatus::TooLarge;
+    }
+    bytes.clear();
+    bytes.reserve(static_cast<std::size_t>(info.st_size) + 1);
+    for (;;) {
+        const std::size_t have = bytes.size();
+        const std::size_t chunk = std::min(kReadChunk, limit - have) + 1;
+        bytes.resize(have + chunk);
+        const ssize_t got = ::pread(fd, bytes.data() + have, chunk, static_cast<off_t>(have));
+        if (got < 0 && errno == EINTR) {
+            bytes.resize(have);
+            continue;
+        }
+        if (got < 0) {
+            bytes.clear();
+            return ReadStatus::Failed;
+        }
+        bytes.resize(have + static_cast<std::size_t>(got));
+        if (bytes.size() > limit) {
+            bytes.clear();
+            return ReadStatus::TooLarge;
+        }
+        if (got == 0) {
+            return ReadStatus::Read;
+        }
+    }
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void FlushFolder(const std::string& folder) {
+    const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0) {
+        ::fsync(fd.get());
+    }
+}
+
+} // namespace PosixFile
+} // namespace tallimo

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tallimo {
+
+class DiskCalls;
+
+// Closes a file descriptor on every way out.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor();
+
+    int get() const { return fd_; }
+    // Gives the descriptor up without closing it.
+    int release();
+
+private:
+    int fd_;
+};
+
+namespace PosixFile {
+
+// The system's text for an errno value, e.g. "No space left on device".
+std::u16string ReasonOf(int error);
+
+// The name under /proc by which the file behind a handle can be opened or
+// linked again, whatever became of the name it was opened by.
+std::string HandlePath(int fd);
+
+// The path of the file behind a handle, without links, as the system
+// gives it; where /proc is missing, the given path with its links resolved.
+std::string PathOf(int fd, const std::string& given);
+
+// Opens the file behind handle (an O_PATH handle included) again with
+// flags, without looking its name up again. Where /proc is missing, path
+// is opened instead and must still lead to the same file.
+int Reopen(int handle, const std::string& path, int flags);
+
+// Writes every byte at offset, through calls, which may take only part of
+// them at a time.
+bool WriteAllAt(DiskCalls& calls, int fd, std::string_view bytes, off_t offset);
+
+// Copies the bytes from begin to end of one file to the same place in
+// another, a piece at a time.
+bool CopyAt(DiskCalls& calls, int from, int to, off_t begin, off_t end);
+
+enum class ReadStatus { Read, TooLarge, Failed };
+
+// The whole file from its start, when it is no larger than limit bytes;
+// Failed leaves the reason in errno. The file may grow while it is read, so
+// the limit holds for what arrives, not for what fstat said.
+ReadStatus ReadWhole(int fd, std::size_t limit, std::string& bytes);
+
+// The folder part of a path: "." when it has none, "/" for a file in "/".
+std::string FolderOf(const std::string& path);
+// The name part of a path.
+std::string NameOf(const std::string& path);
+
+// A new or removed name is on disk only once its folder is.
+void FlushFolder(const std::string& folder);
+
+} // namespace PosixFile
+} // namespace tallimo

@@ -1,0 +1,70 @@
+#include "settings/unfinished_save.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "settings/disk_calls.h"
+#include "settings/file_store.h"
+#include "settings/in_place_save.h"
+#include "settings/posix_file.h"
+#include "settings/save_backup.h"
+#include "settings/settings_format.h"
+
+namespace tallimo::UnfinishedSave {
+namespace {
+
+// A save in place writes the first byte last (see OverwriteInOrder), so a
+// file it did not finish never reads as a whole settings file.
+bool readsWhole(std::string_view bytes) { return ReadSettings(bytes).outcome == ReadOutcome::Loaded; }
+
+bool readBackup(const std::string& backup, std::string& bytes) {
+    const FileDescriptor handle(::open(backup.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    const FileDescriptor file(handle.get() < 0 ? -1 : PosixFile::Reopen(handle.get(), backup, O_RDONLY));
+    return file.get() >= 0 && PosixFile::ReadWhole(file.get(), kSettingsFileLimit, bytes) == PosixFile::ReadStatus::Read;
+}
+
+void remove(DiskCalls& calls, const std::string& backup) {
+    if (calls.unlink(backup) == 0) {
+        PosixFile::FlushFolder(PosixFile::FolderOf(backup));
+    }
+}
+
+} // namespace
+
+std::optional<std::string> FindBackup(const std::string& path, const struct stat& info) {
+    for (const std::string& place : SaveBackup::PlacesFor(path)) {
+        struct stat backup {};
+        if (!place.empty() && ::lstat(place.c_str(), &backup) == 0 && S_ISREG(backup.st_mode) &&
+            (backup.st_uid == ::geteuid() || backup.st_uid == info.st_uid)) {
+            return place;
+        }
+    }
+    return std::nullopt;
+}
+
+Outcome Settle(DiskCalls& calls, const std::string& backup, const std::string& path, int fd, std::string& bytes) {
+    std::string old;
+    if (!readBackup(backup, old)) {
+        return Outcome::Unsettled;
+    }
+    if (bytes == old || readsWhole(bytes)) {
+        // Flushed first: what the file holds may not be on disk yet.
+        if (calls.fsync(fd) != 0) {
+            return Outcome::Unsettled;
+        }
+        remove(calls, backup);
+        return Outcome::Stale;
+    }
+    const FileDescriptor file(PosixFile::Reopen(fd, path, O_WRONLY));
+    if (file.get() < 0 || !OverwriteInOrder(calls, file.get(), old.size(), old.empty() ? 0 : old[0], [&] {
+            return PosixFile::WriteAllAt(calls, file.get(), std::string_view(old).substr(1), 1);
+        })) {
+        return Outcome::Unsettled;
+    }
+    remove(calls, backup);
+    bytes = std::move(old);
+    return Outcome::Restored;
+}
+
+} // namespace tallimo::UnfinishedSave
