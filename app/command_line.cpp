@@ -77,8 +77,8 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     if (!parsed) {
         result.request_ = Request::UsageError;
         result.message_ = result.reportAsked_ ? reportUsageError(parser.errorText() +
-                                                       QStringLiteral(" Try 'tallimo --help'."))
-                                    : usageError(parser.errorText());
+                                                                 QStringLiteral(" Try 'tallimo --help'."))
+                                              : usageError(parser.errorText());
         return result;
     }
     if (parser.isSet(help)) {

@@ -16,7 +16,7 @@ namespace {
 void print(const QString& line) { std::fputs(line.toLocal8Bit().constData(), stderr); }
 
 // --help, --version, --report and --compare answer on the terminal, without
-// a window system; so do a report's usage errors. Other usage errors wait for the
+// a window system; so do their usage errors. Other usage errors wait for the
 // window, which knows Qt's own options.
 std::optional<int> answerOnTheTerminal(const tallimo::CommandLine& commandLine) {
     switch (commandLine.request()) {

@@ -158,7 +158,6 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
 
     addButton_ = new QPushButton(QStringLiteral("Add..."), this);
     addButton_->setObjectName(QStringLiteral("addButton"));
-    addButton_->setAutoDefault(false);
     connect(addButton_, &QPushButton::clicked, this, &CompareWindow::askForFile);
     removeButton_ = new QPushButton(QStringLiteral("Remove"), this);
     removeButton_->setObjectName(QStringLiteral("removeButton"));
