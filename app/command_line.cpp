@@ -51,8 +51,19 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
             .arg(settableKeyList()),
         QStringLiteral("NAME=TEXT"));
     const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("With --report: prints one JSON object."));
+                                  QStringLiteral("With --report or --compare: prints one JSON object."));
     parser.addOptions({report, set, json});
+    const QCommandLineOption need(
+        QStringLiteral("need"),
+        QStringLiteral("With --report: types into the hourly box the smallest pay per hour, in whole "
+                       "cents, whose TARGET reaches AMOUNT, after the --set edits. TARGET is one of: %1.")
+            .arg(needTargetList()),
+        QStringLiteral("TARGET=AMOUNT"));
+    const QCommandLineOption compare(
+        QStringLiteral("compare"),
+        QStringLiteral("Prints the figures of each FILE side by side, on standard output; with "
+                       "--json, one JSON object whose columns are each FILE's --report --json."));
+    parser.addOptions({need, compare});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A settings file (.tlm) to open, as Open Settings would."),
                                  QStringLiteral("[FILE]"));
@@ -61,12 +72,13 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     const bool parsed = parser.parse(arguments);
     // The parser reads every argument even past an error, so a report is known here.
     const bool reporting = parser.isSet(report);
-    result.reportAsked_ = reporting;
+    const bool comparing = parser.isSet(compare);
+    result.reportAsked_ = reporting || comparing;
     if (!parsed) {
         result.request_ = Request::UsageError;
-        result.message_ = reporting ? reportUsageError(parser.errorText() +
-                                                       QStringLiteral(" Try 'tallimo --help'."))
-                                    : usageError(parser.errorText());
+        result.message_ = result.reportAsked_ ? reportUsageError(parser.errorText() +
+                                                                 QStringLiteral(" Try 'tallimo --help'."))
+                                              : usageError(parser.errorText());
         return result;
     }
     if (parser.isSet(help)) {
@@ -80,6 +92,25 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         return result;
     }
     const QStringList files = parser.positionalArguments();
+    if (comparing) {
+        QString error;
+        if (reporting) {
+            error = QStringLiteral("--compare and --report are not given together.");
+        } else if (parser.isSet(set) || parser.isSet(need)) {
+            error = QStringLiteral("--set and --need go with --report.");
+        } else if (files.isEmpty()) {
+            error = QStringLiteral("--compare needs a FILE to compare.");
+        }
+        if (!error.isEmpty()) {
+            result.request_ = Request::UsageError;
+            result.message_ = reportUsageError(error);
+            return result;
+        }
+        result.request_ = Request::Compare;
+        result.comparedFiles_ = files;
+        result.json_ = parser.isSet(json);
+        return result;
+    }
     if (files.size() > 1) {
         const QString error = QStringLiteral("One FILE at most, but %1 were given.").arg(files.size());
         result.request_ = Request::UsageError;
@@ -90,6 +121,22 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         result.request_ = Request::UsageError;
         result.message_ = usageError(QStringLiteral("--set and --json go with --report."));
         return result;
+    }
+    if (!reporting && parser.isSet(need)) {
+        result.request_ = Request::UsageError;
+        result.message_ = usageError(QStringLiteral("--need goes with --report."));
+        return result;
+    }
+    if (const QStringList needs = parser.values(need); !needs.isEmpty()) {
+        auto parsedNeed = needs.size() > 1
+                              ? std::variant<ReportNeed, QString>(QStringLiteral("--need is given once."))
+                              : parseReportNeed(needs.front());
+        if (const QString* error = std::get_if<QString>(&parsedNeed)) {
+            result.request_ = Request::UsageError;
+            result.message_ = reportUsageError(*error);
+            return result;
+        }
+        result.need_ = std::get<ReportNeed>(std::move(parsedNeed));
     }
     std::vector<ReportEdit> edits;
     for (const QString& argument : parser.values(set)) {

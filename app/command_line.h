@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/report_edit.h"
+#include "app/report_need.h"
 
 namespace tallimo {
 
@@ -21,6 +22,7 @@ public:
         Version,    // print the name and version and end
         UsageError, // print the error and the usage on standard error and end
         Report,     // print the figures of file() after reportEdits(), without a window
+        Compare,    // print the figures of comparedFiles() side by side, without a window
     };
 
     static constexpr int kUsageErrorStatus = 2;
@@ -38,8 +40,13 @@ public:
     const std::optional<QString>& file() const { return file_; }
     // The --set edits of a report, in the order given.
     const std::vector<ReportEdit>& reportEdits() const { return reportEdits_; }
-    // Whether --report was given, also beside a usage error: a report takes
-    // none of Qt's options, so its usage errors are known without a window.
+    // The pay that a report is to reach, typed into the hourly box after the edits.
+    const std::optional<ReportNeed>& need() const { return need_; }
+    // The files of --compare, in the order given.
+    const QStringList& comparedFiles() const { return comparedFiles_; }
+    // Whether --report or --compare was given, also beside a usage error: a
+    // report takes none of Qt's options, so its usage errors are known
+    // without a window.
     bool reportAsked() const { return reportAsked_; }
     // Whether the report is asked for as JSON.
     bool json() const { return json_; }
@@ -56,6 +63,8 @@ private:
     Request request_ = Request::OpenWindow;
     std::optional<QString> file_;
     std::vector<ReportEdit> reportEdits_;
+    std::optional<ReportNeed> need_;
+    QStringList comparedFiles_;
     bool reportAsked_ = false;
     bool json_ = false;
     QString message_;

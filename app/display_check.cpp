@@ -37,8 +37,8 @@ QStringList windowSystemAskedFor(const QStringList& arguments, const QProcessEnv
 }
 
 QString line(const QString& reason) {
-    return QStringLiteral("tallimo: cannot connect to a display (%1); only --help, --version and "
-                          "--report work without one\n")
+    return QStringLiteral("tallimo: cannot connect to a display (%1); only --help, --version, "
+                          "--report and --compare work without one\n")
         .arg(reason);
 }
 

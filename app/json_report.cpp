@@ -35,6 +35,14 @@ constexpr Figure kFigures[] = {
     {"save-per-week", &StateValues::SavePerWeek},
     {"save-per-month", &StateValues::SavePerMonth},
     {"save-per-year", &StateValues::SavePerYear},
+    {"hours-worked-per-year", &StateValues::HoursWorkedPerYear},
+    {"days-worked-per-year", &StateValues::DaysWorkedPerYear},
+    {"after-saving-per-week", &StateValues::AfterSavingPerWeek},
+    {"after-saving-per-month", &StateValues::AfterSavingPerMonth},
+    {"after-saving-per-year", &StateValues::AfterSavingPerYear},
+    {"before-tax", &StateValues::BeforeTax},
+    {"tax-amount", &StateValues::TaxAmount},
+    {"after-tax", &StateValues::AfterTax},
 };
 
 QJsonValue number(double value) {

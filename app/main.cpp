@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "app/command_line.h"
+#include "app/compare_report.h"
 #include "app/display_check.h"
 #include "app/report.h"
 #include "app/window_module.h"
@@ -14,8 +15,8 @@ namespace {
 
 void print(const QString& line) { std::fputs(line.toLocal8Bit().constData(), stderr); }
 
-// --help, --version and --report answer on the terminal, without a window
-// system; so do a report's usage errors. Other usage errors wait for the
+// --help, --version, --report and --compare answer on the terminal, without
+// a window system; so do their usage errors. Other usage errors wait for the
 // window, which knows Qt's own options.
 std::optional<int> answerOnTheTerminal(const tallimo::CommandLine& commandLine) {
     switch (commandLine.request()) {
@@ -24,6 +25,8 @@ std::optional<int> answerOnTheTerminal(const tallimo::CommandLine& commandLine) 
         return commandLine.answer();
     case tallimo::CommandLine::Request::Report:
         return tallimo::Report::run(commandLine);
+    case tallimo::CommandLine::Request::Compare:
+        return tallimo::CompareReport::run(commandLine);
     case tallimo::CommandLine::Request::UsageError:
         if (commandLine.reportAsked()) {
             return commandLine.answer();

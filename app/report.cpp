@@ -10,6 +10,7 @@
 #include "app/stderr_dialogs.h"
 #include "app/text_report.h"
 #include "model/calculator.h"
+#include "model/needed_pay.h"
 #include "settings/settings_commands.h"
 #include "ui/maker_notice.h"
 #include "ui/system_symbols.h"
@@ -53,6 +54,19 @@ bool print(const QByteArray& bytes) {
     return written;
 }
 
+// Types the pay per hour that reaches the need into the hourly box, as a
+// user would; false after the message when no rate reaches it.
+bool enterNeededPay(Calculator& calculator, const ReportNeed& need) {
+    const std::optional<std::int64_t> cents = FindNeededPay(calculator, need.target, need.amount);
+    if (!cents) {
+        const QString line = QStringLiteral("tallimo: --need %1: no pay per hour reaches it\n").arg(need.argument);
+        std::fputs(line.toLocal8Bit().constData(), stderr);
+        return false;
+    }
+    calculator.assign(Field::PayPerHour, RateText(*cents));
+    return true;
+}
+
 } // namespace
 
 int Report::run(const CommandLine& commandLine) {
@@ -63,9 +77,19 @@ int Report::run(const CommandLine& commandLine) {
         return kFailureStatus;
     }
     apply(calculator, commandLine.reportEdits());
+    if (const std::optional<ReportNeed>& need = commandLine.need(); need && !enterNeededPay(calculator, *need)) {
+        return kFailureStatus;
+    }
     const QByteArray bytes = commandLine.json() ? JsonReport::write(calculator, commandLine.file())
                                                 : TextReport::write(calculator).toLocal8Bit();
     return print(bytes) ? 0 : kFailureStatus;
 }
+
+bool Report::startAndLoad(Calculator& calculator, const std::optional<QString>& file) {
+    startUp(calculator);
+    return !file || load(calculator, *file);
+}
+
+bool Report::printReport(const QByteArray& bytes) { return print(bytes); }
 
 } // namespace tallimo

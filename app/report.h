@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
 #include "app/command_line.h"
+#include "model/calculator.h"
 
 namespace tallimo {
 
@@ -16,6 +22,13 @@ public:
     // message (or a failure to write) on standard error, nothing on standard
     // output, and gives kFailureStatus.
     static int run(const CommandLine& commandLine);
+
+    // Starts the calculator as the window does and loads file into it as
+    // Open Settings does; false after the load's message on standard error.
+    static bool startAndLoad(Calculator& calculator, const std::optional<QString>& file);
+    // Prints the bytes on standard output; false after a message on standard
+    // error when they do not reach their reader.
+    static bool printReport(const QByteArray& bytes);
 };
 
 } // namespace tallimo

@@ -1,10 +1,13 @@
-// Speed of the pay model: one keystroke's whole propagation, and reading
-// numbers from long texts. Run by hand: build/bench/model_bench
+// Speed of the pay model: one keystroke's whole propagation, reading numbers
+// from long texts, and the search for the pay needed. Run by hand: build/bench/model_bench
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "model/calculator.h"
+#include "model/comparison_table.h"
+#include "model/needed_pay.h"
 
 namespace {
 
@@ -93,6 +96,44 @@ void BM_FormatPattern(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FormatPattern);
+
+// The pay per hour needed for an after-tax pay per month: a calculator of
+// its own, then one rate typed after another until one cent is left.
+void BM_FindNeededPay(benchmark::State& state) {
+    Calculator calc;
+    calc.StartUp();
+    double amount = 3500;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tallimo::FindNeededPay(calc, tallimo::PayTarget::AfterTaxPerMonth, amount));
+        amount += 0.01;
+    }
+}
+BENCHMARK(BM_FindNeededPay)->Unit(benchmark::kMicrosecond);
+
+// A target no rate reaches: every doubling up to the highest rate.
+void BM_FindNeededPayUnreachable(benchmark::State& state) {
+    Calculator calc;
+    calc.StartUp();
+    calc.assign(Field::TaxRate, u"100");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tallimo::FindNeededPay(calc, tallimo::PayTarget::AfterTaxPerMonth, 3500));
+}
+BENCHMARK(BM_FindNeededPayUnreachable)->Unit(benchmark::kMicrosecond);
+
+// What the Compare window does after each keystroke in the main window: the
+// table of four situations with the pay needed for each.
+void BM_ComparisonTableOfFour(benchmark::State& state) {
+    Calculator calcs[4];
+    std::vector<tallimo::ComparedSituation> situations;
+    for (int i = 0; i < 4; ++i) {
+        calcs[i].StartUp();
+        calcs[i].assign(Field::HoursPerDay, std::u16string(1, static_cast<char16_t>(u'5' + i)));
+        situations.push_back({u"situation", &calcs[i]});
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tallimo::ComparisonTable(situations, 3500).cell(0, 0));
+}
+BENCHMARK(BM_ComparisonTableOfFour)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

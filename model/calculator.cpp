@@ -120,6 +120,8 @@ void Calculator::Recalculate() {
     s.DaysPerMonth = R(s.DaysPerYear / 12);
     s.NetWeeks = weeks - HolidayWeeks;
     s.FreeDaysPerYear = R((weeks * 7) - (s.NetWeeks * daysPerWeek));
+    s.HoursWorkedPerYear = s.HoursPerYear;
+    s.DaysWorkedPerYear = s.DaysPerYear;
 
     // The statistics text: twelve lines and one empty line after the sixth.
     std::u16string StatText;
@@ -170,19 +172,27 @@ void Calculator::Recalculate() {
     s.SavePerWeek = R(valueOf(Field::SavingPerWeek));
     s.SavePerMonth = R(s.SavePerWeek * (s.WeeksPerYear / 12));
     s.SavePerYear = R(s.SavePerWeek * s.WeeksPerYear);
-    assign(Field::PayPerWeekAfterSaving, u" " + FigureText(s.PayPerWeek - s.SavePerWeek));
-    assign(Field::PayPerMonthAfterSaving, u" " + FigureText(s.PayPerMonth - s.SavePerMonth));
-    assign(Field::PayPerYearAfterSaving, u" " + FigureText(s.PayPerYear - s.SavePerYear));
+    s.AfterSavingPerWeek = s.PayPerWeek - s.SavePerWeek;
+    s.AfterSavingPerMonth = s.PayPerMonth - s.SavePerMonth;
+    s.AfterSavingPerYear = s.PayPerYear - s.SavePerYear;
+    assign(Field::PayPerWeekAfterSaving, u" " + FigureText(s.AfterSavingPerWeek));
+    assign(Field::PayPerMonthAfterSaving, u" " + FigureText(s.AfterSavingPerMonth));
+    assign(Field::PayPerYearAfterSaving, u" " + FigureText(s.AfterSavingPerYear));
 
     // Annual salary and tax. With Off Tax the yearly saving of this run comes
     // off the taxable pay; PayPerYear itself stays the full yearly pay.
-    const double TaxablePay = offTax_ ? s.PayPerYear - s.SavePerYear : s.PayPerYear;
-    assign(Field::BeforeTax, FormatPattern(TaxablePay, kPatternGrouped, symbols_));
+    s.BeforeTax = offTax_ ? s.PayPerYear - s.SavePerYear : s.PayPerYear;
+    assign(Field::BeforeTax, FormatPattern(s.BeforeTax, kPatternGrouped, symbols_));
     const double TaxRate = valueOf(Field::TaxRate);
-    const double TaxAmount = (TaxablePay / 100) * TaxRate;
-    assign(Field::AfterTax, u" " + FormatPattern(TaxablePay - TaxAmount, kPatternGrouped, symbols_));
+    s.TaxAmount = (s.BeforeTax / 100) * TaxRate;
+    s.AfterTax = s.BeforeTax - s.TaxAmount;
+    assign(Field::AfterTax, u" " + FormatPattern(s.AfterTax, kPatternGrouped, symbols_));
     setCaption(Caption::TaxAmount,
-               u"(" + FormatPattern(TaxAmount, kPatternGrouped, symbols_) + u")");
+               u"(" + FormatPattern(s.TaxAmount, kPatternGrouped, symbols_) + u")");
+    s.AfterTaxPerMonth = s.AfterTax / 12;
+    s.AfterTaxPerHourWorked = std::nullopt;
+    if (s.HoursWorkedPerYear > 0)
+        s.AfterTaxPerHourWorked = s.AfterTax / s.HoursWorkedPerYear;
 
     // The first run after a load or save marks the title.
     if (markPending_)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,8 +11,9 @@
 
 namespace tallimo {
 
-// Figures kept beside the fields, set by Recalculate and read by it and by
-// ShowPayments and ShowSavings. Never stored in a settings file.
+// Figures kept beside the fields, set by Recalculate and read by it, by
+// ShowPayments and ShowSavings, and by whoever shows the figures as numbers.
+// Never stored in a settings file.
 struct StateValues {
     double HoursPerWeek = 0;
     double HoursPerMonth = 0;
@@ -29,6 +31,24 @@ struct StateValues {
     double SavePerWeek = 0;
     double SavePerMonth = 0;
     double SavePerYear = 0;
+
+    // The working hours and days of the year left after the holidays, as the
+    // statistics show them.
+    double HoursWorkedPerYear = 0;
+    double DaysWorkedPerYear = 0;
+    // The pay after saving, with its sign, behind its three boxes.
+    double AfterSavingPerWeek = 0;
+    double AfterSavingPerMonth = 0;
+    double AfterSavingPerYear = 0;
+    // The annual salary: the pay before tax (less the yearly saving with Off
+    // Tax), the tax on it and what is left, behind their boxes.
+    double BeforeTax = 0;
+    double TaxAmount = 0;
+    double AfterTax = 0;
+    double AfterTaxPerMonth = 0;
+    // What is left after tax for each hour worked after the holidays; none
+    // when no hour is worked.
+    std::optional<double> AfterTaxPerHourWorked;
 };
 
 // Told of every change that the model makes, so that a window can mirror it.

@@ -1,7 +1,9 @@
-// Takes the README's pictures of the two windows: starts the real main window
-// and About window, lets each draw itself and saves what it shows.
+// Takes the README's pictures of the windows: starts the real main window,
+// Compare window and About window, lets each draw itself and saves what it
+// shows.
 //
-//     tallimo_screenshots <folder>     writes main-window.png and about-window.png
+//     tallimo_screenshots <folder>     writes main-window.png, compare-window.png
+//                                      and about-window.png
 //                                      (the build's target tallimo_screenshot_files
 //                                      writes into docs/)
 //
@@ -11,20 +13,25 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QWidget>
 
 #include <functional>
 
 #include "model/number_text.h"
+#include "settings/settings_format.h"
 #include "tools/tool_support.h"
 #include "ui/app_font.h"
+#include "ui/compare_window.h"
 #include "ui/main_window.h"
 #include "ui/about_window.h"
 
@@ -69,6 +76,55 @@ bool saveWithFileMenu(tallimo::MainWindow& window, const QString& folder)
                                    QStringLiteral("main-window-menu.png"));
 }
 
+// Saves a settings file of an offer: the start-up figures with these boxes
+// typed in. Gives its path, or nothing when it could not be written.
+QString saveOffer(const QString& folder, const QString& name,
+                  std::initializer_list<std::pair<tallimo::Field, std::u16string_view>> typed)
+{
+    tallimo::Calculator offer;
+    offer.StartUp();
+    for (const auto& [field, text] : typed) {
+        offer.assign(field, text);
+    }
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile file(path);
+    const std::string bytes = tallimo::WriteSettings(offer);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        QTextStream(stderr) << "cannot write " << path << '\n';
+        return {};
+    }
+    return path;
+}
+
+// The Compare window with the main window's figures beside two offers and
+// the pay needed for 3,500 a month after tax.
+bool saveCompareWindow(tallimo::MainWindow& mainWindow, const QString& folder)
+{
+    const QTemporaryDir offers;
+    tallimo::CompareWindow* compare = mainWindow.showCompare();
+    for (const QString& path :
+         {saveOffer(offers.path(), QStringLiteral("Offer A.tlm"),
+                    {{tallimo::Field::PayPerYear, u"78000"}, {tallimo::Field::TaxRate, u"32"}}),
+          saveOffer(offers.path(), QStringLiteral("Offer B part time.tlm"),
+                    {{tallimo::Field::DaysPerWeek, u"4"}, {tallimo::Field::PayPerHour, u"46.5"},
+                     {tallimo::Field::HolidaysPerYear, u"28"}, {tallimo::Field::TaxRate, u"27"}})}) {
+        // A file that is not there would stop here with a message box.
+        if (path.isEmpty() || !compare->addFile(path.toStdU16String())) {
+            QTextStream(stderr) << "the Compare window refused " << path << '\n';
+            return false;
+        }
+    }
+    compare->wantedBox()->setText(QStringLiteral("3500"));
+    if (!waitUntil([&] { return compare->isActiveWindow(); })) {
+        QTextStream(stderr) << "the Compare window did not become active\n";
+        return false;
+    }
+    const bool saved = saveWindow(*compare, folder, QStringLiteral("compare-window.png"));
+    compare->close();
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -88,6 +144,8 @@ int main(int argc, char* argv[])
     if (QGuiApplication::platformName() != QStringLiteral("offscreen")) {
         saved = saveWithFileMenu(mainWindow, folder) && saved;
     }
+
+    saved = saveCompareWindow(mainWindow, folder) && saved;
 
     tallimo::AboutWindow* about = tallimo::AboutWindow::showAbout();
     // The About text is filled in when the window turns active.

@@ -113,6 +113,7 @@ void FieldBinding::showPending() {
         pendingOffTax_ = false;
         showOffTax();
     }
+    emit changesShown();
 }
 
 void FieldBinding::showField(Field field) {

@@ -46,6 +46,10 @@ public:
     // The window caption as Qt takes it, where "[*]" is a placeholder.
     static QString windowTitleText(const std::u16string& caption);
 
+signals:
+    // The controls show the calculator's figures after a change.
+    void changesShown();
+
 private:
     // Runs one user change through the calculator, then shows its results.
     template <typename Change>

@@ -10,6 +10,7 @@
 
 #include "ui/app_font.h"
 #include "ui/banner_picture.h"
+#include "ui/compare_window.h"
 #include "ui/field_binding.h"
 #include "ui/fixed_size_release.h"
 #include "ui/main_window_accessibility.h"
@@ -52,7 +53,8 @@ MainWindow::MainWindow(Dialogs* dialogs, RegionalSymbols symbols)
     : ownDialogs_(qtDialogsUnless(dialogs, this)),
       dialogs_(dialogs != nullptr ? *dialogs : *ownDialogs_),
       calculator_(std::move(symbols)),
-      commands_(calculator_, dialogs_) {
+      commands_(calculator_, dialogs_),
+      givenDialogs_(dialogs) {
     // A fixed border with minimize and close buttons, no maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -74,6 +76,7 @@ MainWindow::MainWindow(Dialogs* dialogs, RegionalSymbols symbols)
     connect(menu_.openSettings, &QAction::triggered, this,
             [this] { binding_->runAsOneChange([this] { commands_.openSettings(); }); });
     connect(menu_.saveSettings, &QAction::triggered, this, [this] { commands_.saveSettings(); });
+    connect(menu_.compareSettings, &QAction::triggered, this, &MainWindow::showCompare);
     connect(menu_.exit, &QAction::triggered, this, &QWidget::close);
     connect(menu_.about, &QAction::triggered, this, &MainWindow::showAbout);
     connect(widgets_.banner, &BannerPicture::clicked, this, &MainWindow::showAbout);
@@ -92,12 +95,25 @@ MainWindow::MainWindow(Dialogs* dialogs, RegionalSymbols symbols)
     centreOnScreen();
 }
 
-MainWindow::~MainWindow() = default;
+// The Compare window reads the calculator, which goes before the window's
+// children do.
+MainWindow::~MainWindow() { delete compare_.data(); }
 
 void MainWindow::showAbout() { AboutWindow::showAbout(); }
 
 void MainWindow::openSettingsFile(const QString& path) {
     binding_->runAsOneChange([this, &path] { commands_.openSettingsFile(path.toStdU16String()); });
+}
+
+CompareWindow* MainWindow::showCompare() {
+    if (compare_.isNull()) {
+        compare_ = new CompareWindow(calculator_, givenDialogs_, nullptr, this);
+        connect(binding_.get(), &FieldBinding::changesShown, compare_, &CompareWindow::followMainWindow);
+    }
+    compare_->show();
+    compare_->raise();
+    compare_->activateWindow();
+    return compare_;
 }
 
 void MainWindow::startUp() {
@@ -119,6 +135,10 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 bool MainWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
+    // The Compare window shows this window's figures: it closes with it.
+    if (event->type() == QEvent::Close && event->isAccepted() && !compare_.isNull()) {
+        compare_->close();
+    }
     // The icon belongs to the window's frame, not to its content: its
     // pictures are decoded once the first content has been painted, so that
     // they do not delay the window's first appearance.

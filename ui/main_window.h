@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -13,6 +14,7 @@
 
 namespace tallimo {
 
+class CompareWindow;
 class FieldBinding;
 
 // The main window: the calculator's fields in four groups, the banner, the
@@ -40,6 +42,10 @@ public:
     // program starts.
     void openSettingsFile(const QString& path);
 
+    // Shows the Compare Settings window (one for the window), as the File
+    // menu does; it follows the window's figures while it is open.
+    CompareWindow* showCompare();
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -55,6 +61,9 @@ private:
     MainWindowWidgets widgets_;
     MainWindowMenu menu_;
     std::unique_ptr<FieldBinding> binding_;
+    // Dialogs given by the caller, which the Compare window asks too.
+    Dialogs* givenDialogs_ = nullptr;
+    QPointer<CompareWindow> compare_;
     bool shownBefore_ = false;
     bool iconAsked_ = false;
 };

@@ -31,6 +31,7 @@ MainWindowMenu MainWindowMenu::build(QMenuBar& bar) {
     menu.file->addSeparator()->setObjectName(QStringLiteral("dummy01"));
     menu.saveSettings = addCommand(menu.file, "FileSave", "Save Settings");
     menu.saveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    menu.compareSettings = addCommand(menu.file, "FileCompare", "Compare Settings");
     menu.file->addSeparator()->setObjectName(QStringLiteral("dummy02"));
     menu.exit = addCommand(menu.file, "Exit", "Exit");
 

@@ -84,8 +84,8 @@ TEST_P(NoAnswerTable, NamesWhatWasAskedFor) {
     const NoAnswerCase& c = GetParam();
     const QStringList arguments = QStringList{QStringLiteral("tallimo")} + c.arguments;
     EXPECT_EQ(DisplayCheck::noAnswer(arguments, environmentOf(c.environment)),
-              QStringLiteral("tallimo: cannot connect to a display (%1); only --help, --version and --report "
-                             "work without one\n")
+              QStringLiteral("tallimo: cannot connect to a display (%1); only --help, --version, --report "
+                             "and --compare work without one\n")
                   .arg(QLatin1String(c.reason)));
 }
 
@@ -223,7 +223,7 @@ TEST(NoDisplay, QtsPluginDebuggingStillShows) {
     EXPECT_TRUE(run.err.contains(QLatin1String("qt.qpa.xcb: could not connect to display")))
         << run.err.toStdString();
     EXPECT_TRUE(run.err.endsWith(QLatin1String("(no window system answers for DISPLAY=:7913); only --help, "
-                                               "--version and --report work without one\n")))
+                                               "--version, --report and --compare work without one\n")))
         << run.err.toStdString();
 }
 

@@ -96,7 +96,8 @@ TEST_F(NoDisplayGuardDeathTest, QtsFailureForWantOfAWindowSystemEndsInTheProgram
         testing::ExitedWithCode(1),
         testing::AllOf(testing::StartsWith("qt.qpa.xcb: could not connect to display\n"),
                        testing::EndsWith("tallimo: cannot connect to a display (no window system answers for "
-                                         "DISPLAY=:7913); only --help, --version and --report work without one\n"),
+                                         "DISPLAY=:7913); only --help, --version, --report and --compare work "
+                                         "without one\n"),
                        testing::Not(testing::HasSubstr("no Qt platform plugin"))));
 }
 

@@ -159,6 +159,13 @@ TEST_P(ReportTable, JsonHoldsWhatTheWindowShowsAndTheModelsFigures) {
         {"pay-per-month", state.PayPerMonth},     {"pay-per-year", state.PayPerYear},
         {"free-days-per-year", state.FreeDaysPerYear}, {"save-per-week", state.SavePerWeek},
         {"save-per-month", state.SavePerMonth},   {"save-per-year", state.SavePerYear},
+        {"hours-worked-per-year", state.HoursWorkedPerYear},
+        {"days-worked-per-year", state.DaysWorkedPerYear},
+        {"after-saving-per-week", state.AfterSavingPerWeek},
+        {"after-saving-per-month", state.AfterSavingPerMonth},
+        {"after-saving-per-year", state.AfterSavingPerYear},
+        {"before-tax", state.BeforeTax},          {"tax-amount", state.TaxAmount},
+        {"after-tax", state.AfterTax},
     };
     EXPECT_EQ(figures.size(), static_cast<qsizetype>(std::size(expected)));
     for (const auto& [key, value] : expected) {

@@ -194,6 +194,59 @@ TEST_F(RecalculateTest, OffTaxTakesThisRunsYearlySavingOffTheTaxablePay) {
     EXPECT_EQ(calc.text(Field::BeforeTax), u"72,280.00");
 }
 
+// The figures behind the after-saving boxes and the salaries are kept as
+// numbers, each the very number its text is written from.
+struct SalaryFigures {
+    const char* name;
+    std::u16string_view savingPerWeek;
+    bool offTax;
+    std::u16string_view hoursPerDay;
+    double afterSavingPerMonth;
+    double beforeTax;
+    double taxAmount;
+    double hoursWorked;
+    std::optional<double> afterTaxPerHourWorked;
+};
+
+class SalaryFiguresTable : public RecalculateTest, public ::testing::WithParamInterface<SalaryFigures> {};
+
+TEST_P(SalaryFiguresTable, AreKeptAsTheNumbersTheirTextsShow) {
+    const SalaryFigures& c = GetParam();
+    set(Field::HoursPerDay, c.hoursPerDay);
+    set(Field::SavingPerWeek, c.savingPerWeek);
+    calc.setOffTax(c.offTax);
+    calc.Recalculate();
+    const StateValues& s = calc.state();
+    EXPECT_EQ(s.AfterSavingPerMonth, c.afterSavingPerMonth);
+    EXPECT_EQ(s.BeforeTax, c.beforeTax);
+    EXPECT_EQ(s.TaxAmount, c.taxAmount);
+    EXPECT_EQ(s.AfterTax, c.beforeTax - c.taxAmount);
+    EXPECT_EQ(s.AfterTaxPerMonth, (c.beforeTax - c.taxAmount) / 12);
+    EXPECT_EQ(s.HoursWorkedPerYear, c.hoursWorked);
+    EXPECT_EQ(s.AfterTaxPerHourWorked, c.afterTaxPerHourWorked);
+    // Each text is written from its number.
+    const RegionalSymbols& symbols = calc.symbols();
+    EXPECT_EQ(calc.text(Field::PayPerMonthAfterSaving), u" " + FigureText(s.AfterSavingPerMonth));
+    EXPECT_EQ(calc.text(Field::BeforeTax), FormatPattern(s.BeforeTax, kPatternGrouped, symbols));
+    EXPECT_EQ(calc.text(Field::AfterTax), u" " + FormatPattern(s.AfterTax, kPatternGrouped, symbols));
+    EXPECT_EQ(calc.caption(Caption::TaxAmount),
+              u"(" + FormatPattern(s.TaxAmount, kPatternGrouped, symbols) + u")");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SalaryFiguresTable,
+    ::testing::Values(
+        SalaryFigures{"StartUp", u"0", false, u"7", 6066.67, 72800, 21840, 1645, 50960.0 / 1645},
+        // Off Tax takes the yearly saving of 520 off the pay before tax.
+        SalaryFigures{"OffTax", u"10", true, u"7", 6066.67 - 43.33, 72280, 72280.0 / 100 * 30, 1645,
+                      (72280 - 72280.0 / 100 * 30) / 1645},
+        // The pay after saving keeps its sign as a number.
+        SalaryFigures{"SavingAbovePay", u"1500", false, u"7", 6066.67 - 6500, 72800, 21840, 1645,
+                      50960.0 / 1645},
+        // Without an hour worked there is no after-tax figure per hour.
+        SalaryFigures{"NoHourWorked", u"0", false, u"0", 0, 0, 0, 0, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RecalculateTest, PendingMarkIsAppendedOnceToTheTitle) {
     calc.SetTitle(u"pay.tlm");
     calc.markTitleOnNextRecalculation();

@@ -1,5 +1,8 @@
 #include "calculator_invariants.h"
 
+#include <cmath>
+#include <utility>
+
 #include "settings/windows_1252.h"
 #include "support/printable.h"
 
@@ -55,6 +58,27 @@ std::optional<std::string> BrokenInvariant(const Calculator& calculator) {
     const std::u16string taxAmount = u"(" + FormatPattern(tax, kPatternGrouped, symbols) + u")";
     if (calculator.caption(Caption::TaxAmount) != taxAmount) {
         return mismatch("the tax amount", calculator.caption(Caption::TaxAmount), taxAmount);
+    }
+    // The figures kept as numbers are the very numbers the texts are written from.
+    const std::pair<const char*, std::pair<double, double>> kept[] = {
+        {"after saving per week", {s.AfterSavingPerWeek, afterSaving[0]}},
+        {"after saving per month", {s.AfterSavingPerMonth, afterSaving[1]}},
+        {"after saving per year", {s.AfterSavingPerYear, afterSaving[2]}},
+        {"before tax", {s.BeforeTax, taxable}},
+        {"tax amount", {s.TaxAmount, tax}},
+        {"after tax", {s.AfterTax, taxable - tax}},
+        {"after tax per month", {s.AfterTaxPerMonth, (taxable - tax) / 12}},
+    };
+    for (const auto& [what, figures] : kept) {
+        const bool same = figures.first == figures.second ||
+                          (std::isnan(figures.first) && std::isnan(figures.second));
+        if (!same) {
+            return std::string("the number kept for ") + what + " is " + Printable(FigureText(figures.first)) +
+                   " where the figures give " + Printable(FigureText(figures.second));
+        }
+    }
+    if (s.AfterTaxPerHourWorked.has_value() != (s.HoursWorkedPerYear > 0)) {
+        return "an after-tax figure per hour worked is kept without hours worked, or none with them";
     }
     return std::nullopt;
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <span>
+
+#include "app/command_line.h"
+#include "model/comparison_table.h"
+
+namespace tallimo {
+
+// tallimo --compare: the figures of several settings files side by side,
+// each file loaded into a calculator of its own as Open Settings loads it.
+// As text, the rows of the Compare window under each file's name; as JSON,
+// an object whose "columns" hold, for each file in order, what --report
+// --json prints for it and its "derived" figures. Needs no display.
+class CompareReport {
+public:
+    // Prints the comparison on standard output and gives 0; or prints the
+    // first failing file's message on standard error, nothing on standard
+    // output, and gives Report::kFailureStatus.
+    static int run(const CommandLine& commandLine);
+
+    // The table laid out in columns: the captions right-aligned, then each
+    // situation's figures right-aligned under its name, with the difference
+    // to the first after them.
+    static QString text(const ComparisonTable& table);
+
+    // The JSON object of the files' situations; files names each situation's file.
+    static QByteArray json(std::span<const ComparedSituation> situations, const QStringList& files);
+};
+
+} // namespace tallimo

@@ -1,0 +1,70 @@
+#include "app/report_need.h"
+
+#include <QStringList>
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace tallimo {
+namespace {
+
+struct TargetName {
+    const char* name;
+    PayTarget target;
+};
+
+// The names are part of the program's interface to scripts, so they never change.
+constexpr TargetName kTargets[] = {
+    {"after-tax-month", PayTarget::AfterTaxPerMonth},
+    {"after-tax-year", PayTarget::AfterTaxPerYear},
+    {"before-tax-year", PayTarget::BeforeTaxPerYear},
+    {"after-saving-month", PayTarget::AfterSavingPerMonth},
+};
+
+// The whole text as a finite number, or nothing.
+std::optional<double> amountOf(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    const char* begin = bytes.constData();
+    const char* end = begin + bytes.size();
+    double amount = 0;
+    const auto [stop, error] = std::from_chars(begin, end, amount, std::chars_format::fixed);
+    if (error != std::errc() || stop != end || bytes.isEmpty() || !std::isfinite(amount)) {
+        return std::nullopt;
+    }
+    return amount;
+}
+
+} // namespace
+
+QString needTargetList() {
+    QStringList names;
+    for (const TargetName& target : kTargets) {
+        names << QLatin1String(target.name);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+std::variant<ReportNeed, QString> parseReportNeed(const QString& argument) {
+    const qsizetype equals = argument.indexOf(QLatin1Char('='));
+    const QString targets = QStringLiteral("; the targets are ") + needTargetList();
+    if (equals < 0) {
+        return QStringLiteral("--need '%1' is not TARGET=AMOUNT").arg(argument) + targets;
+    }
+    const QString name = argument.left(equals);
+    const QString amountText = argument.mid(equals + 1);
+    for (const TargetName& target : kTargets) {
+        if (name != QLatin1String(target.name)) {
+            continue;
+        }
+        const std::optional<double> amount = amountOf(amountText);
+        if (!amount) {
+            return QStringLiteral("--need '%1': '%2' is not an amount such as 2500 or 2500.50")
+                .arg(argument, amountText);
+        }
+        return ReportNeed{target.target, *amount, argument};
+    }
+    return QStringLiteral("--need '%1' names no target").arg(argument) + targets;
+}
+
+} // namespace tallimo

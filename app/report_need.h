@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <variant>
+
+#include "model/needed_pay.h"
+
+namespace tallimo {
+
+// The --need TARGET=AMOUNT of the report's command line: the pay per hour
+// that reaches AMOUNT in the figure TARGET is typed into the hourly box.
+struct ReportNeed {
+    PayTarget target = PayTarget::AfterTaxPerMonth;
+    double amount = 0;
+    QString argument; // as given, for the message when no rate reaches it
+
+    bool operator==(const ReportNeed&) const = default;
+};
+
+// Reads the TARGET=AMOUNT of --need. AMOUNT is a plain number with "." as the
+// point, as in the pay boxes. The error names the argument, and the targets
+// when TARGET is none of them.
+std::variant<ReportNeed, QString> parseReportNeed(const QString& argument);
+
+// "after-tax-month, after-tax-year, before-tax-year, after-saving-month"
+QString needTargetList();
+
+} // namespace tallimo

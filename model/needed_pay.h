@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "model/calculator.h"
+
+namespace tallimo {
+
+// A figure that a pay per hour is wanted for.
+enum class PayTarget : std::uint8_t {
+    AfterTaxPerMonth,    // the salary after tax, over twelve months
+    AfterTaxPerYear,     // the salary after tax
+    BeforeTaxPerYear,    // the salary before tax (less the yearly saving with Off Tax)
+    AfterSavingPerMonth, // the monthly pay after saving
+};
+
+// That figure as the calculator keeps it.
+double TargetFigure(const StateValues& state, PayTarget target);
+
+// The highest pay per hour the search tries, in cents: far above any pay, and
+// low enough that every rate up to it is a whole number of cents in a double.
+inline constexpr std::int64_t kHighestRateCents = 10'000'000'000'000;
+
+// The smallest pay per hour in whole cents, from 0 up, whose target figure
+// is at least amount when it is typed into the hourly box of a calculator in
+// the situation's working time, saving, Off Tax and tax rate. The situation
+// itself is left as it is: the rates are tried in a calculator of their own.
+// Nothing when no rate up to kHighestRateCents reaches the amount, or when
+// the figure of the rate that would is beyond the range of a number.
+std::optional<std::int64_t> FindNeededPay(const Calculator& situation, PayTarget target, double amount);
+
+// The text typed into the hourly box for a rate in cents, as the program
+// writes a pay figure ("23.41", ".05").
+std::u16string RateText(std::int64_t cents);
+
+} // namespace tallimo

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QUrl>
+
+#include "settings/settings_format.h"
+#include "support/temp_folder.h"
+#include "ui/compare_window.h"
+#include "widget_test_support.h"
+
+// The Compare window on its own: files added, refused, dropped and removed,
+// its keyboard and its names for assistive tools, its life beside the main
+// window. Its figures against the command line: tests/app/compare_test.cpp.
+namespace tallimo::test {
+namespace {
+
+class CompareWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        QApplication::setQuitOnLastWindowClosed(false);
+        for (const auto& [name, hours] : {std::pair{"seven.tlm", u"7"}, std::pair{"eight.tlm", u"8"},
+                                          std::pair{"nine.tlm", u"9"}, std::pair{"ten.tlm", u"10"}}) {
+            Calculator calculator;
+            calculator.StartUp();
+            calculator.assign(Field::HoursPerDay, hours);
+            ASSERT_TRUE(folder.write(name, WriteSettings(calculator)));
+        }
+        ASSERT_TRUE(folder.write("damaged.tlm", "TLM.settings\r\nVersion:001003\r\n 1 \r\n 55 \r\n"));
+        ASSERT_TRUE(folder.write("notes.tlm", "Dear diary\r\n"));
+        ASSERT_NO_FATAL_FAILURE(showActive(*mainWindow));
+        compare = mainWindow->showCompare();
+        // The window system activates it first, the application a moment later.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return compare->isActiveWindow(); }));
+    }
+
+    std::u16string path(const char* name) const { return folder.path16(name); }
+
+    QString heading(int column) const { return compare->tableView()->horizontalHeaderItem(column)->text(); }
+
+    void clickCell(int row, int column) const {
+        QTableWidget* view = compare->tableView();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualItemRect(view->item(row, column)).center());
+    }
+
+    TempFolder folder;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> mainWindow = makeMainWindow(&dialogs);
+    CompareWindow* compare = nullptr;
+};
+
+TEST_F(CompareWindowTest, StartsWithThisWindowAlone) {
+    EXPECT_EQ(compare->windowTitle(), QStringLiteral("Compare Settings"));
+    ASSERT_EQ(compare->tableView()->columnCount(), 1);
+    EXPECT_EQ(heading(0), QStringLiteral("This window"));
+    EXPECT_EQ(compare->tableView()->item(3, 0)->text(), QStringLiteral("40.00"));
+    EXPECT_FALSE(compare->removeButton()->isEnabled());
+    // One Compare window for the main window.
+    EXPECT_EQ(mainWindow->showCompare(), compare);
+}
+
+// A file that cannot be loaded is refused with the message that Open
+// Settings gives for it, and the other columns stay.
+TEST_F(CompareWindowTest, RefusesAFileWithTheMessageOfOpenSettings) {
+    ASSERT_TRUE(compare->addFile(path("eight.tlm")));
+    for (const char* name : {"damaged.tlm", "notes.tlm", "missing.tlm"}) {
+        SCOPED_TRACE(name);
+        dialogs.messages.clear();
+        dialogs.openAnswer = path(name);
+        QTest::mouseClick(compare->addButton(), Qt::LeftButton);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        const ScriptedDialogs::Message refused = dialogs.messages.front();
+
+        // The main window's Open Settings on the same file.
+        dialogs.messages.clear();
+        mainWindow->menu().openSettings->trigger();
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(refused, dialogs.messages.front());
+
+        EXPECT_EQ(compare->tableView()->columnCount(), 2);
+        EXPECT_EQ(heading(1), QStringLiteral("eight.tlm"));
+    }
+}
+
+TEST_F(CompareWindowTest, CancellingAddAddsNothing) {
+    dialogs.openAnswer.reset();
+    QTest::mouseClick(compare->addButton(), Qt::LeftButton);
+    EXPECT_EQ(dialogs.openAsked, 1);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(compare->tableView()->columnCount(), 1);
+}
+
+// Dropped settings files are added in order, up to four columns; other
+// files are not taken.
+TEST_F(CompareWindowTest, TakesDroppedSettingsFilesUpToFourColumns) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdU16String(path("eight.tlm"))),
+                  QUrl::fromLocalFile(QString::fromStdU16String(folder.path16("readme.txt"))),
+                  QUrl::fromLocalFile(QString::fromStdU16String(path("nine.tlm"))),
+                  QUrl(QStringLiteral("https://example.org/ten.tlm"))});
+    const QPoint centre = compare->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(compare, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(compare, &drop);
+    ASSERT_EQ(compare->tableView()->columnCount(), 3);
+    EXPECT_EQ(heading(1), QStringLiteral("eight.tlm"));
+    EXPECT_EQ(heading(2), QStringLiteral("nine.tlm"));
+    EXPECT_EQ(compare->tableView()->item(0, 2)->text(), QStringLiteral("45.00"));
+
+    // A fourth column fills the table: Add is off and a drop is not taken.
+    ASSERT_TRUE(compare->addFile(path("ten.tlm")));
+    EXPECT_FALSE(compare->addButton()->isEnabled());
+    QDragEnterEvent full(centre, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(compare, &full);
+    EXPECT_FALSE(full.isAccepted());
+    EXPECT_FALSE(compare->addFile(path("seven.tlm")));
+    EXPECT_EQ(compare->tableView()->columnCount(), 4);
+}
+
+// With the keyboard alone: Tab from the wanted box to the table, the arrows
+// to a column, Tab to Remove and Space; the first column cannot be removed.
+TEST_F(CompareWindowTest, RemovesTheSelectedColumnFromTheKeyboard) {
+    ASSERT_TRUE(compare->addFile(path("eight.tlm")));
+    ASSERT_TRUE(compare->addFile(path("nine.tlm")));
+    compare->wantedBox()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(compare->wantedBox(), Qt::Key_Tab);
+    QTableWidget* view = compare->tableView();
+    ASSERT_TRUE(view->hasFocus());
+    view->setCurrentCell(0, 0);
+    EXPECT_FALSE(compare->removeButton()->isEnabled());
+    QTest::keyClick(view, Qt::Key_Right);
+    ASSERT_EQ(view->currentColumn(), 1);
+    EXPECT_TRUE(compare->removeButton()->isEnabled());
+    QTest::keyClick(view, Qt::Key_Tab);
+    ASSERT_TRUE(compare->addButton()->hasFocus());
+    QTest::keyClick(compare->addButton(), Qt::Key_Tab);
+    ASSERT_TRUE(compare->removeButton()->hasFocus());
+    QTest::keyClick(compare->removeButton(), Qt::Key_Space);
+    ASSERT_EQ(view->columnCount(), 2);
+    EXPECT_EQ(heading(0), QStringLiteral("This window"));
+    EXPECT_EQ(heading(1), QStringLiteral("nine.tlm"));
+}
+
+TEST_F(CompareWindowTest, RemovesAColumnClickedWithTheMouse) {
+    ASSERT_TRUE(compare->addFile(path("eight.tlm")));
+    clickCell(2, 1);
+    QTest::mouseClick(compare->removeButton(), Qt::LeftButton);
+    EXPECT_EQ(compare->tableView()->columnCount(), 1);
+    // The first column stays whatever is asked.
+    clickCell(2, 0);
+    EXPECT_FALSE(compare->removeButton()->isEnabled());
+    compare->removeColumn(0);
+    EXPECT_EQ(compare->tableView()->columnCount(), 1);
+}
+
+TEST_F(CompareWindowTest, EveryControlIsReachedByTabAndNamed) {
+    const QList<QWidget*> order = {compare->wantedBox(), compare->tableView(), compare->addButton(),
+                                   compare->copyButton(), compare->findChild<QPushButton*>(QStringLiteral("closeButton"))};
+    compare->wantedBox()->setFocus(Qt::TabFocusReason);
+    // Remove is off while the first column is current, so Tab passes it.
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[i]) << i;
+    }
+    EXPECT_EQ(compare->wantedBox()->accessibleName(), QStringLiteral("After tax per month wanted"));
+    EXPECT_EQ(compare->tableView()->accessibleName(), QStringLiteral("Comparison"));
+    for (const QPushButton* button : compare->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->text().isEmpty()) << button->objectName().toStdString();
+    }
+}
+
+// The wanted box reads a number as the pay boxes do; emptied, the row goes.
+TEST_F(CompareWindowTest, TheWantedBoxBringsAndTakesTheRowOfThePayNeeded) {
+    QTableWidget* view = compare->tableView();
+    const int rows = view->rowCount();
+    retype(compare->wantedBox(), QStringLiteral("3000"));
+    ASSERT_EQ(view->rowCount(), rows + 1);
+    EXPECT_EQ(view->item(rows, 0)->text(), QStringLiteral("28.26"));
+    // A salary taxed whole reaches nothing.
+    retype(mainWindow->widgets().box(Field::TaxRate), QStringLiteral("100"));
+    EXPECT_EQ(view->item(rows, 0)->text(), QStringLiteral("Not reachable"));
+    retype(compare->wantedBox(), QString());
+    EXPECT_EQ(view->rowCount(), rows);
+}
+
+TEST_F(CompareWindowTest, EscapeClosesIt) {
+    QTest::keyClick(compare->tableView(), Qt::Key_Escape);
+    EXPECT_FALSE(compare->isVisible());
+}
+
+// It shows the main window's figures, so it closes with the main window.
+TEST_F(CompareWindowTest, ClosesWithTheMainWindow) {
+    mainWindow->menu().exit->trigger();
+    EXPECT_FALSE(compare->isVisible());
+}
+
+// Unlike the main window, it keeps the desktop's colours.
+TEST_F(CompareWindowTest, FollowsTheDesktopsPalette) {
+    EXPECT_EQ(compare->palette(), QApplication::palette());
+    EXPECT_EQ(compare->tableView()->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    EXPECT_NE(mainWindow->widgets().client->palette(), QApplication::palette());
+}
+
+} // namespace
+} // namespace tallimo::test

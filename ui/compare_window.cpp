@@ -1,0 +1,334 @@
+#include "ui/compare_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "settings/local_path.h"
+#include "settings/settings_commands.h"
+#include "ui/comparison_cell_delegate.h"
+#include "ui/maker_notice.h"
+#include "ui/qt_dialogs.h"
+
+namespace tallimo {
+namespace {
+
+QString toQString(const std::u16string& text) { return QString::fromStdU16String(text); }
+
+// A column's name: the file named in the title, or "This window" while the
+// title names none.
+std::u16string situationName(const Calculator& calculator) {
+    std::u16string_view title = calculator.caption(Caption::Window);
+    if (title.starts_with(kTitlePrefix)) {
+        title.remove_prefix(kTitlePrefix.size());
+    }
+    if (title == makerNotice().toStdU16String()) {
+        return u"This window";
+    }
+    return std::u16string(title);
+}
+
+// The settings files among dropped URLs, as paths that keep their bytes.
+std::vector<std::u16string> settingsFilesOf(const QMimeData* data) {
+    std::vector<std::u16string> paths;
+    if (data == nullptr || !data->hasUrls()) {
+        return paths;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile() || !url.fileName().endsWith(QLatin1String(".tlm"), Qt::CaseInsensitive)) {
+            continue;
+        }
+        // The URL carries the name's bytes percent-encoded, whatever their encoding.
+        const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+        paths.push_back(LocalPath::FromBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+    }
+    return paths;
+}
+
+void setCell(QTableWidget& view, int row, int column, const ComparisonTable& table) {
+    QTableWidgetItem* item = view.item(row, column);
+    if (item == nullptr) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        view.setItem(row, column, item);
+    }
+    const QString text = toQString(table.cell(row, column));
+    if (item->text() != text) {
+        item->setText(text);
+        item->setData(ComparisonCellDelegate::kFigureRole, toQString(table.figure(row, column)));
+        item->setData(ComparisonCellDelegate::kDifferenceRole, toQString(table.difference(row, column)));
+    }
+}
+
+void setHeading(QTableWidget& view, Qt::Orientation orientation, int section, const QString& text,
+                const QString& toolTip) {
+    QTableWidgetItem* item = orientation == Qt::Horizontal ? view.horizontalHeaderItem(section)
+                                                           : view.verticalHeaderItem(section);
+    if (item == nullptr) {
+        item = new QTableWidgetItem;
+        if (orientation == Qt::Horizontal) {
+            view.setHorizontalHeaderItem(section, item);
+        } else {
+            view.setVerticalHeaderItem(section, item);
+        }
+    }
+    if (item->text() != text) {
+        item->setText(text);
+    }
+    item->setToolTip(toolTip);
+}
+
+} // namespace
+
+// A file's situation: its path and the calculator it was loaded into.
+struct CompareWindow::LoadedFile {
+    std::u16string path;
+    Calculator calculator;
+
+    LoadedFile(std::u16string path, const RegionalSymbols& symbols)
+        : path(std::move(path)), calculator(symbols) {}
+};
+
+CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileStore* files, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      current_(current),
+      ownDialogs_(dialogs == nullptr ? std::make_unique<QtDialogs>(this) : nullptr),
+      dialogs_(dialogs != nullptr ? *dialogs : *ownDialogs_),
+      files_(files) {
+    setObjectName(QStringLiteral("CompareWindow"));
+    setWindowTitle(QStringLiteral("Compare Settings"));
+    setAcceptDrops(true);
+
+    wantedLabel_ = new QLabel(QStringLiteral("After tax per month wanted"), this);
+    wantedBox_ = new QLineEdit(this);
+    wantedBox_->setObjectName(QStringLiteral("wantedBox"));
+    wantedBox_->setAccessibleName(wantedLabel_->text());
+    wantedLabel_->setBuddy(wantedBox_);
+    connect(wantedBox_, &QLineEdit::textChanged, this, &CompareWindow::showFigures);
+
+    tableView_ = new QTableWidget(this);
+    tableView_->setObjectName(QStringLiteral("comparisonTable"));
+    tableView_->setAccessibleName(QStringLiteral("Comparison"));
+    tableView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A column is one situation: the one to remove.
+    tableView_->setSelectionBehavior(QAbstractItemView::SelectColumns);
+    tableView_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the table for the buttons; the arrows move within it.
+    tableView_->setTabKeyNavigation(false);
+    tableView_->setAlternatingRowColors(true);
+    tableView_->setWordWrap(false);
+    tableView_->setItemDelegate(new ComparisonCellDelegate(tableView_));
+    tableView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tableView_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tableView_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(tableView_, &QTableWidget::currentCellChanged, this, &CompareWindow::showButtons);
+
+    addButton_ = new QPushButton(QStringLiteral("Add..."), this);
+    addButton_->setObjectName(QStringLiteral("addButton"));
+    connect(addButton_, &QPushButton::clicked, this, &CompareWindow::askForFile);
+    removeButton_ = new QPushButton(QStringLiteral("Remove"), this);
+    removeButton_->setObjectName(QStringLiteral("removeButton"));
+    removeButton_->setAccessibleDescription(QStringLiteral("Removes the selected column"));
+    connect(removeButton_, &QPushButton::clicked, this,
+            [this] { removeColumn(tableView_->currentColumn()); });
+    copyButton_ = new QPushButton(QStringLiteral("Copy"), this);
+    copyButton_->setObjectName(QStringLiteral("copyButton"));
+    copyButton_->setAccessibleDescription(QStringLiteral("Copies the whole table"));
+    connect(copyButton_, &QPushButton::clicked, this, &CompareWindow::copyTable);
+    closeButton_ = new QPushButton(QStringLiteral("Close"), this);
+    closeButton_->setObjectName(QStringLiteral("closeButton"));
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+
+    // Ctrl+C anywhere but in the wanted box, whose text it copies as usual.
+    auto* copy = new QAction(QStringLiteral("Copy"), this);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QAction::triggered, this, &CompareWindow::copyTable);
+    addAction(copy);
+    auto* close = new QAction(QStringLiteral("Close"), this);
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    close->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+
+    auto* wanted = new QHBoxLayout;
+    wanted->addWidget(wantedLabel_);
+    wanted->addWidget(wantedBox_);
+    wanted->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(addButton_);
+    buttons->addWidget(removeButton_);
+    buttons->addWidget(copyButton_);
+    buttons->addStretch();
+    buttons->addWidget(closeButton_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(wanted);
+    layout->addWidget(tableView_, 1);
+    layout->addLayout(buttons);
+
+    setTabOrder(wantedBox_, tableView_);
+    setTabOrder(tableView_, addButton_);
+    setTabOrder(addButton_, removeButton_);
+    setTabOrder(removeButton_, copyButton_);
+    setTabOrder(copyButton_, closeButton_);
+
+    showFigures();
+}
+
+CompareWindow::~CompareWindow() = default;
+
+int CompareWindow::columnCount() const { return 1 + static_cast<int>(loaded_.size()); }
+
+bool CompareWindow::addFile(const std::u16string& path) {
+    if (columnCount() >= kMostColumns) {
+        return false;
+    }
+    auto file = std::make_unique<LoadedFile>(path, current_.symbols());
+    // The start-up figures, then the file, as the main window opens it.
+    file->calculator.StartUp();
+    file->calculator.SetTitle(makerNotice().toStdU16String());
+    // A refusal is shown as Open Settings shows it; so is a file that an
+    // unfinished save had left damaged and that was put back.
+    if (!SettingsCommands(file->calculator, dialogs_, files_).openSettingsFile(path)) {
+        return false;
+    }
+    loaded_.push_back(std::move(file));
+    showFigures();
+    // Wider by the new column, as far as the screen allows.
+    if (isVisible()) {
+        resize(size().expandedTo(fittingSize()));
+    }
+    return true;
+}
+
+void CompareWindow::removeColumn(int column) {
+    if (column < 1 || column >= columnCount()) {
+        return;
+    }
+    loaded_.erase(loaded_.begin() + (column - 1));
+    tableView_->removeColumn(column);
+    showFigures();
+}
+
+void CompareWindow::askForFile() {
+    if (const std::optional<std::u16string> path = dialogs_.askOpenPath(); path && !path->empty()) {
+        addFile(*path);
+    }
+}
+
+void CompareWindow::followMainWindow() {
+    // A hidden window catches up when it is shown again.
+    if (isVisible()) {
+        showFigures();
+    }
+}
+
+void CompareWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showFigures();
+    if (!sized_) {
+        sized_ = true;
+        resize(fittingSize());
+    }
+}
+
+std::optional<double> CompareWindow::afterTaxPerMonthWanted() const {
+    const QString text = wantedBox_->text();
+    if (text.trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    // Read as the pay boxes are read.
+    return ValueOf(text.toStdU16String());
+}
+
+void CompareWindow::showFigures() {
+    std::vector<ComparedSituation> situations{{situationName(current_), &current_}};
+    for (const auto& file : loaded_) {
+        situations.push_back({situationName(file->calculator), &file->calculator});
+    }
+    table_ = std::make_unique<ComparisonTable>(situations, afterTaxPerMonthWanted());
+    showTable();
+    showButtons();
+}
+
+void CompareWindow::showTable() {
+    const ComparisonTable& table = *table_;
+    QTableWidget& view = *tableView_;
+    view.setRowCount(table.rowCount());
+    view.setColumnCount(table.columnCount());
+    for (int row = 0; row < table.rowCount(); ++row) {
+        setHeading(view, Qt::Vertical, row, toQString(table.caption(row)), {});
+    }
+    for (int column = 0; column < table.columnCount(); ++column) {
+        const QString path = column == 0 ? QString()
+                                         : toQString(LocalPath::Readable(loaded_[static_cast<std::size_t>(column - 1)]->path));
+        setHeading(view, Qt::Horizontal, column, toQString(table.heading(column)), path);
+        for (int row = 0; row < table.rowCount(); ++row) {
+            setCell(view, row, column, table);
+        }
+    }
+}
+
+void CompareWindow::showButtons() {
+    addButton_->setEnabled(columnCount() < kMostColumns);
+    removeButton_->setEnabled(tableView_->currentColumn() >= 1);
+}
+
+void CompareWindow::copyTable() {
+    QApplication::clipboard()->setText(toQString(table_->tabSeparated()));
+}
+
+void CompareWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!settingsFilesOf(event->mimeData()).empty() && columnCount() < kMostColumns) {
+        event->acceptProposedAction();
+    }
+}
+
+void CompareWindow::dropEvent(QDropEvent* event) {
+    const std::vector<std::u16string> paths = settingsFilesOf(event->mimeData());
+    if (paths.empty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    for (const std::u16string& path : paths) {
+        if (columnCount() >= kMostColumns) {
+            break;
+        }
+        addFile(path);
+    }
+}
+
+QSize CompareWindow::fittingSize() const {
+    const int frame = 2 * tableView_->frameWidth();
+    // Room for the row of the needed pay before it first shows.
+    const int neededRow = afterTaxPerMonthWanted() ? 0 : tableView_->verticalHeader()->sectionSize(0);
+    const QSize content(tableView_->verticalHeader()->sizeHint().width() +
+                            tableView_->horizontalHeader()->length() + frame,
+                        tableView_->horizontalHeader()->sizeHint().height() +
+                            tableView_->verticalHeader()->length() + neededRow + frame);
+    const QMargins margins = layout()->contentsMargins();
+    const QSize whole = layout()->sizeHint();
+    QSize fitting(std::max(whole.width(), content.width() + margins.left() + margins.right()),
+                  whole.height() - tableView_->sizeHint().height() + content.height());
+    if (const QScreen* screen = this->screen()) {
+        fitting = fitting.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    }
+    return fitting;
+}
+
+} // namespace tallimo

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "model/calculator.h"
+#include "model/comparison_table.h"
+#include "settings/dialogs.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace tallimo {
+
+class FileStore;
+
+// Compare Settings: the main window's figures beside those of up to three
+// settings files, a row for each figure and a column for each situation,
+// and the pay per hour that each needs for the after-tax pay wanted per
+// month. Every figure comes from a calculator: the main window's for the
+// first column, and for each file one of its own, loaded as Open Settings
+// loads it. Files come from Add (Open Settings' dialog) or are dropped on
+// the window; a file that cannot be loaded is refused with the message
+// Open Settings gives. Ctrl+C copies the whole table as tab-separated text.
+// It follows the desktop's style and palette.
+class CompareWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kMostColumns = 4;
+
+    // current holds the main window's figures, which the window shows first.
+    // dialogs ask for a file to add and show a load's message; null means
+    // Qt's dialogs over this window. files defaults to the real file system.
+    explicit CompareWindow(const Calculator& current, Dialogs* dialogs = nullptr, FileStore* files = nullptr,
+                           QWidget* parent = nullptr);
+    ~CompareWindow() override;
+
+    // Adds a column for the settings file at path, as Open Settings would
+    // load it; false when the file was refused or the table is full.
+    bool addFile(const std::u16string& path);
+    // Removes a column of a file; the first column stays.
+    void removeColumn(int column);
+    int columnCount() const;
+
+    // The table as it is shown.
+    const ComparisonTable& table() const { return *table_; }
+    QTableWidget* tableView() const { return tableView_; }
+    QLineEdit* wantedBox() const { return wantedBox_; }
+    QPushButton* addButton() const { return addButton_; }
+    QPushButton* removeButton() const { return removeButton_; }
+    QPushButton* copyButton() const { return copyButton_; }
+
+    // Puts the whole table on the clipboard as tab-separated text.
+    void copyTable();
+
+public slots:
+    // Shows the figures anew: the main window's have changed.
+    void followMainWindow();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    struct LoadedFile;
+
+    void askForFile();
+    void showFigures();
+    void showTable();
+    void showButtons();
+    std::optional<double> afterTaxPerMonthWanted() const;
+    // The size at which the whole table shows, within the screen.
+    QSize fittingSize() const;
+
+    const Calculator& current_;
+    std::unique_ptr<Dialogs> ownDialogs_;
+    Dialogs& dialogs_;
+    FileStore* files_;
+    std::vector<std::unique_ptr<LoadedFile>> loaded_;
+    std::unique_ptr<ComparisonTable> table_;
+
+    QLabel* wantedLabel_ = nullptr;
+    QLineEdit* wantedBox_ = nullptr;
+    QTableWidget* tableView_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* removeButton_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    bool sized_ = false;
+};
+
+} // namespace tallimo
