@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QUrl>
 
+#include "settings/command_messages.h"
 #include "settings/settings_format.h"
 #include "support/temp_folder.h"
 #include "ui/compare_window.h"
@@ -84,6 +85,26 @@ TEST_F(CompareWindowTest, RefusesAFileWithTheMessageOfOpenSettings) {
         EXPECT_EQ(compare->tableView()->columnCount(), 2);
         EXPECT_EQ(heading(1), QStringLiteral("eight.tlm"));
     }
+}
+
+// A file that a save in place left unfinished is put back from its backup
+// as Open Settings puts it back: the user is told, and the column shows the
+// figures of the file as it was before that save.
+TEST_F(CompareWindowTest, AddsAFilePutBackFromItsBackupAndSaysSo) {
+    std::string unfinished = folder.read("eight.tlm");
+    unfinished[0] = '\0'; // as a save in place leaves the file until its end
+    ASSERT_TRUE(folder.write("nine.tlm", unfinished));
+    ASSERT_TRUE(folder.write(".nine.tlm.tallimo-backup", folder.read("seven.tlm")));
+    dialogs.openAnswer = path("nine.tlm");
+
+    QTest::mouseClick(compare->addButton(), Qt::LeftButton);
+
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages.front().text == kFileRestoredMessage);
+    ASSERT_EQ(compare->tableView()->columnCount(), 2);
+    EXPECT_EQ(heading(1), QStringLiteral("nine.tlm"));
+    EXPECT_EQ(compare->tableView()->item(0, 1)->text(), compare->tableView()->item(0, 0)->text());
+    EXPECT_EQ(folder.read("nine.tlm"), folder.read("seven.tlm"));
 }
 
 TEST_F(CompareWindowTest, CancellingAddAddsNothing) {
