@@ -1,13 +1,8 @@
 #include "app/report.h"
 
-#include <QByteArray>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
 #include "app/json_report.h"
 #include "app/stderr_dialogs.h"
+#include "app/terminal.h"
 #include "app/text_report.h"
 #include "model/calculator.h"
 #include "settings/settings_commands.h"
@@ -41,19 +36,6 @@ void apply(Calculator& calculator, const std::vector<ReportEdit>& edits) {
     }
 }
 
-// A report that does not reach its reader is a failure (a full disk, a
-// closed pipe).
-bool print(const QByteArray& bytes) {
-    const std::size_t size = static_cast<std::size_t>(bytes.size());
-    const bool written = std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0;
-    if (!written) {
-        const QString line = QStringLiteral("tallimo: cannot write the report: %1\n")
-                                 .arg(QString::fromLocal8Bit(std::strerror(errno)));
-        std::fputs(line.toLocal8Bit().constData(), stderr);
-    }
-    return written;
-}
-
 } // namespace
 
 int Report::run(const CommandLine& commandLine) {
@@ -64,9 +46,11 @@ int Report::run(const CommandLine& commandLine) {
         return kFailureStatus;
     }
     apply(calculator, commandLine.reportEdits());
-    const QByteArray bytes = commandLine.json() ? JsonReport::write(calculator, commandLine.file())
-                                                : TextReport::write(calculator).toLocal8Bit();
-    return print(bytes) ? 0 : kFailureStatus;
+    // A report that does not reach its reader (a full disk, a closed pipe) is a failure.
+    const bool written = commandLine.json()
+                             ? Terminal::writeOutput(JsonReport::write(calculator, commandLine.file()))
+                             : Terminal::printOutput(TextReport::write(calculator));
+    return written ? 0 : kFailureStatus;
 }
 
 } // namespace tallimo
