@@ -2,9 +2,11 @@
 
 #include <QCommandLineParser>
 
-#include <cstdio>
+#include <algorithm>
+#include <iterator>
 
 #include "app/report_keys.h"
+#include "app/terminal.h"
 #include "settings/local_path.h"
 
 namespace tallimo {
@@ -20,6 +22,37 @@ QString usageError(const QString& error) {
 // A report is read by scripts: its usage errors are one line.
 QString reportUsageError(const QString& error) {
     return QStringLiteral("%1: %2\n").arg(QLatin1String(kProgram), error);
+}
+
+// The options that Qt's window classes (QGuiApplication, QApplication and the
+// X11 platform) take out of the arguments before the program reads them.
+constexpr const char* kQtWindowOptions[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
+    "geometry", "qwindowicon", "icon", "qwindowtitle", "title", "reverse", "session", "display", "name",
+    "style", "stylesheet", "widgetcount", "nograb", "dograb", "visual", "ncols", "cmap", "testability",
+};
+
+// An option's name as the parser knows it: "-platform", "--json=1" and
+// "--json" all name their option without dashes and value.
+QStringView optionName(QStringView argument) {
+    argument = argument.startsWith(QLatin1String("--")) ? argument.mid(2) : argument.mid(1);
+    return argument.left(argument.indexOf(QLatin1Char('=')));
+}
+
+// The first argument that names an unknown option, as typed ("--frobnicate").
+QString unknownOptionAsTyped(const QStringList& arguments, const QString& name) {
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
+        const QString& argument = arguments[i];
+        if (argument.size() > 1 && argument.startsWith(QLatin1Char('-')) && optionName(argument) == name) {
+            return argument.left(argument.indexOf(QLatin1Char('=')));
+        }
+    }
+    return QLatin1Char('-') + name;
+}
+
+bool isQtWindowOption(const QString& name) {
+    return std::any_of(std::begin(kQtWindowOptions), std::end(kQtWindowOptions),
+                       [&name](const char* option) { return name == QLatin1String(option); });
 }
 
 // "tallimo 1.3"
@@ -68,6 +101,9 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
                                  QStringLiteral("A settings file (.tlm) to open, as Open Settings would."),
                                  QStringLiteral("[FILE]"));
 
+    // "-platform" is one option, as Qt reads it, not the letters p, l, a...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+
     CommandLine result;
     const bool parsed = parser.parse(arguments);
     // The parser reads every argument even past an error, so a report is known here.
@@ -76,9 +112,21 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     result.reportAsked_ = reporting || comparing;
     if (!parsed) {
         result.request_ = Request::UsageError;
-        result.message_ = result.reportAsked_ ? reportUsageError(parser.errorText() +
-                                                                 QStringLiteral(" Try 'tallimo --help'."))
-                                              : usageError(parser.errorText());
+        QString error = parser.errorText();
+        if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+            const QString typed = Terminal::escaped(unknownOptionAsTyped(arguments, unknown.front()));
+            // The window is started only after the report: Qt has not taken its options out.
+            if (reporting && isQtWindowOption(unknown.front())) {
+                result.message_ = reportUsageError(
+                    QStringLiteral("--report opens no window and takes none of Qt's window options, "
+                                   "but %1 was given.")
+                        .arg(typed));
+                return result;
+            }
+            error = QStringLiteral("Unknown option '%1'.").arg(typed);
+        }
+        result.message_ = result.reportAsked_ ? reportUsageError(error + QStringLiteral(" Try 'tallimo --help'."))
+                                                : usageError(error);
         return result;
     }
     if (parser.isSet(help)) {
@@ -172,10 +220,11 @@ int CommandLine::exitStatus() const {
 }
 
 int CommandLine::answer() const {
-    std::FILE* stream = request_ == Request::UsageError ? stderr : stdout;
-    std::fputs(message_.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
-    return exitStatus();
+    if (request_ == Request::UsageError) {
+        Terminal::printError(message_);
+        return exitStatus();
+    }
+    return Terminal::printOutput(message_) ? exitStatus() : Terminal::kOutputFailureStatus;
 }
 
 } // namespace tallimo

@@ -1,7 +1,6 @@
 #include "app/compare_report.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
 
@@ -12,6 +11,7 @@
 
 #include "app/json_report.h"
 #include "app/report.h"
+#include "app/terminal.h"
 #include "ui/system_symbols.h"
 
 namespace tallimo {
@@ -41,10 +41,9 @@ int CompareReport::run(const CommandLine& commandLine) {
         }
         situations.push_back({file.toStdU16String(), calculator.get()});
     }
-    const QByteArray bytes = commandLine.json()
-                                 ? json(situations, files)
-                                 : text(ComparisonTable(situations, std::nullopt)).toLocal8Bit();
-    return Report::printReport(bytes) ? 0 : Report::kFailureStatus;
+    const bool written = commandLine.json() ? Terminal::writeOutput(json(situations, files))
+                                            : Terminal::printOutput(text(ComparisonTable(situations, std::nullopt)));
+    return written ? 0 : Report::kFailureStatus;
 }
 
 QString CompareReport::text(const ComparisonTable& table) {
@@ -99,9 +98,7 @@ QByteArray CompareReport::json(std::span<const ComparedSituation> situations, co
     for (std::size_t i = 0; i < situations.size(); ++i) {
         const Calculator& calculator = *situations[i].calculator;
         // Each column is the report of its file, key for key.
-        QJsonObject column = QJsonDocument::fromJson(
-                                 JsonReport::write(calculator, files[static_cast<qsizetype>(i)]))
-                                 .object();
+        QJsonObject column = JsonReport::object(calculator, files[static_cast<qsizetype>(i)]);
         const StateValues& state = calculator.state();
         QJsonObject derived;
         derived.insert(QLatin1String("after-tax-per-month"), number(state.AfterTaxPerMonth));
@@ -111,7 +108,7 @@ QByteArray CompareReport::json(std::span<const ComparedSituation> situations, co
     }
     QJsonObject comparison;
     comparison.insert(QLatin1String("columns"), columns);
-    return QJsonDocument(comparison).toJson(QJsonDocument::Indented);
+    return JsonReport::text(comparison);
 }
 
 } // namespace tallimo

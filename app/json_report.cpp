@@ -8,6 +8,7 @@
 #include <span>
 
 #include "app/report_keys.h"
+#include "settings/local_path.h"
 #include "ui/display_text.h"
 
 namespace tallimo {
@@ -50,11 +51,37 @@ QJsonValue number(double value) {
     return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
 }
 
-QString shown(const std::u16string& text) { return displayText(text); }
+// Valid Unicode, as JSON must be: a byte of a file name that is not UTF-8
+// (LocalPath), or any other lone surrogate, becomes U+FFFD.
+QString jsonText(const QString& text) {
+    return QString::fromStdU16String(LocalPath::Readable(text.toStdU16String()));
+}
+
+QString shown(const std::u16string& text) { return jsonText(displayText(text)); }
+
+// Qt escapes the control characters below U+0020; DEL and the C1 controls,
+// which a terminal may obey as well, are escaped here. Outside the strings a
+// JSON text is plain ASCII, so each one found stands in a string.
+QByteArray withEveryControlEscaped(const QByteArray& json) {
+    QByteArray out;
+    out.reserve(json.size());
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(json[i]);
+        if (byte == 0x7F) {
+            out += "\\u007f";
+        } else if (byte == 0xC2 && i + 1 < json.size() && static_cast<unsigned char>(json[i + 1]) <= 0x9F) {
+            // U+0080..U+009F: 0xC2, then the code itself as a continuation byte.
+            out += "\\u00" + QByteArray::number(static_cast<unsigned char>(json[++i]), 16);
+        } else {
+            out += static_cast<char>(byte);
+        }
+    }
+    return out;
+}
 
 } // namespace
 
-QByteArray JsonReport::write(const Calculator& calculator, const std::optional<QString>& file) {
+QJsonObject JsonReport::object(const Calculator& calculator, const std::optional<QString>& file) {
     QJsonObject boxes;
     for (const auto& table : {std::span<const BoxKey>(kEditableBoxes), std::span<const BoxKey>(kResultBoxes)}) {
         for (const BoxKey& box : table) {
@@ -71,12 +98,20 @@ QByteArray JsonReport::write(const Calculator& calculator, const std::optional<Q
     QJsonObject report;
     report.insert(QLatin1String("title"), shown(calculator.caption(Caption::Window)));
     if (file) {
-        report.insert(QLatin1String("file"), *file);
+        report.insert(QLatin1String("file"), jsonText(*file));
     }
     report.insert(QLatin1String("boxes"), boxes);
     report.insert(QLatin1String(kOffTaxKey), calculator.offTax());
     report.insert(QLatin1String("figures"), figures);
-    return QJsonDocument(report).toJson(QJsonDocument::Indented);
+    return report;
+}
+
+QByteArray JsonReport::text(const QJsonObject& object) {
+    return withEveryControlEscaped(QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
+
+QByteArray JsonReport::write(const Calculator& calculator, const std::optional<QString>& file) {
+    return text(object(calculator, file));
 }
 
 } // namespace tallimo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 
 #include <optional>
@@ -20,6 +21,12 @@ namespace tallimo {
 class JsonReport {
 public:
     static QByteArray write(const Calculator& calculator, const std::optional<QString>& file);
+
+    // The report's object, for a document that holds several.
+    static QJsonObject object(const Calculator& calculator, const std::optional<QString>& file);
+    // A JSON object as the report prints it: indented, with every control
+    // character escaped, so that a terminal obeys none of them.
+    static QByteArray text(const QJsonObject& object);
 };
 
 } // namespace tallimo

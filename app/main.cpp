@@ -1,7 +1,6 @@
 #include <QCoreApplication>
 #include <QProcessEnvironment>
 
-#include <cstdio>
 #include <optional>
 #include <variant>
 
@@ -9,11 +8,10 @@
 #include "app/compare_report.h"
 #include "app/display_check.h"
 #include "app/report.h"
+#include "app/terminal.h"
 #include "app/window_module.h"
 
 namespace {
-
-void print(const QString& line) { std::fputs(line.toLocal8Bit().constData(), stderr); }
 
 // --help, --version, --report and --compare answer on the terminal, without
 // a window system; so do their usage errors. Other usage errors wait for the
@@ -51,12 +49,12 @@ std::variant<tallimo::WindowModule::Entry*, int> start(int& argc, char* argv[]) 
     // answer is found when Qt connects to it (see tallimo_window_main).
     if (const std::optional<QString> problem =
             tallimo::DisplayCheck::problem(arguments, QProcessEnvironment::systemEnvironment())) {
-        print(*problem);
+        tallimo::Terminal::printError(*problem);
         return tallimo::DisplayCheck::kFailureStatus;
     }
     std::variant<tallimo::WindowModule::Entry*, QString> window = tallimo::WindowModule::load();
     if (const QString* refusal = std::get_if<QString>(&window)) {
-        print(*refusal);
+        tallimo::Terminal::printError(*refusal);
         return tallimo::WindowModule::kFailureStatus;
     }
     return std::get<tallimo::WindowModule::Entry*>(window);
@@ -65,6 +63,7 @@ std::variant<tallimo::WindowModule::Entry*, int> start(int& argc, char* argv[]) 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    tallimo::Terminal::holdClosedStreams();
     const std::variant<tallimo::WindowModule::Entry*, int> started = start(argc, argv);
     if (const int* status = std::get_if<int>(&started)) {
         return *status;

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "app/display_check.h"
+#include "app/terminal.h"
 
 namespace tallimo {
 namespace {
@@ -26,7 +27,9 @@ NoDisplayGuard::NoDisplayGuard(int argc, const char* const argv[]) {
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    noAnswerLine = DisplayCheck::noAnswer(arguments, QProcessEnvironment::systemEnvironment()).toLocal8Bit();
+    noAnswerLine =
+        Terminal::escapedLines(DisplayCheck::noAnswer(arguments, QProcessEnvironment::systemEnvironment()))
+            .toLocal8Bit();
     previousHandler = qInstallMessageHandler(&NoDisplayGuard::handle);
 }
 

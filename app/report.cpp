@@ -1,13 +1,8 @@
 #include "app/report.h"
 
-#include <QByteArray>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
 #include "app/json_report.h"
 #include "app/stderr_dialogs.h"
+#include "app/terminal.h"
 #include "app/text_report.h"
 #include "model/calculator.h"
 #include "model/needed_pay.h"
@@ -41,26 +36,13 @@ void apply(Calculator& calculator, const std::vector<ReportEdit>& edits) {
     }
 }
 
-// A report that does not reach its reader is a failure (a full disk, a
-// closed pipe).
-bool print(const QByteArray& bytes) {
-    const std::size_t size = static_cast<std::size_t>(bytes.size());
-    const bool written = std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0;
-    if (!written) {
-        const QString line = QStringLiteral("tallimo: cannot write the report: %1\n")
-                                 .arg(QString::fromLocal8Bit(std::strerror(errno)));
-        std::fputs(line.toLocal8Bit().constData(), stderr);
-    }
-    return written;
-}
-
 // Types the pay per hour that reaches the need into the hourly box, as a
 // user would; false after the message when no rate reaches it.
 bool enterNeededPay(Calculator& calculator, const ReportNeed& need) {
     const std::optional<std::int64_t> cents = FindNeededPay(calculator, need.target, need.amount);
     if (!cents) {
-        const QString line = QStringLiteral("tallimo: --need %1: no pay per hour reaches it\n").arg(need.argument);
-        std::fputs(line.toLocal8Bit().constData(), stderr);
+        Terminal::printError(
+            QStringLiteral("tallimo: --need %1: no pay per hour reaches it\n").arg(Terminal::escaped(need.argument)));
         return false;
     }
     calculator.assign(Field::PayPerHour, RateText(*cents));
@@ -80,16 +62,16 @@ int Report::run(const CommandLine& commandLine) {
     if (const std::optional<ReportNeed>& need = commandLine.need(); need && !enterNeededPay(calculator, *need)) {
         return kFailureStatus;
     }
-    const QByteArray bytes = commandLine.json() ? JsonReport::write(calculator, commandLine.file())
-                                                : TextReport::write(calculator).toLocal8Bit();
-    return print(bytes) ? 0 : kFailureStatus;
+    // A report that does not reach its reader (a full disk, a closed pipe) is a failure.
+    const bool written = commandLine.json()
+                             ? Terminal::writeOutput(JsonReport::write(calculator, commandLine.file()))
+                             : Terminal::printOutput(TextReport::write(calculator));
+    return written ? 0 : kFailureStatus;
 }
 
 bool Report::startAndLoad(Calculator& calculator, const std::optional<QString>& file) {
     startUp(calculator);
     return !file || load(calculator, *file);
 }
-
-bool Report::printReport(const QByteArray& bytes) { return print(bytes); }
 
 } // namespace tallimo

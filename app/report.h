@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -26,9 +25,6 @@ public:
     // Starts the calculator as the window does and loads file into it as
     // Open Settings does; false after the load's message on standard error.
     static bool startAndLoad(Calculator& calculator, const std::optional<QString>& file);
-    // Prints the bytes on standard output; false after a message on standard
-    // error when they do not reach their reader.
-    static bool printReport(const QByteArray& bytes);
 };
 
 } // namespace tallimo

@@ -1,27 +1,30 @@
 #include "app/report_edit.h"
 
 #include "app/report_keys.h"
+#include "app/terminal.h"
 
 namespace tallimo {
 
 std::variant<ReportEdit, QString> parseReportEdit(const QString& argument) {
     const qsizetype equals = argument.indexOf(QLatin1Char('='));
+    // The argument is named on one line, whatever it holds.
+    const QString shown = Terminal::escaped(argument);
     const QString names = QStringLiteral("; the names are ") + settableKeyList();
     if (equals < 0) {
-        return QStringLiteral("--set '%1' is not NAME=TEXT").arg(argument) + names;
+        return QStringLiteral("--set '%1' is not NAME=TEXT").arg(shown) + names;
     }
     const QString name = argument.left(equals);
     const QString text = argument.mid(equals + 1);
     if (name == QLatin1String(kOffTaxKey)) {
         if (text != QLatin1String("1") && text != QLatin1String("0")) {
-            return QStringLiteral("--set '%1': %2 takes 1 or 0").arg(argument, name);
+            return QStringLiteral("--set '%1': %2 takes 1 or 0").arg(shown, name);
         }
         return ReportEdit{std::nullopt, text};
     }
     if (const std::optional<Field> box = editableBoxNamed(name)) {
         return ReportEdit{box, text};
     }
-    return QStringLiteral("--set '%1' names no box").arg(argument) + names;
+    return QStringLiteral("--set '%1' names no box").arg(shown) + names;
 }
 
 } // namespace tallimo

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "app/terminal.h"
 #include "model/window_captions.h"
 #include "ui/display_text.h"
 
@@ -64,8 +65,18 @@ public:
     }
 
 private:
-    static QString shown(const std::u16string& text) { return displayText(text); }
+    // A text on one line, its control characters escaped: a box may hold
+    // anything that a settings file or --set gave it.
+    static QString shown(const std::u16string& text) { return Terminal::escaped(displayText(text)); }
     QString text(Field field) const { return shown(calculator_.text(field)); }
+    // A text of several lines, each escaped.
+    static QStringList shownLines(const std::u16string& text) {
+        QStringList lines = displayText(text).split(QLatin1Char('\n'));
+        for (QString& line : lines) {
+            line = Terminal::escaped(line);
+        }
+        return lines;
+    }
 
     void line(const QString& text) { lines_ << text; }
 
@@ -92,8 +103,7 @@ private:
         const qsizetype savingColumn =
             QString::fromLatin1(kIndent).size() + captionWidth_ + QString::fromLatin1(kGap).size() +
             payWidth + QString::fromLatin1(kGap).size();
-        const QStringList heading =
-            shown(calculator_.caption(Caption::AfterSavingHeading)).split(QLatin1Char('\n'));
+        const QStringList heading = shownLines(calculator_.caption(Caption::AfterSavingHeading));
         line({});
         for (qsizetype i = 0; i < heading.size(); ++i) {
             const QString left = i == 0 ? QString::fromLatin1(kPaymentCaption) : QString();
@@ -113,7 +123,7 @@ private:
     // The statistics lines right-aligned like the window's box, each with the
     // blank that ends it.
     void statistics() {
-        QStringList stats = text(Field::Statistics).split(QLatin1Char('\n'));
+        QStringList stats = shownLines(calculator_.text(Field::Statistics));
         // The text ends with a line break: nothing follows it.
         if (!stats.isEmpty() && stats.back().isEmpty()) {
             stats.removeLast();

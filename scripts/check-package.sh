@@ -71,6 +71,34 @@ check_program() {
     [[ $status -eq 2 ]] || fail "a usage error under $prefix ended with status $status: $(cat "$scratch/window.log")"
 }
 
+# The window's X11 class, as docks and task bars read it to tie a window to
+# its menu entry: the program under a prefix, on a virtual X screen, prints
+# the class of its main window (xprop's second WM_CLASS string).
+window_class() {
+    local program=$1
+    XDG_RUNTIME_DIR="$scratch" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+        bash -c '
+            "$0" & program=$!
+            window=
+            for _ in $(seq 200); do
+                window=$(xwininfo -root -tree | awk "/\"TLM1\\.3 - /{print \$1; exit}")
+                [[ -n $window ]] && break
+                sleep 0.1
+            done
+            [[ -n $window ]] && xprop -id "$window" WM_CLASS | sed -n "s/.*= \".*\", \"\(.*\)\"\$/\1/p"
+            kill "$program"
+            wait "$program" 2>/dev/null || true' "$program"
+}
+
+check_window_class() {
+    local program=$1 entry=$2 wanted class
+    wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
+    [[ -n $wanted ]] || fail "$entry names no StartupWMClass"
+    class=$(window_class "$program")
+    [[ -n $class ]] || fail "no window of $program showed on the virtual X screen"
+    [[ $class == "$wanted" ]] || fail "the window's X11 class is '$class', the menu entry's StartupWMClass '$wanted'"
+}
+
 echo "== cmake --install"
 cmake --install "$build" --prefix "$scratch/install" >/dev/null
 appstreamcli validate-tree --no-net "$scratch/install"
@@ -83,6 +111,7 @@ grep -q 'application/x-tallimo-settings' "$scratch/mime/magic" ||
     fail "the settings file's first line is not in the compiled magic"
 check_manual_page "$scratch/install" "$scratch/install/bin/tallimo"
 check_program "$scratch/install" "$scratch/install/bin/tallimo"
+check_window_class "$scratch/install/bin/tallimo" "$scratch/install/share/applications/$id.desktop"
 [[ -f $scratch/install/share/doc/tallimo/copyright ]] || fail "cmake --install leaves out the copyright file"
 # The Debian changelog and the checker's overrides belong to the package alone.
 for path in share/doc/tallimo/changelog.Debian.gz share/lintian; do

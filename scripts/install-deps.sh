@@ -25,6 +25,8 @@ if [[ "${1:-run}" == test ]]; then
     # An assistive tool's view: the accessibility bus and a Python client of
     # it, on a session bus of its own, with the program on a virtual X screen.
     packages+=(at-spi2-core dbus python3-pyatspi xvfb xauth)
+    # The window's X11 class, read with xprop, against the menu entry's.
+    packages+=(x11-utils)
     # The start-up benchmark: Xlib to see the window mapped, and the private
     # X server it runs the programs on (listed above).
     packages+=(libx11-dev)

@@ -22,6 +22,9 @@ public:
     // Painting reads the screen's version when it first needs it.
     void setPicture(const QString& path);
 
+    // Asks for the About window as a click does (an assistive tool's Press).
+    void activate() { emit clicked(); }
+
 signals:
     // A left press and release, both inside the picture.
     void clicked();

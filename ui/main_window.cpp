@@ -60,6 +60,7 @@ MainWindow::MainWindow(Dialogs* dialogs, RegionalSymbols symbols)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(AppFont::windowFont());
+    MainWindowAccessibility::installInterfaces();
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

@@ -6,8 +6,12 @@
 #include <QTextEdit>
 
 #include "model/window_captions.h"
+#include "ui/banner_accessible.h"
 #include "ui/banner_picture.h"
 #include "ui/etched_frame.h"
+#include "ui/figure_label.h"
+#include "ui/read_only_text_accessible.h"
+#include "ui/result_box.h"
 
 namespace tallimo {
 namespace {
@@ -15,7 +19,26 @@ namespace {
 // A caption on one line, as a reader speaks it.
 QString spoken(const QString& caption) { return caption.simplified(); }
 
+// Qt asks with each class name of an object, the most derived first.
+QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
+    if (className == QLatin1String(ResultBox::staticMetaObject.className())) {
+        return new ReadOnlyTextAccessible(static_cast<ResultBox*>(object));
+    }
+    if (className == QLatin1String(FigureLabel::staticMetaObject.className())) {
+        return new ReadOnlyTextAccessible(static_cast<FigureLabel*>(object));
+    }
+    if (className == QLatin1String(BannerPicture::staticMetaObject.className())) {
+        return new BannerAccessible(static_cast<BannerPicture*>(object));
+    }
+    return nullptr;
+}
+
 } // namespace
+
+void MainWindowAccessibility::installInterfaces() {
+    // Qt installs a factory once however often it is asked.
+    QAccessible::installFactory(&interfaceFor);
+}
 
 void MainWindowAccessibility::describe(const MainWindowWidgets& widgets) {
     // Each box and the label left of it.
@@ -30,7 +53,8 @@ void MainWindowAccessibility::describe(const MainWindowWidgets& widgets) {
     QLineEdit* taxRate = widgets.box(Field::TaxRate);
     taxRate->setAccessibleDescription(taxRate->accessibleName());
     taxRate->setAccessibleName(QStringLiteral("Tax rate in percent"));
-    widgets.taxAmountLabel->setAccessibleDescription(QStringLiteral("Tax amount"));
+    // The tax amount is read as its figure under the name of what it is.
+    widgets.taxAmountLabel->setAccessibleName(QStringLiteral("Tax amount"));
 
     // A box of the pay after saving is named by the label of the row it
     // stands in and the column's heading.

@@ -10,6 +10,11 @@ namespace tallimo {
 // groups their captions. Run once the labels show their captions.
 class MainWindowAccessibility {
 public:
+    // Makes assistive tools see the window's results and its banner as
+    // ReadOnlyTextAccessible and BannerAccessible describe. Run before the
+    // controls are made: a tool may ask for a control as soon as it exists.
+    static void installInterfaces();
+
     static void describe(const MainWindowWidgets& widgets);
 };
 

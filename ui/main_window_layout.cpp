@@ -15,10 +15,12 @@
 #include "ui/app_font.h"
 #include "ui/banner_picture.h"
 #include "ui/etched_frame.h"
+#include "ui/figure_label.h"
 #include "ui/main_window_colours.h"
 #include "ui/maker_notice.h"
 #include "ui/object_names.h"
 #include "ui/pictures.h"
+#include "ui/result_box.h"
 #include "ui/twips.h"
 #include "ui/window_style.h"
 #include "settings/settings_format.h"
@@ -159,17 +161,16 @@ W* place(QWidget* parent, const char* name, TwipRect at) {
 }
 
 QLineEdit* makeBox(QWidget* parent, const BoxPlace& entry) {
-    auto* box = place<QLineEdit>(parent, ObjectNames::of(entry.field).box, entry.at);
+    const char* name = ObjectNames::of(entry.field).box;
+    // A box that the user does not edit shows a result: read-only, without a border.
+    QLineEdit* box = factsOf(entry.field).edited ? place<QLineEdit>(parent, name, entry.at)
+                                                 : place<ResultBox>(parent, name, entry.at);
     if (entry.figures == Figures::Salary) {
         box->setFont(AppFont::tahoma(kSalaryPoints, true));
     }
     // A box takes as long a text as a settings file keeps; the default cap
     // of 32767 characters would cut a long text loaded from a file.
     box->setMaxLength(static_cast<int>(kFieldTextLimit));
-    if (!factsOf(entry.field).edited) {
-        box->setReadOnly(true);
-        box->setFrame(false);
-    }
     return box;
 }
 
@@ -196,9 +197,10 @@ QTextEdit* makeStatistics(QWidget* parent) {
     return text;
 }
 
+template <typename L = QLabel>
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, TwipRect at,
                   Qt::Alignment align) {
-    auto* label = place<QLabel>(parent, name, at);
+    auto* label = place<L>(parent, name, at);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(align);
     label->setText(caption);
@@ -232,8 +234,10 @@ MainWindowWidgets MainWindowLayout::build(QWidget& client) {
     w.noticeLabel->setFont(AppFont::tahoma(kNoticePoints));
 
     for (const LabelPlace& entry : kLabels) {
-        QLabel* label = makeLabel(container(entry.in), entry.name,
-                                  QString::fromLatin1(entry.caption), entry.at, entry.align);
+        // The tax amount is a figure, not a caption.
+        QLabel* label = (entry.member == &MainWindowWidgets::taxAmountLabel ? makeLabel<FigureLabel>
+                                                                            : makeLabel<QLabel>)(
+            container(entry.in), entry.name, QString::fromLatin1(entry.caption), entry.at, entry.align);
         if (entry.box) {
             w.labels[indexOf(*entry.box)] = label;
         }

@@ -206,9 +206,9 @@ INSTANTIATE_TEST_SUITE_P(
         NoDisplayCase{"WaylandWithoutRuntimeFolder", {}, {{"QT_QPA_PLATFORM", "wayland"}, {"XDG_RUNTIME_DIR", ""}},
                       1, "for QT_QPA_PLATFORM=wayland)", QtSpeaks::Yes},
         // Past the check to Qt's offscreen platform, which reads the command line.
-        NoDisplayCase{"OffscreenOption", {"-platform", "offscreen", "--bogus"}, {}, 2, "Unknown option 'bogus'."},
+        NoDisplayCase{"OffscreenOption", {"-platform", "offscreen", "--bogus"}, {}, 2, "Unknown option '--bogus'."},
         NoDisplayCase{"OffscreenEnvironment", {"--bogus"}, {{"QT_QPA_PLATFORM", "offscreen"}}, 2,
-                      "Unknown option 'bogus'."}),
+                      "Unknown option '--bogus'."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Qt's standard account of its platform plugins stays whole up to the
@@ -236,7 +236,7 @@ TEST(NoDisplay, AnAnsweringX11ServerLetsTheProgramStart) {
                                       {.screen = Screen::None, .environment = {{QStringLiteral("DISPLAY"), x11.display()}}});
     EXPECT_TRUE(run.normalExit);
     EXPECT_EQ(run.exitStatus, 2) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(QLatin1String("Unknown option 'bogus'."))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QLatin1String("Unknown option '--bogus'."))) << run.err.toStdString();
 }
 
 TEST(NoDisplay, AReportNeedsNone) {

@@ -44,12 +44,64 @@ INSTANTIATE_TEST_SUITE_P(
         // Qt takes its own options before the program reads the rest.
         ProgramCase{"VersionAfterQtsPlatformOption", {"-platform", "offscreen", "--version"}, 0,
                     "tallimo 1.3\n", {}},
-        ProgramCase{"UnknownOption", {"--frobnicate"}, 2, {}, "Unknown option 'frobnicate'."},
+        ProgramCase{"UnknownOption", {"--frobnicate"}, 2, {}, "tallimo: Unknown option '--frobnicate'.\n"},
         ProgramCase{"TwoFiles", {"a.tlm", "b.tlm"}, 2, {}, "One FILE at most"},
+        // Qt's options are taken out by the window's application object; an
+        // unknown option after them is named as typed.
+        ProgramCase{"UnknownOptionAfterQtsPlatformOption", {"-platform", "offscreen", "--frobnicate=1"}, 2, {},
+                    "tallimo: Unknown option '--frobnicate'.\n"},
+        ProgramCase{"UnknownShortOptionBesideAFile", {"pay.tlm", "-x"}, 2, {}, "tallimo: Unknown option '-x'.\n"},
         // Asked on a terminal without any window system.
         ProgramCase{"VersionWithoutScreen", {"--version"}, 0, "tallimo 1.3\n", {}, Screen::None},
         ProgramCase{"HelpWithoutScreen", {"-h"}, 0, "Usage:", {}, Screen::None}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --help, --version and a report that cannot be written end with status 1
+// and the system's reason, not with success after printing nothing.
+struct OutputFailureCase {
+    const char* name;
+    QStringList arguments;
+    QString shell; // a shell command run with the program as $0; empty: none
+    QString err;
+};
+
+class OutputFailures : public testing::TestWithParam<OutputFailureCase> {};
+
+TEST_P(OutputFailures, EndWithStatusOneAndTheReason) {
+    const OutputFailureCase& c = GetParam();
+    const ProgramRun run =
+        c.shell.isEmpty()
+            ? runProgram(c.arguments, {.screen = Screen::None, .outputFile = QStringLiteral("/dev/full")})
+            : runProgram(QStringList{QStringLiteral("-c"), c.shell, QStringLiteral(TALLIMO_PROGRAM)} + c.arguments,
+                         {.screen = Screen::None, .program = QStringLiteral("/bin/sh")});
+    EXPECT_TRUE(run.normalExit);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err, c.err);
+}
+
+const QString kDiskFull = QStringLiteral("tallimo: cannot write the output (No space left on device)\n");
+const QString kClosed = QStringLiteral("tallimo: cannot write the output (Bad file descriptor)\n");
+const QString kCloseOutput = QStringLiteral("exec \"$0\" \"$@\" >&-");
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OutputFailures,
+    testing::Values(OutputFailureCase{"HelpOnAFullDisk", {"--help"}, {}, kDiskFull},
+                    OutputFailureCase{"VersionOnAFullDisk", {"--version"}, {}, kDiskFull},
+                    OutputFailureCase{"ReportOnAFullDisk", {"--report"}, {}, kDiskFull},
+                    OutputFailureCase{"JsonOnAFullDisk", {"--report", "--json"}, {}, kDiskFull},
+                    OutputFailureCase{"HelpOnAClosedOutput", {"--help"}, kCloseOutput, kClosed},
+                    OutputFailureCase{"ReportOnAClosedOutput", {"--report"}, kCloseOutput, kClosed},
+                    OutputFailureCase{"JsonOnAClosedOutput", {"--report", "--json"}, kCloseOutput, kClosed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Asked through the window's application object, once Qt has taken its
+// options out.
+TEST(OutputFailure, VersionAfterQtsOptionsOnAFullDisk) {
+    const ProgramRun run = runProgram({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")},
+                                      {.outputFile = QStringLiteral("/dev/full")});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_TRUE(run.err.endsWith(kDiskFull)) << run.err.toStdString();
+}
 
 } // namespace
 } // namespace tallimo::test

@@ -92,8 +92,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {"'off-tax=yes'", "1 or 0"}},
         RefusalCase{"SecondFile", {"--report", "{file}", "other.tlm"}, Fixture::None, 2,
                     {"One FILE at most, but 2 were given."}},
+        // Options are named as typed; Qt's window options are refused
+        // rather than taken letter by letter.
         RefusalCase{"UnknownOption", {"--report", "--bogus"}, Fixture::None, 2,
-                    {"Unknown option 'bogus'."}},
+                    {"tallimo: Unknown option '--bogus'. Try 'tallimo --help'."}},
+        RefusalCase{"UnknownOptionWithAValue", {"--report", "--bogus=1", "{file}"}, Fixture::None, 2,
+                    {"tallimo: Unknown option '--bogus'."}},
+        RefusalCase{"QtsPlatformOptionBeforeReport", {"-platform", "offscreen", "--report"}, Fixture::None, 2,
+                    {"tallimo: --report opens no window and takes none of Qt's window options, but -platform was given."}},
+        RefusalCase{"QtsStyleOptionAfterReport", {"--report", "{file}", "-style", "fusion"}, Fixture::None, 2,
+                    {"takes none of Qt's window options, but -style was given."}},
+        RefusalCase{"QtsOptionWithTwoDashes", {"--report", "--reverse"}, Fixture::None, 2,
+                    {"takes none of Qt's window options, but --reverse was given."}},
         // A bad edit is refused before the file is even looked at.
         RefusalCase{"BadEditBesideAMissingFile", {"--report", "{file}", "--set", "x=1"}, Fixture::None, 2,
                     {"'x=1'"}}),
@@ -103,7 +113,7 @@ TEST(ReportOutput, AReportThatCannotBeWrittenFails) {
     const ProgramRun run = runProgram({QStringLiteral("--report"), QStringLiteral("--json")},
                                       {.screen = Screen::None, .outputFile = QStringLiteral("/dev/full")});
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_TRUE(run.err.startsWith(QLatin1String("tallimo: cannot write the report:"))) << run.err.toStdString();
+    EXPECT_EQ(run.err, "tallimo: cannot write the output (No space left on device)\n");
 }
 
 // A report loads no platform plugin: one that would not load does no harm.

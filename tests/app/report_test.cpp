@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -12,6 +13,8 @@
 
 #include "app/report_keys.h"
 #include "program_run.h"
+#include "settings/settings_format.h"
+#include "support/temp_folder.h"
 #include "widget_test_support.h"
 
 // tallimo --report, run as a process without any window system, against the
@@ -312,6 +315,36 @@ TEST(JsonReport, AFigureBeyondTheRangeOfANumberIsNull) {
     EXPECT_EQ(figures.value(QLatin1String("hours-per-week")).toDouble(), 35);
     EXPECT_EQ(json.value(QLatin1String("boxes")).toObject().value(QLatin1String("before-tax")).toString(),
               QLatin1String("Overflow"));
+}
+
+// A file name that is not UTF-8 is named in valid UTF-8, each byte that
+// does not decode as U+FFFD, as the window's title shows it: a strict JSON
+// reader takes neither invalid UTF-8 nor an escaped lone surrogate.
+TEST(JsonReport, ANameThatIsNotUtf8IsValidUtf8) {
+    const TempFolder folder;
+    Calculator calculator;
+    calculator.StartUp();
+    ASSERT_TRUE(folder.write("\xff\xfe.tlm", WriteSettings(calculator)));
+    // The shell hands the program the name's very bytes.
+    const ProgramRun run = runProgram(
+        {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --report --json \"$1/$(printf '\\377\\376.tlm')\""),
+         QStringLiteral(TALLIMO_PROGRAM), QString::fromStdString(folder.root().string())},
+        {.screen = Screen::None, .program = QStringLiteral("/bin/sh")});
+    ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
+
+    QStringDecoder strictUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = strictUtf8.decode(run.outBytes);
+    EXPECT_FALSE(strictUtf8.hasError()) << run.outBytes.toStdString();
+    EXPECT_FALSE(run.outBytes.contains("\\ud")) << run.outBytes.toStdString();
+    QJsonParseError error;
+    const QJsonObject json = QJsonDocument::fromJson(decoded.toUtf8(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
+    for (const char* key : {"file", "title"}) {
+        EXPECT_TRUE(json.value(QLatin1String(key)).toString().isValidUtf16()) << key;
+    }
+    EXPECT_EQ(json.value(QLatin1String("file")).toString(),
+              QString::fromStdString(folder.root().string()) + QString::fromUtf8("/\uFFFD\uFFFD.tlm"));
+    EXPECT_EQ(json.value(QLatin1String("title")).toString(), QString::fromUtf8("TLM1.3 - \uFFFD\uFFFD.tlm"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/about_window.h"
+#include "ui/banner_picture.h"
 #include "widget_test_support.h"
 
 // What a screen reader finds in the windows: the accessible tree that Qt
@@ -105,6 +106,11 @@ protected:
         EXPECT_EQ(found[0].object, widget) << box.name;
         EXPECT_EQ(found[0].value, widget->text()) << box.name;
         EXPECT_EQ(bool(found[0].state.readOnly), widget->isReadOnly()) << box.name;
+        // A screen reader says "read only" of a result; a tool finds nothing
+        // in it to edit.
+        EXPECT_EQ(bool(found[0].state.editable), !widget->isReadOnly()) << box.name;
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(const_cast<QLineEdit*>(widget));
+        EXPECT_EQ(node->editableTextInterface() != nullptr, !widget->isReadOnly()) << box.name;
     }
 
     std::unique_ptr<MainWindow> mainWindow = makeMainWindow();
@@ -153,10 +159,15 @@ TEST_F(AccessibleMainWindow, StatisticsTaxAmountAndGroupsAreReadable) {
         << statistics[0].value.toStdString();
     EXPECT_TRUE(statistics[0].state.readOnly);
 
-    // The tax amount is read out as the amount it shows.
-    const std::vector<Node> taxAmount = named(tree, "(21,840.00)");
+    // The tax amount is a label named for what it is, with the figure as its text.
+    const std::vector<Node> taxAmount = named(tree, "Tax amount");
     ASSERT_EQ(taxAmount.size(), 1u);
     EXPECT_EQ(taxAmount[0].object, mainWindow->widgets().taxAmountLabel);
+    EXPECT_EQ(taxAmount[0].role, QAccessible::StaticText);
+    EXPECT_EQ(taxAmount[0].value, "(21,840.00)");
+    EXPECT_TRUE(taxAmount[0].state.readOnly);
+    retype(mainWindow->widgets().box(Field::TaxRate), QStringLiteral("25"));
+    EXPECT_EQ(valueOf(QAccessible::queryAccessibleInterface(mainWindow->widgets().taxAmountLabel)), "(18,200.00)");
 
     for (const char* group : {"Working Times", "Payment", "Save", "Annual Salary"}) {
         EXPECT_EQ(named(tree, group).size(), 1u) << group;
@@ -180,6 +191,26 @@ TEST_F(AccessibleMainWindow, EachBoxHasItsLabelAsBuddy) {
                                                           : QString::fromLatin1(box.name);
         EXPECT_EQ(labels[0].first->text(QAccessible::Name), caption) << box.name;
     }
+}
+
+// The banner says "Click for the About window"; its Press action does so.
+TEST_F(AccessibleMainWindow, TheBannersPressOpensTheAboutWindow) {
+    ASSERT_EQ(AboutWindow::instance(), nullptr);
+    QAccessibleInterface* banner = QAccessible::queryAccessibleInterface(mainWindow->widgets().banner);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->text(QAccessible::Name), "Tallimo");
+    EXPECT_EQ(banner->text(QAccessible::Description), "Click for the About window");
+    QAccessibleActionInterface* actions = banner->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_FALSE(actions->actionNames().isEmpty());
+    EXPECT_EQ(actions->actionNames().front(), QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    AboutWindow* about = AboutWindow::instance();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(about));
+    about->close();
 }
 
 TEST(AccessibleAboutWindow, IsNamedAndItsTextIsReadable) {

@@ -147,10 +147,18 @@ TEST_F(AssistiveTools, TheResultsRefuseEveryWrite) {
         QWidget* box = field == Field::Statistics
                            ? static_cast<QWidget*>(mainWindow->widgets().statisticsBox)
                            : mainWindow->widgets().box(field);
+        QAccessibleInterface* node = accessible(box);
+        ASSERT_NE(node, nullptr);
+        // A result box offers no editing at all, so that a tool's write
+        // fails instead of seeming to succeed; the statistics take a write
+        // back.
+        if (field != Field::Statistics) {
+            EXPECT_EQ(node->editableTextInterface(), nullptr) << box->objectName().toStdString();
+        }
+        EXPECT_TRUE(node->state().readOnly);
+        EXPECT_FALSE(node->state().editable);
         for (const auto& [how, write] : kWrites) {
             SCOPED_TRACE(std::string(how) + " " + box->objectName().toStdString());
-            QAccessibleInterface* node = accessible(box);
-            ASSERT_NE(node, nullptr);
             if (node->editableTextInterface() == nullptr && std::string(how) != "value") {
                 continue;
             }
@@ -164,7 +172,7 @@ TEST_F(AssistiveTools, TheResultsRefuseEveryWrite) {
 
 TEST_F(AssistiveTools, TheRefusedResultStillFollowsTheInputs) {
     QLineEdit* beforeTax = mainWindow->widgets().box(Field::BeforeTax);
-    editable(beforeTax)->replaceText(0, characterCount(beforeTax), "1");
+    accessible(beforeTax)->setText(QAccessible::Value, "1");
     retype(mainWindow->widgets().box(Field::PayPerHour), "50");
     EXPECT_EQ(beforeTax->text(), "91,000.00");
 }

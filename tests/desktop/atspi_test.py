@@ -6,8 +6,11 @@
 Run on a session bus of its own with an X display (see run_with_atspi.sh).
 Starts PROGRAM, finds its boxes by the names a screen reader speaks, and
 checks that a text set over the accessibility bus moves the other figures
-as typing it does, that the Toggle action of Off Tax recalculates, and that
-a result box refuses a write. Exits 0 when every check holds.
+as typing it does, that the Toggle action of Off Tax recalculates, that a
+result box is read-only text that offers no editing, that the tax amount is
+a label named "Tax amount" with the figure as its text, and that the
+banner's Press action opens the About window. Exits 0 when every check
+holds.
 """
 import os
 import subprocess
@@ -77,12 +80,41 @@ def expect_text(app, name, expected):
     check(shown, "%s shows %r, expected %r" % (name, text_of(node), expected))
 
 
-def toggle_action(node):
+def find_label(app, name):
+    found = pyatspi.findDescendant(
+        app, lambda node: node is not None and node.name == name
+        and node.getRole() == pyatspi.ROLE_LABEL)
+    if found is None:
+        raise LookupError("no label named " + repr(name))
+    return found
+
+
+def named_action(node, wanted):
     action = node.queryAction()
     for index in range(action.nActions):
-        if action.getName(index).lower() == "toggle":
+        if action.getName(index).lower() == wanted:
             return action, index
-    raise LookupError("Off Tax offers no Toggle action")
+    raise LookupError("%s offers no %s action" % (node.name, wanted))
+
+
+def toggle_action(node):
+    return named_action(node, "toggle")
+
+
+def check_offers_no_editing(node):
+    """A read-only box: the reader says read only, a voice tool's write fails."""
+    states = node.getState()
+    check(states.contains(pyatspi.STATE_READ_ONLY), "%s is not read-only" % node.name)
+    check(not states.contains(pyatspi.STATE_EDITABLE), "%s says it is editable" % node.name)
+    shown = text_of(node)
+    try:
+        written = node.queryEditableText().setTextContents("1")
+    except NotImplementedError:
+        written = False
+    check(not written, "%s reports a write as done" % node.name)
+    time.sleep(0.3)
+    check(text_of(node) == shown,
+          "%s took a write: %r, was %r" % (node.name, text_of(node), shown))
 
 
 def run(app):
@@ -91,6 +123,11 @@ def run(app):
     weekly.queryEditableText().setTextContents("1500")
     for name, expected in TYPED_1500.items():
         expect_text(app, name, expected)
+
+    # The tax amount: its name says what it is, its text is the figure.
+    tax_amount = find_label(app, "Tax amount")
+    check(text_of(tax_amount) == "(23,401.56)",
+          "the tax amount reads %r, expected '(23,401.56)'" % text_of(tax_amount))
 
     # Off Tax recalculates once there is a saving to take off before tax.
     find(app, "Save per WEEK").queryEditableText().setTextContents("100")
@@ -106,14 +143,19 @@ def run(app):
     action.doAction(index)
     expect_text(app, "After Tax", after_tax)
 
-    # A result refuses a write.
-    before_tax = find(app, "Before Tax")
-    shown = text_of(before_tax)
-    before_tax.queryEditableText().setTextContents("1")
-    before_tax.queryEditableText().insertText(0, "9", 1)
-    time.sleep(0.3)
-    check(text_of(before_tax) == shown,
-          "Before Tax took a write: %r, was %r" % (text_of(before_tax), shown))
+    # The results are read-only and offer no editing.
+    for name in ("Before Tax", "After Tax", "Payment per WEEK, AFTER SAVING"):
+        check_offers_no_editing(find(app, name))
+
+    # The banner says "Click for the About window"; Press does so.
+    banner = find_label(app, "Tallimo")
+    check(banner.description == "Click for the About window",
+          "the banner's description is %r" % banner.description)
+    action, index = named_action(banner, "press")
+    action.doAction(index)
+    check(wait_for(lambda: pyatspi.findDescendant(
+        app, lambda node: node is not None and node.name == "About Tallimo"), seconds=10.0),
+          "Press on the banner opened no About window")
 
 
 def main():

@@ -16,11 +16,12 @@ namespace tallimo {
 
 // An ordinary user without a home or a login, for the tests that must see
 // what the system refuses to someone other than the administrator (the
-// tests run as root on the build machine). The account is made on first use
-// and stays.
+// tests run as root on the build machine). The account is made on first use;
+// the test throwaway_user_removed removes it once the tests that use it
+// have run.
 class ThrowawayUser {
 public:
-    static constexpr const char* kName = "tallimo-tester";
+    static constexpr const char* kName = TALLIMO_THROWAWAY_USER;
 
     // The user, or nothing when the tests do not run as root (and so cannot
     // become anybody else) or the account cannot be made.
@@ -44,7 +45,7 @@ public:
     }
 
     static constexpr const char* kSkipReason =
-        "needs the administrator to act as the throwaway user tallimo-tester (useradd)";
+        "needs the administrator to act as the throwaway user " TALLIMO_THROWAWAY_USER " (useradd)";
 
     uid_t uid() const { return uid_; }
     gid_t gid() const { return gid_; }
