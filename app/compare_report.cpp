@@ -17,7 +17,9 @@
 namespace tallimo {
 namespace {
 
-QString shown(const std::u16string& text) { return QString::fromStdU16String(text); }
+// A text on one line, its control characters escaped: the columns are laid
+// out by the lengths the terminal shows.
+QString shown(const std::u16string& text) { return Terminal::escaped(QString::fromStdU16String(text)); }
 
 // JSON has no infinity and no NaN; a figure that is none, or beyond the
 // range of a number, is null.

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "app/terminal.h"
+
 namespace tallimo {
 namespace {
 
@@ -47,9 +49,11 @@ QString needTargetList() {
 
 std::variant<ReportNeed, QString> parseReportNeed(const QString& argument) {
     const qsizetype equals = argument.indexOf(QLatin1Char('='));
+    // The argument is named on one line, whatever it holds.
+    const QString shown = Terminal::escaped(argument);
     const QString targets = QStringLiteral("; the targets are ") + needTargetList();
     if (equals < 0) {
-        return QStringLiteral("--need '%1' is not TARGET=AMOUNT").arg(argument) + targets;
+        return QStringLiteral("--need '%1' is not TARGET=AMOUNT").arg(shown) + targets;
     }
     const QString name = argument.left(equals);
     const QString amountText = argument.mid(equals + 1);
@@ -60,11 +64,11 @@ std::variant<ReportNeed, QString> parseReportNeed(const QString& argument) {
         const std::optional<double> amount = amountOf(amountText);
         if (!amount) {
             return QStringLiteral("--need '%1': '%2' is not an amount such as 2500 or 2500.50")
-                .arg(argument, amountText);
+                .arg(shown, Terminal::escaped(amountText));
         }
         return ReportNeed{target.target, *amount, argument};
     }
-    return QStringLiteral("--need '%1' names no target").arg(argument) + targets;
+    return QStringLiteral("--need '%1' names no target").arg(shown) + targets;
 }
 
 } // namespace tallimo

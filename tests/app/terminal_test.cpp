@@ -160,6 +160,23 @@ TEST_F(TerminalTexts, ACompareShowsTheControlsOfANameAndABox) {
     }
 }
 
+// The columns are laid out by the names as they are shown: a name with
+// controls and a line break gives the table that a name made of the shown
+// characters gives.
+TEST_F(TerminalTexts, ACompareLaysOutANameAsItIsShown) {
+    const QString hostile = hostileFile();
+    const QString named = QString::fromStdU16String(folder.path16("pay\x1b]0;owned\x07\n.tlm"));
+    const QString plain = QString::fromStdU16String(folder.path16("pay\\e]0;owned\\x07\\n.tlm"));
+    ASSERT_TRUE(QFile::copy(hostile, named));
+    ASSERT_TRUE(QFile::copy(hostile, plain));
+
+    const ProgramRun withControls = run({QStringLiteral("--compare"), hostile, named});
+    const ProgramRun shownAlike = run({QStringLiteral("--compare"), hostile, plain});
+    EXPECT_EQ(withControls.exitStatus, 0) << withControls.err.toStdString();
+    EXPECT_EQ(shownAlike.exitStatus, 0) << shownAlike.err.toStdString();
+    EXPECT_EQ(withControls.out, shownAlike.out);
+}
+
 struct MessageCase {
     const char* name;
     QStringList arguments; // "{folder}" stands for a temporary folder
@@ -194,7 +211,13 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"OffTaxNeitherOneNorZero", {"--report", "--set", "off-tax=\x1b[5m"}, 2,
                     "tallimo: --set 'off-tax=\\e[5m': off-tax takes 1 or 0"},
         MessageCase{"UnknownOption", {"--report", "--x\x1b]0;owned\x07"}, 2,
-                    "tallimo: Unknown option '--x\\e]0;owned\\x07'."}),
+                    "tallimo: Unknown option '--x\\e]0;owned\\x07'."},
+        MessageCase{"NeedWithoutEquals", {"--report", "--need", "after\x1b[2J\nmonth"}, 2,
+                    "tallimo: --need 'after\\e[2J\\nmonth' is not TARGET=AMOUNT"},
+        MessageCase{"NeedBadAmount", {"--report", "--need", "after-tax-month=1\x1b[5m\n"}, 2,
+                    "tallimo: --need 'after-tax-month=1\\e[5m\\n': '1\\e[5m\\n' is not an amount"},
+        MessageCase{"NeedUnknownTarget", {"--report", "--need", "\x1b]0;owned\x07=1"}, 2,
+                    "tallimo: --need '\\e]0;owned\\x07=1' names no target"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
