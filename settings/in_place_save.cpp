@@ -20,13 +20,14 @@ FileWriteResult failed(int error) { return {false, PosixFile::ReasonOf(error)}; 
 
 } // namespace
 
-bool OverwriteInOrder(DiskCalls& calls, int fd, std::size_t size, char first, const std::function<bool()>& writeRest) {
-    if (size == 0) {
+bool OverwriteInOrder(DiskCalls& calls, int fd, std::string_view bytes) {
+    if (bytes.empty()) {
         return calls.ftruncate(fd, 0) == 0 && calls.fsync(fd) == 0;
     }
     return PosixFile::WriteAllAt(calls, fd, std::string_view(&kUnfinishedMark, 1), 0) && calls.fsync(fd) == 0 &&
-           writeRest() && calls.ftruncate(fd, static_cast<off_t>(size)) == 0 && calls.fsync(fd) == 0 &&
-           PosixFile::WriteAllAt(calls, fd, std::string_view(&first, 1), 0) && calls.fsync(fd) == 0;
+           PosixFile::WriteAllAt(calls, fd, bytes.substr(1), 1) &&
+           calls.ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && calls.fsync(fd) == 0 &&
+           PosixFile::WriteAllAt(calls, fd, bytes.substr(0, 1), 0) && calls.fsync(fd) == 0;
 }
 
 FileWriteResult WriteInPlace(DiskCalls& calls, const std::string& path, int fd, const struct stat& old,
@@ -52,10 +53,7 @@ FileWriteResult WriteInPlace(DiskCalls& calls, const std::string& path, int fd, 
         backup.remove();
         return failed(error);
     }
-    const bool written = OverwriteInOrder(calls, fd, bytes.size(), bytes.empty() ? 0 : bytes[0], [&] {
-        return PosixFile::WriteAllAt(calls, fd, bytes.substr(1), 1);
-    });
-    if (!written) {
+    if (!OverwriteInOrder(calls, fd, bytes)) {
         const int error = errno;
         // Should the old contents not go back either, the backup stays for
         // the next open to put back.

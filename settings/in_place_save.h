@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,13 +23,13 @@ class DiskCalls;
 FileWriteResult WriteInPlace(DiskCalls& calls, const std::string& path, int fd, const struct stat& old,
                              std::string_view bytes);
 
-// Writes a file's new contents, size bytes, over its old ones so that it
-// reads as a whole settings file only once it is one: its first byte is
-// replaced by a mark that no settings file begins with and flushed, then
-// writeRest writes the bytes after the first, the file is cut to size and
-// flushed, and the first byte is written and flushed last. A crash at any
+// Writes a file's new contents over its old ones so that it reads as a whole
+// settings file only once it is one: its first byte is replaced by a mark
+// that no settings file begins with and flushed, then the bytes after the
+// first are written, the file is cut to size and flushed, and the first byte
+// is written and flushed last. A crash at any
 // point leaves the old file whole or a file that does not read whole, or the
 // whole new file. False with errno when a step fails.
-bool OverwriteInOrder(DiskCalls& calls, int fd, std::size_t size, char first, const std::function<bool()>& writeRest);
+bool OverwriteInOrder(DiskCalls& calls, int fd, std::string_view bytes);
 
 } // namespace tallimo

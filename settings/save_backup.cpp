@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "settings/disk_calls.h"
+#include "settings/file_store.h"
 #include "settings/in_place_save.h"
 #include "settings/new_file.h"
 #include "settings/posix_file.h"
@@ -116,10 +117,11 @@ int SaveBackup::make(const std::string& place, int fd, const struct stat& old) {
 
 bool SaveBackup::restoreInto(int fd) {
     const FileDescriptor backup(::open(place_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    char first = 0;
-    return backup.get() >= 0 && (size_ == 0 || ::pread(backup.get(), &first, 1, 0) == 1) &&
-           OverwriteInOrder(calls_, fd, static_cast<std::size_t>(size_), first,
-                            [&] { return PosixFile::CopyAt(calls_, backup.get(), fd, 1, size_); });
+    // No file larger than a settings file is written in place.
+    std::string old;
+    return backup.get() >= 0 &&
+           PosixFile::ReadWhole(backup.get(), kSettingsFileLimit, old) == PosixFile::ReadStatus::Read &&
+           OverwriteInOrder(calls_, fd, old);
 }
 
 void SaveBackup::remove() {

@@ -57,9 +57,7 @@ Outcome Settle(DiskCalls& calls, const std::string& backup, const std::string& p
         return Outcome::Stale;
     }
     const FileDescriptor file(PosixFile::Reopen(fd, path, O_WRONLY));
-    if (file.get() < 0 || !OverwriteInOrder(calls, file.get(), old.size(), old.empty() ? 0 : old[0], [&] {
-            return PosixFile::WriteAllAt(calls, file.get(), std::string_view(old).substr(1), 1);
-        })) {
+    if (file.get() < 0 || !OverwriteInOrder(calls, file.get(), old)) {
         return Outcome::Unsettled;
     }
     remove(calls, backup);
