@@ -3,12 +3,12 @@
 #include <QByteArray>
 #include <QProcessEnvironment>
 #include <QString>
-#include <QStringList>
 
 #include <unistd.h>
 
 #include <cstdio>
 
+#include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/terminal.h"
 
@@ -23,13 +23,9 @@ QByteArray noAnswerLine;
 } // namespace
 
 NoDisplayGuard::NoDisplayGuard(int argc, const char* const argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    noAnswerLine =
-        Terminal::escapedLines(DisplayCheck::noAnswer(arguments, QProcessEnvironment::systemEnvironment()))
-            .toLocal8Bit();
+    noAnswerLine = Terminal::escapedLines(DisplayCheck::noAnswer(CommandLine::argumentsOf(argc, argv),
+                                                                 QProcessEnvironment::systemEnvironment()))
+                       .toLocal8Bit();
     previousHandler = qInstallMessageHandler(&NoDisplayGuard::handle);
 }
 

@@ -54,8 +54,7 @@ bool enterNeededPay(Calculator& calculator, const ReportNeed& need) {
 int Report::run(const CommandLine& commandLine) {
     // The window's regional symbols, from the same place the window reads them.
     Calculator calculator(systemSymbols());
-    startUp(calculator);
-    if (const std::optional<QString>& file = commandLine.file(); file && !load(calculator, *file)) {
+    if (!startAndLoad(calculator, commandLine.file())) {
         return kFailureStatus;
     }
     apply(calculator, commandLine.reportEdits());

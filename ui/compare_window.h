@@ -48,8 +48,6 @@ public:
     void removeColumn(int column);
     int columnCount() const;
 
-    // The table as it is shown.
-    const ComparisonTable& table() const { return *table_; }
     QTableWidget* tableView() const { return tableView_; }
     QLineEdit* wantedBox() const { return wantedBox_; }
     QPushButton* addButton() const { return addButton_; }
