@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 
@@ -116,7 +117,9 @@ bool saveCompareWindow(tallimo::MainWindow& mainWindow, const QString& folder)
         }
     }
     compare->wantedBox()->setText(QStringLiteral("3500"));
-    if (!waitUntil([&] { return compare->isActiveWindow(); })) {
+    // A compositor without a keyboard (Weston's headless one) activates no
+    // window; there a shown window is enough.
+    if (!waitUntil([&] { return compare->isActiveWindow(); }) && !compare->windowHandle()->isExposed()) {
         QTextStream(stderr) << "the Compare window did not become active\n";
         return false;
     }
@@ -141,7 +144,8 @@ int main(int argc, char* argv[])
     mainWindow.show();
     waitUntil([&] { return mainWindow.isActiveWindow(); });
     bool saved = saveWindow(mainWindow, folder, QStringLiteral("main-window.png"));
-    if (QGuiApplication::platformName() != QStringLiteral("offscreen")) {
+    // Only X11 lets a program read the screen round its windows.
+    if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
         saved = saveWithFileMenu(mainWindow, folder) && saved;
     }
 
