@@ -103,8 +103,8 @@ QByteArray CompareReport::json(std::span<const ComparedSituation> situations, co
         QJsonObject column = JsonReport::object(calculator, files[static_cast<qsizetype>(i)]);
         const StateValues& state = calculator.state();
         QJsonObject derived;
-        derived.insert(QLatin1String("after-tax-per-month"), number(state.AfterTaxPerMonth));
-        derived.insert(QLatin1String("after-tax-per-hour-worked"), number(state.AfterTaxPerHourWorked));
+        derived.insert(QLatin1String("after-tax-per-month"), number(state.afterTaxPerMonth));
+        derived.insert(QLatin1String("after-tax-per-hour-worked"), number(state.afterTaxPerHourWorked));
         column.insert(QLatin1String("derived"), derived);
         columns.append(column);
     }

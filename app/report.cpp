@@ -15,8 +15,8 @@ namespace {
 
 // The model steps of the window's start-up sequence, then its title.
 void startUp(Calculator& calculator) {
-    calculator.StartUp();
-    calculator.SetTitle(makerNotice().toStdU16String());
+    calculator.startUp();
+    calculator.setTitle(makerNotice().toStdU16String());
 }
 
 // As Open Settings opens a file named when the program starts.

@@ -19,7 +19,7 @@ using tallimo::Field;
 void runKeystrokes(benchmark::State& state, Field field, std::u16string_view a,
                    std::u16string_view b) {
     Calculator calc;
-    calc.StartUp();
+    calc.startUp();
     const std::u16string_view texts[2] = {a, b};
     int i = 0;
     for (auto _ : state) {
@@ -43,9 +43,9 @@ BENCHMARK(BM_KeystrokeHoursPerDay);
 
 void BM_Recalculate(benchmark::State& state) {
     Calculator calc;
-    calc.StartUp();
+    calc.startUp();
     for (auto _ : state)
-        calc.Recalculate();
+        calc.recalculate();
 }
 BENCHMARK(BM_Recalculate);
 
@@ -101,7 +101,7 @@ BENCHMARK(BM_FormatPattern);
 // its own, then one rate typed after another until one cent is left.
 void BM_FindNeededPay(benchmark::State& state) {
     Calculator calc;
-    calc.StartUp();
+    calc.startUp();
     double amount = 3500;
     for (auto _ : state) {
         benchmark::DoNotOptimize(tallimo::FindNeededPay(calc, tallimo::PayTarget::AfterTaxPerMonth, amount));
@@ -113,7 +113,7 @@ BENCHMARK(BM_FindNeededPay)->Unit(benchmark::kMicrosecond);
 // A target no rate reaches: every doubling up to the highest rate.
 void BM_FindNeededPayUnreachable(benchmark::State& state) {
     Calculator calc;
-    calc.StartUp();
+    calc.startUp();
     calc.assign(Field::TaxRate, u"100");
     for (auto _ : state)
         benchmark::DoNotOptimize(tallimo::FindNeededPay(calc, tallimo::PayTarget::AfterTaxPerMonth, 3500));
@@ -126,7 +126,7 @@ void BM_ComparisonTableOfFour(benchmark::State& state) {
     Calculator calcs[4];
     std::vector<tallimo::ComparedSituation> situations;
     for (int i = 0; i < 4; ++i) {
-        calcs[i].StartUp();
+        calcs[i].startUp();
         calcs[i].assign(Field::HoursPerDay, std::u16string(1, static_cast<char16_t>(u'5' + i)));
         situations.push_back({u"situation", &calcs[i]});
     }

@@ -41,7 +41,7 @@ std::u16string longText(std::size_t length) {
 }
 
 void fillCalculator(Calculator& calculator, std::size_t fieldLength) {
-    calculator.StartUp();
+    calculator.startUp();
     if (fieldLength > 0) {
         calculator.assign(Field::Statistics, longText(fieldLength));
     }
@@ -173,7 +173,7 @@ struct WindowWithLargestFile {
     WindowWithLargestFile() {
         std::ofstream(largest.toStdString(), std::ios::binary) << EncodeSettings(largestRecord());
         Calculator startUp;
-        startUp.StartUp();
+        startUp.startUp();
         std::ofstream(small.toStdString(), std::ios::binary) << WriteSettings(startUp);
         window->show();
         shown = QTest::qWaitForWindowExposed(window.get());

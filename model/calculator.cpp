@@ -30,12 +30,12 @@ Calculator::Calculator(RegionalSymbols symbols) : symbols_(std::move(symbols)) {
     captions_[static_cast<int>(Caption::TaxAmount)] = u"%";
 }
 
-void Calculator::StartUp() {
+void Calculator::startUp() {
     setCaption(Caption::AfterSavingHeading, u"AFTER\r\nSAVING");
     updating_ = true;
-    Recalculate();
-    ShowPayments();
-    ShowSavings();
+    recalculate();
+    showPayments();
+    showSavings();
     updating_ = false;
     markPending_ = false;
 }
@@ -54,7 +54,7 @@ void Calculator::applyLoaded(std::span<const FieldText> texts, bool offTax) {
     for (const FieldText& loaded : texts)
         assign(loaded.field, loaded.text);
     setOffTax(offTax);
-    Recalculate();
+    recalculate();
 }
 
 void Calculator::setOffTax(bool checked) {
@@ -75,7 +75,7 @@ void Calculator::setCaption(Caption which, std::u16string_view text) {
         observer_->captionChanged(which);
 }
 
-void Calculator::SetTitle(std::u16string_view text) {
+void Calculator::setTitle(std::u16string_view text) {
     std::u16string title(kTitlePrefix);
     title += text;
     setCaption(Caption::Window, title);
@@ -97,7 +97,7 @@ void Calculator::runChangeHandler(Field field) {
     }
 }
 
-void Calculator::Recalculate() {
+void Calculator::recalculate() {
     // Every input is read once; no field that is read is written during a run.
     const double hoursPerDay = valueOf(Field::HoursPerDay);
     const double daysPerWeek = valueOf(Field::DaysPerWeek);
@@ -112,16 +112,16 @@ void Calculator::Recalculate() {
         ClampedDaysPerWeek = 1;
     if (holidayDays >= 1)
         HolidayWeeks = holidayDays / ClampedDaysPerWeek;
-    s.HoursPerWeek = R(hoursPerDay * daysPerWeek);
-    s.WeeksPerYear = weeks - HolidayWeeks;
-    s.HoursPerYear = R(s.HoursPerWeek * s.WeeksPerYear);
-    s.DaysPerYear = R(daysPerWeek * s.WeeksPerYear);
-    s.HoursPerMonth = R((s.HoursPerWeek * s.WeeksPerYear) / 12);
-    s.DaysPerMonth = R(s.DaysPerYear / 12);
-    s.NetWeeks = weeks - HolidayWeeks;
-    s.FreeDaysPerYear = R((weeks * 7) - (s.NetWeeks * daysPerWeek));
-    s.HoursWorkedPerYear = s.HoursPerYear;
-    s.DaysWorkedPerYear = s.DaysPerYear;
+    s.hoursPerWeek = R(hoursPerDay * daysPerWeek);
+    s.weeksPerYear = weeks - HolidayWeeks;
+    s.hoursPerYear = R(s.hoursPerWeek * s.weeksPerYear);
+    s.daysPerYear = R(daysPerWeek * s.weeksPerYear);
+    s.hoursPerMonth = R((s.hoursPerWeek * s.weeksPerYear) / 12);
+    s.daysPerMonth = R(s.daysPerYear / 12);
+    s.netWeeks = weeks - HolidayWeeks;
+    s.freeDaysPerYear = R((weeks * 7) - (s.netWeeks * daysPerWeek));
+    s.hoursWorkedPerYear = s.hoursPerYear;
+    s.daysWorkedPerYear = s.daysPerYear;
 
     // The statistics text: twelve lines and one empty line after the sixth.
     std::u16string StatText;
@@ -132,15 +132,15 @@ void Calculator::Recalculate() {
         StatText += u' ';
         StatText += kLineEnd;
     };
-    line(u"Working HOURS per week: ", s.HoursPerWeek);
-    line(u"Working HOURS per month: ", s.HoursPerMonth);
-    line(u"Working HOURS per year: ", s.HoursPerYear);
-    line(u"Working DAYS per month: ", s.DaysPerMonth);
-    line(u"Working DAYS per year: ", s.DaysPerYear);
-    line(u"Working WEEKS per year: ", s.WeeksPerYear);
+    line(u"Working HOURS per week: ", s.hoursPerWeek);
+    line(u"Working HOURS per month: ", s.hoursPerMonth);
+    line(u"Working HOURS per year: ", s.hoursPerYear);
+    line(u"Working DAYS per month: ", s.daysPerMonth);
+    line(u"Working DAYS per year: ", s.daysPerYear);
+    line(u"Working WEEKS per year: ", s.weeksPerYear);
     StatText += kLineEnd;
     line(u"Free HOURS per day: ", 24 - hoursPerDay);
-    line(u"Free HOURS per week: ", 364.0 / 52 * 24 - s.HoursPerWeek);
+    line(u"Free HOURS per week: ", 364.0 / 52 * 24 - s.hoursPerWeek);
     const double NetWorkDays = daysPerWeek * weeks - holidayDays;
     double FreeDaysPerWeek = 0;
     if (weeks >= 1)
@@ -150,49 +150,49 @@ void Calculator::Recalculate() {
         WeeksDivisor = 1;
     const double HolidaysPerMonth = holidayDays / (WeeksDivisor / (52.0 / 12));
     line(u"Free DAYS per week: ", FreeDaysPerWeek);
-    line(u"Free DAYS per month: ", s.FreeDaysPerYear / 12);
-    line(u"Free DAYS per year: ", s.FreeDaysPerYear);
+    line(u"Free DAYS per month: ", s.freeDaysPerYear / 12);
+    line(u"Free DAYS per year: ", s.freeDaysPerYear);
     line(u"Holidays per month: ", HolidaysPerMonth);
     assign(Field::Statistics, StatText);
 
     // Second pass: the gross working weeks, for pay and saving.
-    s.HoursPerWeek = R(hoursPerDay * daysPerWeek);
-    s.WeeksPerYear = weeks;
-    s.HoursPerYear = R(s.HoursPerWeek * s.WeeksPerYear);
-    s.DaysPerYear = R(daysPerWeek * s.WeeksPerYear);
-    s.HoursPerMonth = R((s.HoursPerWeek * s.WeeksPerYear) / 12);
-    s.DaysPerMonth = R(s.DaysPerYear / 12);
+    s.hoursPerWeek = R(hoursPerDay * daysPerWeek);
+    s.weeksPerYear = weeks;
+    s.hoursPerYear = R(s.hoursPerWeek * s.weeksPerYear);
+    s.daysPerYear = R(daysPerWeek * s.weeksPerYear);
+    s.hoursPerMonth = R((s.hoursPerWeek * s.weeksPerYear) / 12);
+    s.daysPerMonth = R(s.daysPerYear / 12);
 
     // Pay and saving.
-    s.PayPerHour = valueOf(Field::PayPerHour);
-    s.PayPerDay = R(s.PayPerHour * hoursPerDay);
-    s.PayPerWeek = R(daysPerWeek * s.PayPerDay);
-    s.PayPerYear = R(s.PayPerWeek * s.WeeksPerYear);
-    s.PayPerMonth = R(s.PayPerYear / 12);
-    s.SavePerWeek = R(valueOf(Field::SavingPerWeek));
-    s.SavePerMonth = R(s.SavePerWeek * (s.WeeksPerYear / 12));
-    s.SavePerYear = R(s.SavePerWeek * s.WeeksPerYear);
-    s.AfterSavingPerWeek = s.PayPerWeek - s.SavePerWeek;
-    s.AfterSavingPerMonth = s.PayPerMonth - s.SavePerMonth;
-    s.AfterSavingPerYear = s.PayPerYear - s.SavePerYear;
-    assign(Field::PayPerWeekAfterSaving, u" " + FigureText(s.AfterSavingPerWeek));
-    assign(Field::PayPerMonthAfterSaving, u" " + FigureText(s.AfterSavingPerMonth));
-    assign(Field::PayPerYearAfterSaving, u" " + FigureText(s.AfterSavingPerYear));
+    s.payPerHour = valueOf(Field::PayPerHour);
+    s.payPerDay = R(s.payPerHour * hoursPerDay);
+    s.payPerWeek = R(daysPerWeek * s.payPerDay);
+    s.payPerYear = R(s.payPerWeek * s.weeksPerYear);
+    s.payPerMonth = R(s.payPerYear / 12);
+    s.savePerWeek = R(valueOf(Field::SavingPerWeek));
+    s.savePerMonth = R(s.savePerWeek * (s.weeksPerYear / 12));
+    s.savePerYear = R(s.savePerWeek * s.weeksPerYear);
+    s.afterSavingPerWeek = s.payPerWeek - s.savePerWeek;
+    s.afterSavingPerMonth = s.payPerMonth - s.savePerMonth;
+    s.afterSavingPerYear = s.payPerYear - s.savePerYear;
+    assign(Field::PayPerWeekAfterSaving, u" " + FigureText(s.afterSavingPerWeek));
+    assign(Field::PayPerMonthAfterSaving, u" " + FigureText(s.afterSavingPerMonth));
+    assign(Field::PayPerYearAfterSaving, u" " + FigureText(s.afterSavingPerYear));
 
     // Annual salary and tax. With Off Tax the yearly saving of this run comes
     // off the taxable pay; PayPerYear itself stays the full yearly pay.
-    s.BeforeTax = offTax_ ? s.PayPerYear - s.SavePerYear : s.PayPerYear;
-    assign(Field::BeforeTax, FormatPattern(s.BeforeTax, kPatternGrouped, symbols_));
+    s.beforeTax = offTax_ ? s.payPerYear - s.savePerYear : s.payPerYear;
+    assign(Field::BeforeTax, FormatPattern(s.beforeTax, kPatternGrouped, symbols_));
     const double TaxRate = valueOf(Field::TaxRate);
-    s.TaxAmount = (s.BeforeTax / 100) * TaxRate;
-    s.AfterTax = s.BeforeTax - s.TaxAmount;
-    assign(Field::AfterTax, u" " + FormatPattern(s.AfterTax, kPatternGrouped, symbols_));
+    s.taxAmount = (s.beforeTax / 100) * TaxRate;
+    s.afterTax = s.beforeTax - s.taxAmount;
+    assign(Field::AfterTax, u" " + FormatPattern(s.afterTax, kPatternGrouped, symbols_));
     setCaption(Caption::TaxAmount,
-               u"(" + FormatPattern(s.TaxAmount, kPatternGrouped, symbols_) + u")");
-    s.AfterTaxPerMonth = s.AfterTax / 12;
-    s.AfterTaxPerHourWorked = std::nullopt;
-    if (s.HoursWorkedPerYear > 0)
-        s.AfterTaxPerHourWorked = s.AfterTax / s.HoursWorkedPerYear;
+               u"(" + FormatPattern(s.taxAmount, kPatternGrouped, symbols_) + u")");
+    s.afterTaxPerMonth = s.afterTax / 12;
+    s.afterTaxPerHourWorked = std::nullopt;
+    if (s.hoursWorkedPerYear > 0)
+        s.afterTaxPerHourWorked = s.afterTax / s.hoursWorkedPerYear;
 
     // The first run after a load or save marks the title.
     if (markPending_)
@@ -201,12 +201,12 @@ void Calculator::Recalculate() {
 }
 
 std::array<double, 5> Calculator::payments() const {
-    return {state_.PayPerHour, state_.PayPerDay, state_.PayPerWeek, state_.PayPerMonth,
-            state_.PayPerYear};
+    return {state_.payPerHour, state_.payPerDay, state_.payPerWeek, state_.payPerMonth,
+            state_.payPerYear};
 }
 
 std::array<double, 3> Calculator::savings() const {
-    return {state_.SavePerWeek, state_.SavePerMonth, state_.SavePerYear};
+    return {state_.savePerWeek, state_.savePerMonth, state_.savePerYear};
 }
 
 void Calculator::writeColumn(std::span<const Field> column, std::span<const double> figures, int from,
@@ -217,21 +217,21 @@ void Calculator::writeColumn(std::span<const Field> column, std::span<const doub
                    FigureText(figures[static_cast<std::size_t>(i)]));
 }
 
-void Calculator::ShowPayments() { writeColumn(kPaymentFields, payments(), 0, -1); }
+void Calculator::showPayments() { writeColumn(kPaymentFields, payments(), 0, -1); }
 
-void Calculator::ShowSavings() { writeColumn(kSavingFields, savings(), 0, -1); }
+void Calculator::showSavings() { writeColumn(kSavingFields, savings(), 0, -1); }
 
 void Calculator::workingTimeEdited(int /*index*/) {
     // Every working-time box does the same. This handler neither tests nor
     // restores Updating: when it refreshes the columns it leaves the flag
     // clear, which lets the later assignments of a settings load run in full.
-    Recalculate();
+    recalculate();
     const double hoursPerDay = valueOf(Field::HoursPerDay);
     const double daysPerWeek = valueOf(Field::DaysPerWeek);
     if (hoursPerDay >= 1 && daysPerWeek >= 1) {
         updating_ = true;
-        ShowPayments();
-        ShowSavings();
+        showPayments();
+        showSavings();
         updating_ = false;
     }
 }
@@ -247,7 +247,7 @@ void Calculator::columnChange(int index, const std::array<Field, N>& column,
     updating_ = true;
     if (index != 0)
         assign(column[0], FigureText(backToFirst()));
-    Recalculate();
+    recalculate();
     (this->*showOtherColumn)();
     // The column's other boxes but the first; the edited box keeps the text
     // the user typed.
@@ -257,7 +257,7 @@ void Calculator::columnChange(int index, const std::array<Field, N>& column,
 
 void Calculator::payEdited(int index) {
     // Turn the edited figure back into an hourly rate.
-    columnChange(index, kPaymentFields, &Calculator::payments, &Calculator::ShowSavings, [&] {
+    columnChange(index, kPaymentFields, &Calculator::payments, &Calculator::showSavings, [&] {
         const double hours = atLeastOne(valueOf(Field::HoursPerDay));
         double days = 1;
         double weeks = 1;
@@ -283,7 +283,7 @@ void Calculator::payEdited(int index) {
 
 void Calculator::savingEdited(int index) {
     // Turn the edited figure back into a weekly saving.
-    columnChange(index, kSavingFields, &Calculator::savings, &Calculator::ShowPayments, [&] {
+    columnChange(index, kSavingFields, &Calculator::savings, &Calculator::showPayments, [&] {
         const double weeks = atLeastOne(valueOf(Field::WeeksPerYear));
         const double figure = valueOf(savingField(index));
         if (index == 1)
@@ -294,14 +294,14 @@ void Calculator::savingEdited(int index) {
     });
 }
 
-void Calculator::taxRateEdited() { Recalculate(); }
+void Calculator::taxRateEdited() { recalculate(); }
 
 void Calculator::offTaxClicked() {
     if (updating_)
         return;
     updating_ = true;
-    Recalculate();
-    ShowSavings();
+    recalculate();
+    showSavings();
     updating_ = false;
 }
 

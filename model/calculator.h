@@ -11,44 +11,44 @@
 
 namespace tallimo {
 
-// Figures kept beside the fields, set by Recalculate and read by it, by
-// ShowPayments and ShowSavings, and by whoever shows the figures as numbers.
+// Figures kept beside the fields, set by recalculate and read by it, by
+// showPayments and showSavings, and by whoever shows the figures as numbers.
 // Never stored in a settings file.
 struct StateValues {
-    double HoursPerWeek = 0;
-    double HoursPerMonth = 0;
-    double HoursPerYear = 0;
-    double DaysPerMonth = 0;
-    double DaysPerYear = 0;
-    double WeeksPerYear = 0;
-    double NetWeeks = 0;
-    double PayPerHour = 0;
-    double PayPerDay = 0;
-    double PayPerWeek = 0;
-    double PayPerMonth = 0;
-    double PayPerYear = 0;
-    double FreeDaysPerYear = 0;
-    double SavePerWeek = 0;
-    double SavePerMonth = 0;
-    double SavePerYear = 0;
+    double hoursPerWeek = 0;
+    double hoursPerMonth = 0;
+    double hoursPerYear = 0;
+    double daysPerMonth = 0;
+    double daysPerYear = 0;
+    double weeksPerYear = 0;
+    double netWeeks = 0;
+    double payPerHour = 0;
+    double payPerDay = 0;
+    double payPerWeek = 0;
+    double payPerMonth = 0;
+    double payPerYear = 0;
+    double freeDaysPerYear = 0;
+    double savePerWeek = 0;
+    double savePerMonth = 0;
+    double savePerYear = 0;
 
     // The working hours and days of the year left after the holidays, as the
     // statistics show them.
-    double HoursWorkedPerYear = 0;
-    double DaysWorkedPerYear = 0;
+    double hoursWorkedPerYear = 0;
+    double daysWorkedPerYear = 0;
     // The pay after saving, with its sign, behind its three boxes.
-    double AfterSavingPerWeek = 0;
-    double AfterSavingPerMonth = 0;
-    double AfterSavingPerYear = 0;
+    double afterSavingPerWeek = 0;
+    double afterSavingPerMonth = 0;
+    double afterSavingPerYear = 0;
     // The annual salary: the pay before tax (less the yearly saving with Off
     // Tax), the tax on it and what is left, behind their boxes.
-    double BeforeTax = 0;
-    double TaxAmount = 0;
-    double AfterTax = 0;
-    double AfterTaxPerMonth = 0;
+    double beforeTax = 0;
+    double taxAmount = 0;
+    double afterTax = 0;
+    double afterTaxPerMonth = 0;
     // What is left after tax for each hour worked after the holidays; none
     // when no hour is worked.
-    std::optional<double> AfterTaxPerHourWorked;
+    std::optional<double> afterTaxPerHourWorked;
 };
 
 // Told of every change that the model makes, so that a window can mirror it.
@@ -86,8 +86,8 @@ public:
 
     // The start-up sequence's model steps: the after-saving heading, then a
     // recalculation and both columns written while Updating is held, then
-    // both flags cleared. The window sets the title afterwards (SetTitle).
-    void StartUp();
+    // both flags cleared. The window sets the title afterwards (setTitle).
+    void startUp();
 
     const std::u16string& text(Field field) const { return texts_[indexOf(field)]; }
     // Stores a text and runs the field's change handler. A text equal to the
@@ -103,7 +103,7 @@ public:
     }
     void setCaption(Caption which, std::u16string_view text);
     // The window caption becomes "TLM1.3 - " followed by text.
-    void SetTitle(std::u16string_view text);
+    void setTitle(std::u16string_view text);
 
     const StateValues& state() const { return state_; }
     const RegionalSymbols& symbols() const { return symbols_; }
@@ -143,9 +143,9 @@ public:
 
     // The procedures and handlers. The handlers of a column receive the
     // edited box's place in it.
-    void Recalculate();
-    void ShowPayments();
-    void ShowSavings();
+    void recalculate();
+    void showPayments();
+    void showSavings();
     void workingTimeEdited(int index);
     void payEdited(int index);
     void savingEdited(int index);

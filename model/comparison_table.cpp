@@ -22,7 +22,7 @@ std::optional<double> typedFigure(const Calculator& calculator) {
 }
 
 std::optional<double> afterTaxPerHourWorked(const Calculator& calculator) {
-    return calculator.state().AfterTaxPerHourWorked;
+    return calculator.state().afterTaxPerHourWorked;
 }
 
 std::optional<double> offTax(const Calculator& calculator) { return calculator.offTax() ? 1 : 0; }
@@ -34,23 +34,23 @@ struct Row {
 };
 
 constexpr Row kRows[] = {
-    {u"Working HOURS per week", Shown::Number, &stateValue<&StateValues::HoursPerWeek>},
+    {u"Working HOURS per week", Shown::Number, &stateValue<&StateValues::hoursPerWeek>},
     {u"Working DAYS per year (after holidays)", Shown::Number,
-     &stateValue<&StateValues::DaysWorkedPerYear>},
+     &stateValue<&StateValues::daysWorkedPerYear>},
     {u"DAYS of Holiday per year", Shown::Number, &typedFigure<Field::HolidaysPerYear>},
-    {u"Payment per HOUR", Shown::Money, &stateValue<&StateValues::PayPerHour>},
-    {u"Payment per WEEK", Shown::Money, &stateValue<&StateValues::PayPerWeek>},
-    {u"Payment per MONTH", Shown::Money, &stateValue<&StateValues::PayPerMonth>},
-    {u"Payment per YEAR", Shown::Money, &stateValue<&StateValues::PayPerYear>},
-    {u"Save per YEAR", Shown::Money, &stateValue<&StateValues::SavePerYear>},
+    {u"Payment per HOUR", Shown::Money, &stateValue<&StateValues::payPerHour>},
+    {u"Payment per WEEK", Shown::Money, &stateValue<&StateValues::payPerWeek>},
+    {u"Payment per MONTH", Shown::Money, &stateValue<&StateValues::payPerMonth>},
+    {u"Payment per YEAR", Shown::Money, &stateValue<&StateValues::payPerYear>},
+    {u"Save per YEAR", Shown::Money, &stateValue<&StateValues::savePerYear>},
     {u"Off Tax", Shown::YesNo, &offTax},
     {u"Tax rate", Shown::Percent, &typedFigure<Field::TaxRate>},
-    {u"Before Tax", Shown::Money, &stateValue<&StateValues::BeforeTax>},
-    {u"Tax Amount", Shown::Money, &stateValue<&StateValues::TaxAmount>},
-    {u"After Tax", Shown::Money, &stateValue<&StateValues::AfterTax>},
-    {u"After Tax per MONTH", Shown::Money, &stateValue<&StateValues::AfterTaxPerMonth>},
+    {u"Before Tax", Shown::Money, &stateValue<&StateValues::beforeTax>},
+    {u"Tax Amount", Shown::Money, &stateValue<&StateValues::taxAmount>},
+    {u"After Tax", Shown::Money, &stateValue<&StateValues::afterTax>},
+    {u"After Tax per MONTH", Shown::Money, &stateValue<&StateValues::afterTaxPerMonth>},
     {u"After Tax per HOUR worked", Shown::Money, &afterTaxPerHourWorked},
-    {u"Free DAYS per year", Shown::Number, &stateValue<&StateValues::FreeDaysPerYear>},
+    {u"Free DAYS per year", Shown::Number, &stateValue<&StateValues::freeDaysPerYear>},
 };
 
 constexpr std::u16string_view kNeededPayCaption = u"Payment per HOUR needed";

@@ -12,7 +12,7 @@ class Trial {
 public:
     Trial(const Calculator& situation, PayTarget target)
         : calculator_(situation.symbols()), target_(target) {
-        calculator_.StartUp();
+        calculator_.startUp();
         // Every figure follows from the working time, the hourly pay, the
         // weekly saving, the tax rate and Off Tax; the hourly pay is what
         // the trial types.
@@ -37,12 +37,12 @@ private:
 
 double TargetFigure(const StateValues& state, PayTarget target) {
     switch (target) {
-    case PayTarget::AfterTaxPerMonth: return state.AfterTaxPerMonth;
-    case PayTarget::AfterTaxPerYear: return state.AfterTax;
-    case PayTarget::BeforeTaxPerYear: return state.BeforeTax;
-    case PayTarget::AfterSavingPerMonth: return state.AfterSavingPerMonth;
+    case PayTarget::AfterTaxPerMonth: return state.afterTaxPerMonth;
+    case PayTarget::AfterTaxPerYear: return state.afterTax;
+    case PayTarget::BeforeTaxPerYear: return state.beforeTax;
+    case PayTarget::AfterSavingPerMonth: return state.afterSavingPerMonth;
     }
-    return state.AfterTaxPerMonth;
+    return state.afterTaxPerMonth;
 }
 
 std::u16string RateText(std::int64_t cents) {

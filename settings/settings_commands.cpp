@@ -112,7 +112,7 @@ void SettingsCommands::showFileInTitle(const std::u16string& path) {
         }
         shown += lineBreak ? u' ' : name[i];
     }
-    calculator_.SetTitle(shown);
+    calculator_.setTitle(shown);
     calculator_.markTitleOnNextRecalculation();
 }
 

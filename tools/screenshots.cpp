@@ -83,7 +83,7 @@ QString saveOffer(const QString& folder, const QString& name,
                   std::initializer_list<std::pair<tallimo::Field, std::u16string_view>> typed)
 {
     tallimo::Calculator offer;
-    offer.StartUp();
+    offer.startUp();
     for (const auto& [field, text] : typed) {
         offer.assign(field, text);
     }

@@ -200,8 +200,8 @@ bool CompareWindow::addFile(const std::u16string& path) {
     }
     auto file = std::make_unique<LoadedFile>(path, current_.symbols());
     // The start-up figures, then the file, as the main window opens it.
-    file->calculator.StartUp();
-    file->calculator.SetTitle(makerNotice().toStdU16String());
+    file->calculator.startUp();
+    file->calculator.setTitle(makerNotice().toStdU16String());
     // A refusal is shown as Open Settings shows it; so is a file that an
     // unfinished save had left damaged and that was put back.
     if (!SettingsCommands(file->calculator, dialogs_, files_).openSettingsFile(path)) {

@@ -118,8 +118,8 @@ CompareWindow* MainWindow::showCompare() {
 }
 
 void MainWindow::startUp() {
-    calculator_.StartUp();
-    calculator_.SetTitle(makerNotice().toStdU16String());
+    calculator_.startUp();
+    calculator_.setTitle(makerNotice().toStdU16String());
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -63,7 +63,7 @@ QStringList randomEdits(std::mt19937& random) {
 // A settings file of the situation, written as Save Settings writes it.
 void saveSituation(const TempFolder& folder, const char* name, const QStringList& edits) {
     Calculator calculator;
-    calculator.StartUp();
+    calculator.startUp();
     for (const QString& edit : edits) {
         const QString key = edit.section(QLatin1Char('='), 0, 0);
         const QString text = edit.section(QLatin1Char('='), 1);
@@ -419,7 +419,7 @@ TEST_F(CompareWindowAgainstCommandLine, AnEditInTheMainWindowMovesTheFirstColumn
     EXPECT_EQ(view()->horizontalHeaderItem(0)->text(), QStringLiteral("a.tlm*"));
     EXPECT_EQ(view()->item(0, 0)->text(), QStringLiteral("40.00"));
     EXPECT_EQ(view()->item(4, 0)->text(),
-              q(FormatPattern(mainWindow->calculator().state().PayPerWeek, kPatternGrouped, {u".", u","})));
+              q(FormatPattern(mainWindow->calculator().state().payPerWeek, kPatternGrouped, {u".", u","})));
     // b.tlm's difference to it moves too.
     EXPECT_NE(view()->item(4, 1)->text(), weekBefore);
     EXPECT_EQ(view()->item(4, 1)->text().section(QLatin1Char(' '), 0, 0), weekBefore.section(QLatin1Char(' '), 0, 0));

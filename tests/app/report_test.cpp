@@ -154,21 +154,21 @@ TEST_P(ReportTable, JsonHoldsWhatTheWindowShowsAndTheModelsFigures) {
     const StateValues& state = mainWindow->calculator().state();
     const QJsonObject figures = json.value(QLatin1String("figures")).toObject();
     const std::pair<const char*, double> expected[] = {
-        {"hours-per-week", state.HoursPerWeek},   {"hours-per-month", state.HoursPerMonth},
-        {"hours-per-year", state.HoursPerYear},   {"days-per-month", state.DaysPerMonth},
-        {"days-per-year", state.DaysPerYear},     {"weeks-per-year", state.WeeksPerYear},
-        {"net-weeks", state.NetWeeks},            {"pay-per-hour", state.PayPerHour},
-        {"pay-per-day", state.PayPerDay},         {"pay-per-week", state.PayPerWeek},
-        {"pay-per-month", state.PayPerMonth},     {"pay-per-year", state.PayPerYear},
-        {"free-days-per-year", state.FreeDaysPerYear}, {"save-per-week", state.SavePerWeek},
-        {"save-per-month", state.SavePerMonth},   {"save-per-year", state.SavePerYear},
-        {"hours-worked-per-year", state.HoursWorkedPerYear},
-        {"days-worked-per-year", state.DaysWorkedPerYear},
-        {"after-saving-per-week", state.AfterSavingPerWeek},
-        {"after-saving-per-month", state.AfterSavingPerMonth},
-        {"after-saving-per-year", state.AfterSavingPerYear},
-        {"before-tax", state.BeforeTax},          {"tax-amount", state.TaxAmount},
-        {"after-tax", state.AfterTax},
+        {"hours-per-week", state.hoursPerWeek},   {"hours-per-month", state.hoursPerMonth},
+        {"hours-per-year", state.hoursPerYear},   {"days-per-month", state.daysPerMonth},
+        {"days-per-year", state.daysPerYear},     {"weeks-per-year", state.weeksPerYear},
+        {"net-weeks", state.netWeeks},            {"pay-per-hour", state.payPerHour},
+        {"pay-per-day", state.payPerDay},         {"pay-per-week", state.payPerWeek},
+        {"pay-per-month", state.payPerMonth},     {"pay-per-year", state.payPerYear},
+        {"free-days-per-year", state.freeDaysPerYear}, {"save-per-week", state.savePerWeek},
+        {"save-per-month", state.savePerMonth},   {"save-per-year", state.savePerYear},
+        {"hours-worked-per-year", state.hoursWorkedPerYear},
+        {"days-worked-per-year", state.daysWorkedPerYear},
+        {"after-saving-per-week", state.afterSavingPerWeek},
+        {"after-saving-per-month", state.afterSavingPerMonth},
+        {"after-saving-per-year", state.afterSavingPerYear},
+        {"before-tax", state.beforeTax},          {"tax-amount", state.taxAmount},
+        {"after-tax", state.afterTax},
     };
     EXPECT_EQ(figures.size(), static_cast<qsizetype>(std::size(expected)));
     for (const auto& [key, value] : expected) {
@@ -323,7 +323,7 @@ TEST(JsonReport, AFigureBeyondTheRangeOfANumberIsNull) {
 TEST(JsonReport, ANameThatIsNotUtf8IsValidUtf8) {
     const TempFolder folder;
     Calculator calculator;
-    calculator.StartUp();
+    calculator.startUp();
     ASSERT_TRUE(folder.write("\xff\xfe.tlm", WriteSettings(calculator)));
     // The shell hands the program the name's very bytes.
     const ProgramRun run = runProgram(

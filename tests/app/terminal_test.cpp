@@ -80,7 +80,7 @@ protected:
     // A settings file whose tax box holds kHostileTax, as a save writes it.
     QString hostileFile() {
         Calculator calculator;
-        calculator.StartUp();
+        calculator.startUp();
         calculator.assign(Field::TaxRate, kHostileTax);
         EXPECT_TRUE(folder.write("hostile.tlm", WriteSettings(calculator)));
         return QString::fromStdU16String(folder.path16("hostile.tlm"));

@@ -28,8 +28,8 @@ std::vector<std::u16string> columnOf(const ComparisonTable& table, int column) {
 class ComparisonTableTest : public ::testing::Test {
 protected:
     ComparisonTableTest() {
-        startUp.StartUp();
-        offer.StartUp();
+        startUp.startUp();
+        offer.startUp();
         offer.assign(Field::PayPerWeek, u"1500");
     }
 
@@ -96,7 +96,7 @@ TEST_F(ComparisonTableTest, NoDifferenceToAFirstFigureOfZero) {
 
 TEST_F(ComparisonTableTest, UsesEachSituationsRegionalSymbols) {
     Calculator german(RegionalSymbols{u",", u"."});
-    german.StartUp();
+    german.startUp();
     german.assign(Field::PayPerWeek, u"1500");
     const ComparedSituation situations[] = {{u"a", &german}, {u"b", &german}};
     const ComparisonTable table(situations, std::nullopt);
@@ -108,7 +108,7 @@ TEST_F(ComparisonTableTest, UsesEachSituationsRegionalSymbols) {
 // compared with the first; a situation that cannot reach it says so.
 TEST_F(ComparisonTableTest, TheNeededPayRowFollowsTheWantedPay) {
     Calculator taxedWhole;
-    taxedWhole.StartUp();
+    taxedWhole.startUp();
     taxedWhole.assign(Field::TaxRate, u"100");
     const ComparedSituation situations[] = {{u"a", &startUp}, {u"b", &offer}, {u"c", &taxedWhole}};
     const ComparisonTable table(situations, 5000);

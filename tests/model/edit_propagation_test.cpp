@@ -32,7 +32,7 @@ void type(Calculator& calc, Field f, std::u16string_view text) {
 
 class EditPropagationTest : public ::testing::Test {
 protected:
-    EditPropagationTest() { calc.StartUp(); }
+    EditPropagationTest() { calc.startUp(); }
     Calculator calc;
 };
 
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EditPropagationTest, WeeklyPayLeavesTheDerivedWeekInThePayAfterSaving) {
     calc.assign(Field::PayPerWeek, u"1500");
-    EXPECT_EQ(calc.state().PayPerWeek, 1500.1);
+    EXPECT_EQ(calc.state().payPerWeek, 1500.1);
     EXPECT_EQ(calc.text(Field::PayPerWeekAfterSaving), u" 1500.1");
 }
 
@@ -126,14 +126,14 @@ TEST_F(EditPropagationTest, YearlySavingOfNothingIsNoSaving) {
         ASSERT_EQ(calc.text(Field::SavingPerWeek), u"10");
         calc.assign(Field::SavingPerYear, none);
         expectColumns(calc, {{}, {u"0", u"0", none}});
-        EXPECT_EQ(calc.state().SavePerYear, 0);
+        EXPECT_EQ(calc.state().savePerYear, 0);
     }
 }
 
 TEST_F(EditPropagationTest, ClampedHoursAffectOnlyTheBackCalculation) {
     for (std::u16string_view hours : {u"0", u"0.5", u""}) {
         Calculator c;
-        c.StartUp();
+        c.startUp();
         c.assign(Field::HoursPerDay, hours);
         expectColumns(c, {{u"40", u"280", u"1400", u"6066.67", u"72800"}, {u"0", u"0", u"0"}});
         EXPECT_NE(c.text(Field::PayPerWeekAfterSaving), u" 1400");

@@ -50,7 +50,7 @@ TEST(FieldAssignmentTest, FieldsStartWithTheirInitialTexts) {
     EXPECT_EQ(calc.caption(Caption::TaxAmount), u"%");
     EXPECT_FALSE(calc.updating());
     EXPECT_FALSE(calc.markPending());
-    EXPECT_EQ(calc.state().PayPerYear, 0);
+    EXPECT_EQ(calc.state().payPerYear, 0);
 }
 
 TEST(FieldAssignmentTest, ColumnBoxesAreFoundByTheirPlace) {
@@ -80,7 +80,7 @@ TEST(FieldAssignmentTest, ColumnBoxesAreFoundByTheirPlace) {
 
 TEST(FieldAssignmentTest, StartUpReplacesEveryDerivedText) {
     Calculator calc;
-    calc.StartUp();
+    calc.startUp();
     const FieldTextCase expected[] = {
         {Field::HoursPerDay, u"7"},
         {Field::DaysPerWeek, u"5"},
@@ -108,7 +108,7 @@ TEST(FieldAssignmentTest, StartUpReplacesEveryDerivedText) {
 
 TEST(FieldAssignmentTest, AssignmentTellsTheObserverBeforeTheHandlerRuns) {
     Calculator calc;
-    calc.StartUp();
+    calc.startUp();
     RecordingObserver seen;
     calc.setObserver(&seen);
     calc.assign(Field::PayPerWeek, u"1500");
@@ -129,7 +129,7 @@ TEST(FieldAssignmentTest, AssignmentTellsTheObserverBeforeTheHandlerRuns) {
 
 TEST(FieldAssignmentTest, EqualTextRunsNoHandler) {
     Calculator calc;
-    calc.StartUp();
+    calc.startUp();
     calc.markTitleOnNextRecalculation(); // a handler run would recalculate and mark the title
     RecordingObserver seen;
     calc.setObserver(&seen);
@@ -145,9 +145,9 @@ TEST(FieldAssignmentTest, EqualTextRunsNoHandler) {
 
 TEST(FieldAssignmentTest, EveryKeyRunsTheHandler) {
     Calculator calc;
-    calc.StartUp();
+    calc.startUp();
     calc.markTitleOnNextRecalculation();
-    calc.SetTitle(u"x");
+    calc.setTitle(u"x");
     RecordingObserver seen;
     calc.setObserver(&seen);
     calc.assign(Field::HoursPerDay, u"1");
@@ -160,7 +160,7 @@ TEST(FieldAssignmentTest, EveryKeyRunsTheHandler) {
 
 TEST(FieldAssignmentTest, WhileUpdatingTheWorkingTimeStillRecalculates) {
     Calculator calc;
-    calc.StartUp();
+    calc.startUp();
     const Calculator::UpdatingHold hold = calc.holdUpdating();
     calc.assign(Field::PayPerHour, u"50");
     EXPECT_EQ(calc.text(Field::PayPerDay), u"280");
@@ -172,7 +172,7 @@ TEST(FieldAssignmentTest, WhileUpdatingTheWorkingTimeStillRecalculates) {
 
 TEST(FieldAssignmentTest, TaxBoxRecalculatesEvenWhileUpdating) {
     Calculator calc;
-    calc.StartUp();
+    calc.startUp();
     const Calculator::UpdatingHold hold = calc.holdUpdating();
     calc.assign(Field::TaxRate, u"40");
     EXPECT_EQ(calc.caption(Caption::TaxAmount), u"(29,120.00)");
@@ -182,7 +182,7 @@ TEST(FieldAssignmentTest, TaxBoxRecalculatesEvenWhileUpdating) {
 
 TEST(FieldAssignmentTest, CheckingOffTaxRunsTheClickHandlerOnce) {
     Calculator calc;
-    calc.StartUp();
+    calc.startUp();
     calc.assign(Field::SavingPerWeek, u"20");
     RecordingObserver seen;
     calc.setObserver(&seen);
@@ -198,9 +198,9 @@ TEST(FieldAssignmentTest, CheckingOffTaxRunsTheClickHandlerOnce) {
 
 TEST(FieldAssignmentTest, SetTitleKeepsTheTextAsGiven) {
     Calculator calc;
-    calc.SetTitle(u"");
+    calc.setTitle(u"");
     EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - ");
-    calc.SetTitle(u"pay \u20AC.tlm");
+    calc.setTitle(u"pay \u20AC.tlm");
     EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - pay \u20AC.tlm");
 }
 
@@ -208,7 +208,7 @@ TEST(FieldAssignmentTest, SetTitleKeepsTheTextAsGiven) {
 // other boxes, and Updating is clear again however the command ends.
 TEST(FieldAssignmentTest, UpdatingHoldIsReleasedOnEveryWayOut) {
     Calculator calc;
-    calc.StartUp();
+    calc.startUp();
     {
         const Calculator::UpdatingHold hold = calc.holdUpdating();
         EXPECT_TRUE(calc.updating());
@@ -230,7 +230,7 @@ TEST(FieldAssignmentTest, UpdatingHoldIsReleasedOnEveryWayOut) {
 // by hand) shows the results of its inputs once the load is applied.
 TEST(FieldAssignmentTest, AppliedLoadRecalculatesTheResults) {
     Calculator calc;
-    calc.StartUp();
+    calc.startUp();
     std::vector<FieldText> texts;
     for (Field f : kAllFields)
         texts.push_back({f, calc.text(f)});
@@ -240,7 +240,7 @@ TEST(FieldAssignmentTest, AppliedLoadRecalculatesTheResults) {
     texts[indexOf(Field::AfterTax)].text = u"2";
     const Calculator::UpdatingHold hold = calc.holdUpdating();
     calc.markTitleOnNextRecalculation();
-    calc.SetTitle(u"pay.tlm");
+    calc.setTitle(u"pay.tlm");
     calc.applyLoaded(texts, 0);
     EXPECT_EQ(calc.text(Field::BeforeTax), u"83,200.00");
     EXPECT_EQ(calc.text(Field::AfterTax), u" 58,240.00");

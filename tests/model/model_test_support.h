@@ -22,7 +22,7 @@ public:
 
 // A calculator in its start-up state, with "." and "," as regional symbols.
 struct StartedCalculator {
-    StartedCalculator() { calc.StartUp(); }
+    StartedCalculator() { calc.startUp(); }
     const std::u16string& operator[](Field f) const { return calc.text(f); }
     Calculator calc;
 };

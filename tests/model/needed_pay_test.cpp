@@ -17,10 +17,10 @@ namespace {
 double figureOf(const Calculator& calculator, PayTarget target) {
     const StateValues& s = calculator.state();
     switch (target) {
-    case PayTarget::AfterTaxPerMonth: return s.AfterTaxPerMonth;
-    case PayTarget::AfterTaxPerYear: return s.AfterTax;
-    case PayTarget::BeforeTaxPerYear: return s.BeforeTax;
-    case PayTarget::AfterSavingPerMonth: return s.AfterSavingPerMonth;
+    case PayTarget::AfterTaxPerMonth: return s.afterTaxPerMonth;
+    case PayTarget::AfterTaxPerYear: return s.afterTax;
+    case PayTarget::BeforeTaxPerYear: return s.beforeTax;
+    case PayTarget::AfterSavingPerMonth: return s.afterSavingPerMonth;
     }
     return NAN;
 }
@@ -78,7 +78,7 @@ TEST(FindNeededPay, TheRateFoundReachesTheTargetAndOneCentLessDoesNot) {
         const double amount =
             std::uniform_int_distribution<int>(-20000, yearly ? 2'000'000 : 200'000)(random) / 100.0;
         Calculator calculator;
-        calculator.StartUp();
+        calculator.startUp();
         typeInto(calculator, situation);
         SCOPED_TRACE(Printable(describe(situation)) + " target " + std::to_string(static_cast<int>(target)) +
                      " amount " + std::to_string(amount));
@@ -117,7 +117,7 @@ class NeededPayTable : public ::testing::TestWithParam<NeededPayCase> {};
 TEST_P(NeededPayTable, FindsTheSmallestRateInCents) {
     const NeededPayCase& c = GetParam();
     Calculator calculator;
-    calculator.StartUp();
+    calculator.startUp();
     typeInto(calculator, c.situation);
     EXPECT_EQ(FindNeededPay(calculator, c.target, c.amount), c.cents);
 }
@@ -150,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FindNeededPay, LeavesTheSituationAsItWas) {
     Calculator calculator;
-    calculator.StartUp();
+    calculator.startUp();
     calculator.assign(Field::PayPerWeek, u"1500");
-    calculator.SetTitle(u"pay.tlm");
+    calculator.setTitle(u"pay.tlm");
     calculator.markTitleOnNextRecalculation();
     std::vector<std::u16string> texts;
     for (const Field field : kAllFields)

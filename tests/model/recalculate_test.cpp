@@ -25,7 +25,7 @@ std::u16string statText(std::initializer_list<std::u16string_view> lines) {
 class RecalculateTest : public ::testing::Test {
 protected:
     RecalculateTest() {
-        calc.StartUp();
+        calc.startUp();
         hold.emplace(calc);
     }
     void set(Field f, std::u16string_view text) { calc.assign(f, text); }
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(RecalculateTest, StartUpInputsGiveTheWorkedExample) {
-    calc.Recalculate();
+    calc.recalculate();
     EXPECT_EQ(calc.text(Field::Statistics), statText({
                   u"Working HOURS per week: 0035.00 ",
                   u"Working HOURS per month: 0137.08 ",
@@ -61,12 +61,12 @@ TEST_F(RecalculateTest, StartUpInputsGiveTheWorkedExample) {
               }));
     const StateValues& s = calc.state();
     const std::pair<double, double> values[] = {
-        {s.HoursPerWeek, 35},     {s.HoursPerMonth, 151.67}, {s.HoursPerYear, 1820},
-        {s.DaysPerMonth, 21.67},  {s.DaysPerYear, 260},      {s.WeeksPerYear, 52},
-        {s.NetWeeks, 47},         {s.PayPerHour, 40},        {s.PayPerDay, 280},
-        {s.PayPerWeek, 1400},     {s.PayPerMonth, 6066.67},  {s.PayPerYear, 72800},
-        {s.FreeDaysPerYear, 129}, {s.SavePerWeek, 0},        {s.SavePerMonth, 0},
-        {s.SavePerYear, 0},
+        {s.hoursPerWeek, 35},     {s.hoursPerMonth, 151.67}, {s.hoursPerYear, 1820},
+        {s.daysPerMonth, 21.67},  {s.daysPerYear, 260},      {s.weeksPerYear, 52},
+        {s.netWeeks, 47},         {s.payPerHour, 40},        {s.payPerDay, 280},
+        {s.payPerWeek, 1400},     {s.payPerMonth, 6066.67},  {s.payPerYear, 72800},
+        {s.freeDaysPerYear, 129}, {s.savePerWeek, 0},        {s.savePerMonth, 0},
+        {s.savePerYear, 0},
     };
     for (std::size_t i = 0; i < std::size(values); ++i)
         EXPECT_EQ(values[i].first, values[i].second) << "state value #" << i;
@@ -94,7 +94,7 @@ class RecalculateVariationTest : public RecalculateTest,
 TEST_P(RecalculateVariationTest, GivesTheExpectedFigures) {
     const Variation& v = GetParam();
     set(v.field, v.text);
-    calc.Recalculate();
+    calc.recalculate();
     for (const auto& [index, line] : v.lines)
         EXPECT_EQ(statLine(index), line) << "line " << index;
     if (!v.weekAfterSaving.empty()) {
@@ -177,10 +177,10 @@ TEST_F(RecalculateTest, OffTaxTakesThisRunsYearlySavingOffTheTaxablePay) {
     set(Field::SavingPerWeek, u"10");
     set(Field::SavingPerYear, u"1000"); // a stale text: the deduction no longer reads it
     calc.setOffTax(true);
-    calc.Recalculate();
+    calc.recalculate();
     const StateValues& s = calc.state();
-    EXPECT_EQ(s.SavePerMonth, 43.33);
-    EXPECT_EQ(s.SavePerYear, 520);
+    EXPECT_EQ(s.savePerMonth, 43.33);
+    EXPECT_EQ(s.savePerYear, 520);
     EXPECT_EQ(calc.text(Field::PayPerWeekAfterSaving), u" 1390");
     EXPECT_EQ(calc.text(Field::PayPerMonthAfterSaving), u" 6023.34");
     EXPECT_EQ(calc.text(Field::PayPerYearAfterSaving), u" 72280");
@@ -188,9 +188,9 @@ TEST_F(RecalculateTest, OffTaxTakesThisRunsYearlySavingOffTheTaxablePay) {
     EXPECT_EQ(calc.text(Field::AfterTax), u" 50,596.00");
     EXPECT_EQ(calc.caption(Caption::TaxAmount), u"(21,684.00)");
     // The yearly pay itself stays whole.
-    EXPECT_EQ(s.PayPerYear, 72800);
-    calc.Recalculate();
-    EXPECT_EQ(s.PayPerYear, 72800);
+    EXPECT_EQ(s.payPerYear, 72800);
+    calc.recalculate();
+    EXPECT_EQ(s.payPerYear, 72800);
     EXPECT_EQ(calc.text(Field::BeforeTax), u"72,280.00");
 }
 
@@ -215,22 +215,22 @@ TEST_P(SalaryFiguresTable, AreKeptAsTheNumbersTheirTextsShow) {
     set(Field::HoursPerDay, c.hoursPerDay);
     set(Field::SavingPerWeek, c.savingPerWeek);
     calc.setOffTax(c.offTax);
-    calc.Recalculate();
+    calc.recalculate();
     const StateValues& s = calc.state();
-    EXPECT_EQ(s.AfterSavingPerMonth, c.afterSavingPerMonth);
-    EXPECT_EQ(s.BeforeTax, c.beforeTax);
-    EXPECT_EQ(s.TaxAmount, c.taxAmount);
-    EXPECT_EQ(s.AfterTax, c.beforeTax - c.taxAmount);
-    EXPECT_EQ(s.AfterTaxPerMonth, (c.beforeTax - c.taxAmount) / 12);
-    EXPECT_EQ(s.HoursWorkedPerYear, c.hoursWorked);
-    EXPECT_EQ(s.AfterTaxPerHourWorked, c.afterTaxPerHourWorked);
+    EXPECT_EQ(s.afterSavingPerMonth, c.afterSavingPerMonth);
+    EXPECT_EQ(s.beforeTax, c.beforeTax);
+    EXPECT_EQ(s.taxAmount, c.taxAmount);
+    EXPECT_EQ(s.afterTax, c.beforeTax - c.taxAmount);
+    EXPECT_EQ(s.afterTaxPerMonth, (c.beforeTax - c.taxAmount) / 12);
+    EXPECT_EQ(s.hoursWorkedPerYear, c.hoursWorked);
+    EXPECT_EQ(s.afterTaxPerHourWorked, c.afterTaxPerHourWorked);
     // Each text is written from its number.
     const RegionalSymbols& symbols = calc.symbols();
-    EXPECT_EQ(calc.text(Field::PayPerMonthAfterSaving), u" " + FigureText(s.AfterSavingPerMonth));
-    EXPECT_EQ(calc.text(Field::BeforeTax), FormatPattern(s.BeforeTax, kPatternGrouped, symbols));
-    EXPECT_EQ(calc.text(Field::AfterTax), u" " + FormatPattern(s.AfterTax, kPatternGrouped, symbols));
+    EXPECT_EQ(calc.text(Field::PayPerMonthAfterSaving), u" " + FigureText(s.afterSavingPerMonth));
+    EXPECT_EQ(calc.text(Field::BeforeTax), FormatPattern(s.beforeTax, kPatternGrouped, symbols));
+    EXPECT_EQ(calc.text(Field::AfterTax), u" " + FormatPattern(s.afterTax, kPatternGrouped, symbols));
     EXPECT_EQ(calc.caption(Caption::TaxAmount),
-              u"(" + FormatPattern(s.TaxAmount, kPatternGrouped, symbols) + u")");
+              u"(" + FormatPattern(s.taxAmount, kPatternGrouped, symbols) + u")");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -248,18 +248,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecalculateTest, PendingMarkIsAppendedOnceToTheTitle) {
-    calc.SetTitle(u"pay.tlm");
+    calc.setTitle(u"pay.tlm");
     calc.markTitleOnNextRecalculation();
-    calc.Recalculate();
+    calc.recalculate();
     EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - pay.tlm*");
     EXPECT_FALSE(calc.markPending());
-    calc.Recalculate();
+    calc.recalculate();
     EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - pay.tlm*");
 }
 
 TEST_F(RecalculateTest, RegionalSymbolsReachTheStatisticsAndSalaries) {
     Calculator german(RegionalSymbols{u",", u"."});
-    german.StartUp();
+    german.startUp();
     EXPECT_EQ(german.text(Field::BeforeTax), u"72.800,00");
     EXPECT_EQ(german.text(Field::AfterTax), u" 50.960,00");
     EXPECT_EQ(german.caption(Caption::TaxAmount), u"(21.840,00)");
@@ -271,7 +271,7 @@ TEST_F(RecalculateTest, RegionalSymbolsReachTheStatisticsAndSalaries) {
 
 TEST_F(RecalculateTest, FiguresBeyondTheRangeOfADoubleShowAsOverflow) {
     set(Field::PayPerHour, u"1E400");
-    calc.Recalculate();
+    calc.recalculate();
     EXPECT_EQ(calc.text(Field::PayPerWeekAfterSaving), u" Overflow");
     EXPECT_EQ(calc.text(Field::BeforeTax), u"Overflow");
     EXPECT_EQ(calc.caption(Caption::TaxAmount), u"(Overflow)");

@@ -34,8 +34,8 @@ std::optional<std::string> BrokenInvariant(const Calculator& calculator) {
         return "Updating is still held after the handler";
     }
     const StateValues& s = calculator.state();
-    const double afterSaving[3] = {s.PayPerWeek - s.SavePerWeek, s.PayPerMonth - s.SavePerMonth,
-                                   s.PayPerYear - s.SavePerYear};
+    const double afterSaving[3] = {s.payPerWeek - s.savePerWeek, s.payPerMonth - s.savePerMonth,
+                                   s.payPerYear - s.savePerYear};
     for (int i = 0; i < 3; ++i) {
         const std::u16string expected = u" " + FigureText(afterSaving[i]);
         if (calculator.text(afterSavingField(i)) != expected) {
@@ -44,7 +44,7 @@ std::optional<std::string> BrokenInvariant(const Calculator& calculator) {
         }
     }
     // With Off Tax the yearly saving comes off the pay before tax.
-    const double taxable = calculator.offTax() ? s.PayPerYear - s.SavePerYear : s.PayPerYear;
+    const double taxable = calculator.offTax() ? s.payPerYear - s.savePerYear : s.payPerYear;
     const double tax = taxable / 100 * ValueOf(calculator.text(Field::TaxRate));
     const RegionalSymbols& symbols = calculator.symbols();
     const std::u16string beforeTax = FormatPattern(taxable, kPatternGrouped, symbols);
@@ -61,13 +61,13 @@ std::optional<std::string> BrokenInvariant(const Calculator& calculator) {
     }
     // The figures kept as numbers are the very numbers the texts are written from.
     const std::pair<const char*, std::pair<double, double>> kept[] = {
-        {"after saving per week", {s.AfterSavingPerWeek, afterSaving[0]}},
-        {"after saving per month", {s.AfterSavingPerMonth, afterSaving[1]}},
-        {"after saving per year", {s.AfterSavingPerYear, afterSaving[2]}},
-        {"before tax", {s.BeforeTax, taxable}},
-        {"tax amount", {s.TaxAmount, tax}},
-        {"after tax", {s.AfterTax, taxable - tax}},
-        {"after tax per month", {s.AfterTaxPerMonth, (taxable - tax) / 12}},
+        {"after saving per week", {s.afterSavingPerWeek, afterSaving[0]}},
+        {"after saving per month", {s.afterSavingPerMonth, afterSaving[1]}},
+        {"after saving per year", {s.afterSavingPerYear, afterSaving[2]}},
+        {"before tax", {s.beforeTax, taxable}},
+        {"tax amount", {s.taxAmount, tax}},
+        {"after tax", {s.afterTax, taxable - tax}},
+        {"after tax per month", {s.afterTaxPerMonth, (taxable - tax) / 12}},
     };
     for (const auto& [what, figures] : kept) {
         const bool same = figures.first == figures.second ||
@@ -77,7 +77,7 @@ std::optional<std::string> BrokenInvariant(const Calculator& calculator) {
                    " where the figures give " + Printable(FigureText(figures.second));
         }
     }
-    if (s.AfterTaxPerHourWorked.has_value() != (s.HoursWorkedPerYear > 0)) {
+    if (s.afterTaxPerHourWorked.has_value() != (s.hoursWorkedPerYear > 0)) {
         return "an after-tax figure per hour worked is kept without hours worked, or none with them";
     }
     return std::nullopt;

@@ -151,8 +151,8 @@ std::optional<std::string> expectMessage(const ScriptedDialogs& dialogs, std::u1
 } // namespace
 
 EditSequence::EditSequence() : commands_(calculator_, dialogs_, &files_) {
-    calculator_.StartUp();
-    calculator_.SetTitle(u"Tallimo");
+    calculator_.startUp();
+    calculator_.setTitle(u"Tallimo");
 }
 
 EditSequence::Visible EditSequence::visible() const {

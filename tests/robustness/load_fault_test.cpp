@@ -258,7 +258,7 @@ std::optional<std::string> fileCallsOfReport(const fs::path& file, const fs::pat
 TEST(OpenOnce, OpeningAFileLooksItsNameUpOnce) {
     TempFolder folder;
     Calculator calculator;
-    calculator.StartUp();
+    calculator.startUp();
     folder.write("pay.tlm", WriteSettings(calculator));
     const std::optional<std::string> calls = fileCallsOfReport(folder.path("pay.tlm"), folder.path("strace.log"));
     if (!calls) {

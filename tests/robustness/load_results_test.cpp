@@ -28,7 +28,7 @@ class LoadedResults : public ::testing::TestWithParam<LoadedResultsCase> {};
 // handlers ran.
 TEST_P(LoadedResults, FollowTheLoadedInputs) {
     Calculator calculator;
-    calculator.StartUp();
+    calculator.startUp();
     SettingsRecord record = RecordOf(calculator);
     GetParam().edit(record);
     MemoryFileStore files;

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     tallimo::Calculator calculator;
-    calculator.StartUp();
+    calculator.startUp();
     tallimo::MakeLargeVersion(calculator, version);
     tallimo::ScriptedDialogs dialogs;
     dialogs.saveAnswer = std::filesystem::path(argv[1]).u16string();

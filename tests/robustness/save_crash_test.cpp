@@ -124,7 +124,7 @@ protected:
     // a file put back from its backup fails.
     void open(FileStore& files) {
         Calculator calculator;
-        calculator.StartUp();
+        calculator.startUp();
         ScriptedDialogs dialogs;
         dialogs.openAnswer = path.u16string();
         SettingsCommands(calculator, dialogs, &files).openSettings();

@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 
 std::string largeFile(int version) {
     Calculator calculator;
-    calculator.StartUp();
+    calculator.startUp();
     MakeLargeVersion(calculator, version);
     return WriteSettings(calculator);
 }

@@ -30,7 +30,7 @@ protected:
         EXPECT_EQ(calculator.caption(Caption::Window), title);
 
         Calculator fresh;
-        fresh.StartUp();
+        fresh.startUp();
         ScriptedDialogs freshDialogs;
         freshDialogs.openAnswer = path;
         SettingsCommands(fresh, freshDialogs, &store).openSettings();
@@ -132,7 +132,7 @@ TEST_F(SettingsCommandsTest, FileInAFolderWithoutSearchPermissionIsNotReadable) 
         for (const auto& [path, text] : {std::pair{locked, u"File can't be loaded. File not readable."},
                                          std::pair{missing, u"File can't be loaded. File not found."}}) {
             Calculator own;
-            own.StartUp();
+            own.startUp();
             ScriptedDialogs ownDialogs;
             ownDialogs.openAnswer = path;
             SettingsCommands(own, ownDialogs, &store).openSettings();

@@ -32,8 +32,8 @@ struct CalculatorSnapshot {
 class SettingsCommandsTest : public ::testing::Test {
 protected:
     SettingsCommandsTest() {
-        calculator.StartUp();
-        calculator.SetTitle(u"notice");
+        calculator.startUp();
+        calculator.setTitle(u"notice");
     }
 
     void openFile(std::string_view name) {

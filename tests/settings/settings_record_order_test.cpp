@@ -90,7 +90,7 @@ std::vector<std::u16string> recordTexts(std::string_view file) {
 
 TEST(SettingsRecordOrder, TheStartUpFileHoldsTheFieldsInFileOrder) {
     Calculator calculator;
-    calculator.StartUp();
+    calculator.startUp();
     const std::vector<std::u16string> texts = recordTexts(startUpFixture());
     ASSERT_EQ(texts.size(), std::size(kFileOrder));
     for (std::size_t i = 0; i < texts.size(); ++i) {

@@ -12,7 +12,7 @@ namespace {
 
 TEST(SettingsWriting, StartUpStateMatchesTheFixtureByteForByte) {
     Calculator calculator;
-    calculator.StartUp();
+    calculator.startUp();
     const std::string fixture = startUpFixture();
     ASSERT_FALSE(fixture.empty());
     EXPECT_EQ(WriteSettings(calculator), fixture);
@@ -28,7 +28,7 @@ TEST(SettingsWriting, FixtureHasTheDocumentedLayout) {
     // Every line ends with CR LF, and there is one line per character besides
     // the two header lines, the nineteen count lines and the Off Tax line.
     Calculator calculator;
-    calculator.StartUp();
+    calculator.startUp();
     std::size_t characters = 0;
     for (const Field field : kAllFields) {
         characters += calculator.text(field).size();
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SettingsWriting, CheckedOffTaxIsWrittenAsOne) {
     Calculator calculator;
-    calculator.StartUp();
+    calculator.startUp();
     calculator.setOffTax(true);
     const std::string file = WriteSettings(calculator);
     EXPECT_TRUE(file.ends_with("\r\n 1 \r\n"));
@@ -83,8 +83,8 @@ TEST(SettingsWriting, CheckedOffTaxIsWrittenAsOne) {
 
 TEST(SettingsWriting, WritingChangesNothingInTheCalculator) {
     Calculator calculator;
-    calculator.StartUp();
-    calculator.SetTitle(u"notice");
+    calculator.startUp();
+    calculator.setTitle(u"notice");
     const SettingsRecord before = RecordOf(calculator);
     const bool updating = calculator.updating();
     const bool pending = calculator.markPending();
@@ -122,7 +122,7 @@ TEST(SettingsRoundTrip, EveryFieldComesBackCharacterForCharacter) {
 
 TEST(SettingsRoundTrip, FixtureReadsBackAsTheStartUpState) {
     Calculator calculator;
-    calculator.StartUp();
+    calculator.startUp();
     const ReadResult read = ReadSettings(startUpFixture());
     ASSERT_EQ(read.outcome, ReadOutcome::Loaded);
     EXPECT_EQ(read.record, RecordOf(calculator));

@@ -26,7 +26,7 @@ protected:
         for (const auto& [name, hours] : {std::pair{"seven.tlm", u"7"}, std::pair{"eight.tlm", u"8"},
                                           std::pair{"nine.tlm", u"9"}, std::pair{"ten.tlm", u"10"}}) {
             Calculator calculator;
-            calculator.StartUp();
+            calculator.startUp();
             calculator.assign(Field::HoursPerDay, hours);
             ASSERT_TRUE(folder.write(name, WriteSettings(calculator)));
         }
