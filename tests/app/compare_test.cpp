@@ -15,6 +15,7 @@
 
 #include "app/report_keys.h"
 #include "program_run.h"
+#include "saved_situation.h"
 #include "settings/settings_format.h"
 #include "support/temp_folder.h"
 #include "ui/compare_window.h"
@@ -58,22 +59,6 @@ QStringList randomEdits(std::mt19937& random) {
                 number(0, 2000),
             QStringLiteral("tax=") + number(0, 60),
             QStringLiteral("off-tax=") + QString::number(std::uniform_int_distribution<int>(0, 1)(random))};
-}
-
-// A settings file of the situation, written as Save Settings writes it.
-void saveSituation(const TempFolder& folder, const char* name, const QStringList& edits) {
-    Calculator calculator;
-    calculator.startUp();
-    for (const QString& edit : edits) {
-        const QString key = edit.section(QLatin1Char('='), 0, 0);
-        const QString text = edit.section(QLatin1Char('='), 1);
-        if (key == QLatin1String("off-tax")) {
-            calculator.setOffTax(text == QLatin1String("1"));
-        } else {
-            calculator.assign(*editableBoxNamed(key), text.toStdU16String());
-        }
-    }
-    ASSERT_TRUE(folder.write(name, WriteSettings(calculator)));
 }
 
 QStringList setArguments(const QStringList& edits) {
