@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -21,7 +23,10 @@
 #include "settings/local_path.h"
 #include "settings/settings_commands.h"
 #include "ui/comparison_cell_delegate.h"
+#include "ui/comparison_page.h"
 #include "ui/maker_notice.h"
+#include "ui/page_output.h"
+#include "ui/printed_page.h"
 #include "ui/qt_dialogs.h"
 
 namespace tallimo {
@@ -150,6 +155,12 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     copyButton_->setObjectName(QStringLiteral("copyButton"));
     copyButton_->setAccessibleDescription(QStringLiteral("Copies the whole table"));
     connect(copyButton_, &QPushButton::clicked, this, &CompareWindow::copyTable);
+    exportButton_ = new QPushButton(tr("Export as PDF…"), this);
+    exportButton_->setObjectName(QStringLiteral("exportButton"));
+    connect(exportButton_, &QPushButton::clicked, this, [this] { PageOutput::exportPdf(this, *page()); });
+    printButton_ = new QPushButton(tr("Print…"), this);
+    printButton_->setObjectName(QStringLiteral("printButton"));
+    connect(printButton_, &QPushButton::clicked, this, [this] { PageOutput::print(this, *page()); });
     closeButton_ = new QPushButton(QStringLiteral("Close"), this);
     closeButton_->setObjectName(QStringLiteral("closeButton"));
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
@@ -160,6 +171,11 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(copy, &QAction::triggered, this, &CompareWindow::copyTable);
     addAction(copy);
+    auto* print = new QAction(tr("Print…"), this);
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    print->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(print, &QAction::triggered, printButton_, &QPushButton::click);
+    addAction(print);
     auto* close = new QAction(QStringLiteral("Close"), this);
     close->setShortcut(QKeySequence(Qt::Key_Escape));
     close->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -174,6 +190,8 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     buttons->addWidget(addButton_);
     buttons->addWidget(removeButton_);
     buttons->addWidget(copyButton_);
+    buttons->addWidget(exportButton_);
+    buttons->addWidget(printButton_);
     buttons->addStretch();
     buttons->addWidget(closeButton_);
     auto* layout = new QVBoxLayout(this);
@@ -185,7 +203,9 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     setTabOrder(tableView_, addButton_);
     setTabOrder(addButton_, removeButton_);
     setTabOrder(removeButton_, copyButton_);
-    setTabOrder(copyButton_, closeButton_);
+    setTabOrder(copyButton_, exportButton_);
+    setTabOrder(exportButton_, printButton_);
+    setTabOrder(printButton_, closeButton_);
 
     showFigures();
 }
@@ -291,6 +311,10 @@ void CompareWindow::showButtons() {
 
 void CompareWindow::copyTable() {
     QApplication::clipboard()->setText(toQString(table_->tabSeparated()));
+}
+
+std::unique_ptr<QTextDocument> CompareWindow::page() const {
+    return PrintedPage::document(ComparisonPage::html(*table_, QDate::currentDate()), ComparisonPage::title());
 }
 
 void CompareWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QTextDocument;
 
 namespace tallimo {
 
@@ -26,7 +27,8 @@ class FileStore;
 // first column, and for each file one of its own, loaded as Open Settings
 // loads it. Files come from Add (Open Settings' dialog) or are dropped on
 // the window; a file that cannot be loaded is refused with the message
-// Open Settings gives. Ctrl+C copies the whole table as tab-separated text.
+// Open Settings gives. Ctrl+C copies the whole table as tab-separated text;
+// Ctrl+P prints it.
 // It follows the desktop's style and palette.
 class CompareWindow : public QWidget {
     Q_OBJECT
@@ -53,9 +55,15 @@ public:
     QPushButton* addButton() const { return addButton_; }
     QPushButton* removeButton() const { return removeButton_; }
     QPushButton* copyButton() const { return copyButton_; }
+    QPushButton* exportButton() const { return exportButton_; }
+    QPushButton* printButton() const { return printButton_; }
 
     // Puts the whole table on the clipboard as tab-separated text.
     void copyTable();
+
+    // The page that Print (Ctrl+P) prints and Export as PDF writes: the
+    // table as the window shows it.
+    std::unique_ptr<QTextDocument> page() const;
 
 public slots:
     // Shows the figures anew: the main window's have changed.
@@ -90,6 +98,8 @@ private:
     QPushButton* addButton_ = nullptr;
     QPushButton* removeButton_ = nullptr;
     QPushButton* copyButton_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
     bool sized_ = false;
 };

@@ -1,14 +1,19 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 
+#include "settings/file_io.h"
+#include "settings/local_path.h"
 #include "ui/app_font.h"
+#include "ui/calculation_page.h"
 #include "ui/banner_picture.h"
 #include "ui/compare_window.h"
 #include "ui/field_binding.h"
@@ -18,7 +23,9 @@
 #include "ui/main_window_layout.h"
 #include "ui/about_window.h"
 #include "ui/maker_notice.h"
+#include "ui/page_output.h"
 #include "ui/pictures.h"
+#include "ui/printed_page.h"
 #include "ui/qt_dialogs.h"
 #include "ui/window_system.h"
 
@@ -78,6 +85,9 @@ MainWindow::MainWindow(Dialogs* dialogs, RegionalSymbols symbols)
             [this] { binding_->runAsOneChange([this] { commands_.openSettings(); }); });
     connect(menu_.saveSettings, &QAction::triggered, this, [this] { commands_.saveSettings(); });
     connect(menu_.compareSettings, &QAction::triggered, this, &MainWindow::showCompare);
+    connect(menu_.exportPdf, &QAction::triggered, this, [this] { PageOutput::exportPdf(this, *page()); });
+    connect(menu_.print, &QAction::triggered, this, [this] { PageOutput::print(this, *page()); });
+    commands_.setFileUsed([this](const std::u16string& path) { file_ = path; });
     connect(menu_.exit, &QAction::triggered, this, &QWidget::close);
     connect(menu_.about, &QAction::triggered, this, &MainWindow::showAbout);
     connect(widgets_.banner, &BannerPicture::clicked, this, &MainWindow::showAbout);
@@ -115,6 +125,13 @@ CompareWindow* MainWindow::showCompare() {
     compare_->raise();
     compare_->activateWindow();
     return compare_;
+}
+
+std::unique_ptr<QTextDocument> MainWindow::page() const {
+    const QString name =
+        file_.empty() ? QString() : QString::fromStdU16String(LocalPath::Readable(FileIO::FileNameOf(file_)));
+    return PrintedPage::document(CalculationPage::html(calculator_, name, QDate::currentDate()),
+                                 CalculationPage::title());
 }
 
 void MainWindow::startUp() {

@@ -7,13 +7,15 @@ class QMenuBar;
 namespace tallimo {
 
 // The main window's menu bar: "File" with the two settings commands, Compare
-// Settings and Exit, and "About" as a command on the bar itself. No caption carries an
-// access key.
+// Settings, Export as PDF, Print and Exit, and "About" as a command on the
+// bar itself. No caption carries an access key.
 struct MainWindowMenu {
     QMenu* file = nullptr;
     QAction* openSettings = nullptr; // Ctrl+O
     QAction* saveSettings = nullptr; // Ctrl+S
     QAction* compareSettings = nullptr;
+    QAction* exportPdf = nullptr;
+    QAction* print = nullptr; // Ctrl+P
     QAction* exit = nullptr;
     QAction* about = nullptr;
 

@@ -416,7 +416,7 @@ TEST(MainWindowFocus, TabVisitsTheControlsInOrderAndWrapsAround) {
 TEST(MainWindowMenu, FileMenuHoldsTheCommandsInOrderWithShortcuts) {
     auto mainWindow = makeMainWindow();
     const QList<QAction*> items = mainWindow->menu().file->actions();
-    ASSERT_EQ(items.size(), 6);
+    ASSERT_EQ(items.size(), 9);
     EXPECT_EQ(items[0]->text(), "Open Settings");
     EXPECT_EQ(items[0]->shortcut(), QKeySequence("Ctrl+O"));
     EXPECT_TRUE(items[1]->isSeparator());
@@ -425,7 +425,12 @@ TEST(MainWindowMenu, FileMenuHoldsTheCommandsInOrderWithShortcuts) {
     EXPECT_EQ(items[3]->text(), "Compare Settings");
     EXPECT_TRUE(items[3]->shortcut().isEmpty());
     EXPECT_TRUE(items[4]->isSeparator());
-    EXPECT_EQ(items[5]->text(), "Exit");
+    EXPECT_EQ(items[5]->text(), "Export as PDF…");
+    EXPECT_TRUE(items[5]->shortcut().isEmpty());
+    EXPECT_EQ(items[6]->text(), "Print…");
+    EXPECT_EQ(items[6]->shortcut(), QKeySequence("Ctrl+P"));
+    EXPECT_TRUE(items[7]->isSeparator());
+    EXPECT_EQ(items[8]->text(), "Exit");
 
     const QList<QAction*> bar = mainWindow->menuBar()->actions();
     ASSERT_EQ(bar.size(), 2);
