@@ -10,6 +10,9 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <filesystem>
+#include <system_error>
+
 #include "settings/file_io.h"
 #include "settings/local_path.h"
 #include "ui/app_font.h"
@@ -26,6 +29,8 @@
 #include "ui/page_output.h"
 #include "ui/pictures.h"
 #include "ui/printed_page.h"
+#include "ui/recent_files.h"
+#include "ui/recent_files_menu.h"
 #include "ui/qt_dialogs.h"
 #include "ui/window_system.h"
 
@@ -87,7 +92,11 @@ MainWindow::MainWindow(Dialogs* dialogs, RegionalSymbols symbols)
     connect(menu_.compareSettings, &QAction::triggered, this, &MainWindow::showCompare);
     connect(menu_.exportPdf, &QAction::triggered, this, [this] { PageOutput::exportPdf(this, *page()); });
     connect(menu_.print, &QAction::triggered, this, [this] { PageOutput::print(this, *page()); });
-    commands_.setFileUsed([this](const std::u16string& path) { file_ = path; });
+    connect(new RecentFilesMenu(menu_.openRecent), &RecentFilesMenu::chosen, this, &MainWindow::openRecent);
+    commands_.setFileUsed([this](const std::u16string& path) {
+        file_ = path;
+        RecentFiles::add(path);
+    });
     connect(menu_.exit, &QAction::triggered, this, &QWidget::close);
     connect(menu_.about, &QAction::triggered, this, &MainWindow::showAbout);
     connect(widgets_.banner, &BannerPicture::clicked, this, &MainWindow::showAbout);
@@ -132,6 +141,20 @@ std::unique_ptr<QTextDocument> MainWindow::page() const {
         file_.empty() ? QString() : QString::fromStdU16String(LocalPath::Readable(FileIO::FileNameOf(file_)));
     return PrintedPage::document(CalculationPage::html(calculator_, name, QDate::currentDate()),
                                  CalculationPage::title());
+}
+
+void MainWindow::openRecent(const std::u16string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::path(LocalPath::ToBytes(path)), error) && !error) {
+        RecentFiles::remove(path);
+        dialogs_.showMessage(
+            tr("%1 is gone. It has been taken off the list of recent files.")
+                .arg(QString::fromStdU16String(LocalPath::Readable(path)))
+                .toStdU16String(),
+            tr("Open Recent").toStdU16String(), kMessageStyleInformation);
+        return;
+    }
+    openSettingsFile(QString::fromStdU16String(path));
 }
 
 void MainWindow::startUp() {

@@ -52,6 +52,10 @@ public:
     // the window shows them, with the settings file's name.
     std::unique_ptr<QTextDocument> page() const;
 
+    // Opens a file of File > Open Recent; one that is gone is said to be
+    // gone and taken off the list.
+    void openRecent(const std::u16string& path);
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -29,6 +29,9 @@ MainWindowMenu MainWindowMenu::build(QMenuBar& bar) {
     menu.file->setFont(AppFont::windowFont());
     menu.openSettings = addCommand(menu.file, "FileOpen", "Open Settings");
     menu.openSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    menu.openRecent = menu.file->addMenu(QCoreApplication::translate("MainWindowMenu", "Open Recent"));
+    menu.openRecent->setObjectName(QStringLiteral("FileOpenRecent"));
+    menu.openRecent->setFont(AppFont::windowFont());
     menu.file->addSeparator()->setObjectName(QStringLiteral("dummy01"));
     menu.saveSettings = addCommand(menu.file, "FileSave", "Save Settings");
     menu.saveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
