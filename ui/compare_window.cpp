@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include "ui/maker_notice.h"
 #include "ui/page_output.h"
 #include "ui/printed_page.h"
+#include "ui/recent_files.h"
 #include "ui/qt_dialogs.h"
 
 namespace tallimo {
@@ -246,6 +248,12 @@ void CompareWindow::removeColumn(int column) {
 }
 
 void CompareWindow::askForFile() {
+    // Add starts in the folder of the file opened last.
+    if (ownDialogs_ != nullptr) {
+        const std::vector<std::u16string> recent = RecentFiles::files();
+        ownDialogs_->setOpenFolder(recent.empty() ? QString()
+                                                  : QFileInfo(QString::fromStdU16String(recent.front())).absolutePath());
+    }
     if (const std::optional<std::u16string> path = dialogs_.askOpenPath(); path && !path->empty()) {
         addFile(*path);
     }

@@ -19,6 +19,7 @@ class QTextDocument;
 namespace tallimo {
 
 class FileStore;
+class QtDialogs;
 
 // Compare Settings: the main window's figures beside those of up to three
 // settings files, a row for each figure and a column for each situation,
@@ -86,7 +87,7 @@ private:
     QSize fittingSize() const;
 
     const Calculator& current_;
-    std::unique_ptr<Dialogs> ownDialogs_;
+    std::unique_ptr<QtDialogs> ownDialogs_;
     Dialogs& dialogs_;
     FileStore* files_;
     std::vector<std::unique_ptr<LoadedFile>> loaded_;

@@ -26,17 +26,22 @@ QMessageBox::Icon iconOf(int style) {
 QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {}
 
 // Both settings dialogs start with the first filter in force, an empty name
-// and no default suffix: the path is used exactly as the user gives it. Qt's
-// own dialog is used on every desktop, since a native open dialog may insist
-// on an existing file, while the open command tests for the file itself and
-// tells the user when it is missing.
+// and no default suffix: the path is used exactly as the user gives it. The
+// desktop's own dialog is used where the platform offers one (a GTK or KDE
+// platform theme, or a sandbox's portal), with the user's bookmarks, and
+// Qt's own elsewhere (offscreen, a bare X server). Where the desktop's open
+// dialog takes only an existing file, the open command's message for a
+// missing one no longer arises from it.
 std::optional<std::u16string> QtDialogs::askPath(QWidget* parent, const QString& title, const QStringList& filters,
-                                                 bool save, const QString& suffix) {
+                                                 bool save, const QString& suffix, const QString& folder) {
     QFileDialog dialog(parent, title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!folder.isEmpty()) {
+        dialog.setDirectory(folder);
+    }
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Any name may be typed, an existing file's or not. A save asks before
-    // it replaces a file (Qt's default for the save mode).
+    // it replaces a file, once: the dialog asks, whichever it is (Qt's
+    // default for the save mode).
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.front());
@@ -49,7 +54,7 @@ std::optional<std::u16string> QtDialogs::askPath(QWidget* parent, const QString&
 }
 
 std::optional<std::u16string> QtDialogs::askOpenPath() {
-    return askPath(parent_, kOpenTitle, kFilters, false);
+    return askPath(parent_, kOpenTitle, kFilters, false, QString(), openFolder_);
 }
 
 std::optional<std::u16string> QtDialogs::askSavePath() {

@@ -24,9 +24,13 @@ public:
     // A path asked with the desktop's file dialog where it offers one, the
     // first of filters in force; nothing when the user cancelled. A save
     // dialog asks before it replaces a file; suffix is added to a name typed
-    // without one.
+    // without one. The dialog starts in folder, or where it chooses.
     static std::optional<std::u16string> askPath(QWidget* parent, const QString& title, const QStringList& filters,
-                                                 bool save, const QString& suffix = QString());
+                                                 bool save, const QString& suffix = QString(),
+                                                 const QString& folder = QString());
+
+    // The folder the open dialog starts in from now on.
+    void setOpenFolder(const QString& folder) { openFolder_ = folder; }
 
     std::optional<std::u16string> askOpenPath() override;
     std::optional<std::u16string> askSavePath() override;
@@ -34,6 +38,7 @@ public:
 
 private:
     QWidget* parent_;
+    QString openFolder_;
 };
 
 } // namespace tallimo

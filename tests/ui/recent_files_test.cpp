@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileDialog>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -11,7 +12,9 @@
 #include "settings/local_path.h"
 #include "settings/settings_format.h"
 #include "support/temp_folder.h"
+#include "ui/compare_window.h"
 #include "ui/recent_files.h"
+#include "modal_dialogs.h"
 #include "widget_test_support.h"
 
 // File > Open Recent: the list kept between runs in the user's configuration
@@ -166,6 +169,25 @@ TEST_F(OpenRecent, ListsAcrossRunsAndDropsAFileThatIsGone) {
     actions = entries(*second);
     EXPECT_EQ(captions(actions), QStringList({"-", "Clear Recently Opened"}));
     EXPECT_FALSE(actions.back()->isEnabled());
+}
+
+// Compare's Add starts in the folder of the file opened last.
+TEST_F(OpenRecent, CompareAddStartsInTheFolderOfTheLastFile) {
+    const DialogWatchdog watchdog;
+    std::filesystem::create_directory(folder.path("offers"));
+    RecentFiles::add(folder.path16("offers/better.tlm"));
+    Calculator calculator;
+    calculator.startUp();
+    CompareWindow compare(calculator);
+    QString startFolder;
+    onNextModal([&](QWidget* modal) {
+        auto* dialog = dialogAs<QFileDialog>(modal);
+        if (dialog == nullptr) return;
+        startFolder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    QTest::mouseClick(compare.addButton(), Qt::LeftButton);
+    EXPECT_EQ(startFolder, path("offers"));
 }
 
 } // namespace
