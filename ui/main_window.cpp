@@ -91,6 +91,7 @@ MainWindow::MainWindow(Dialogs* dialogs, RegionalSymbols symbols)
     connect(menu_.saveSettings, &QAction::triggered, this, [this] { commands_.saveSettings(); });
     connect(menu_.compareSettings, &QAction::triggered, this, &MainWindow::showCompare);
     connect(menu_.exportPdf, &QAction::triggered, this, [this] { PageOutput::exportPdf(this, *page()); });
+    connect(menu_.printPreview, &QAction::triggered, this, [this] { PageOutput::preview(this, *page()); });
     connect(menu_.print, &QAction::triggered, this, [this] { PageOutput::print(this, *page()); });
     connect(new RecentFilesMenu(menu_.openRecent), &RecentFilesMenu::chosen, this, &MainWindow::openRecent);
     commands_.setFileUsed([this](const std::u16string& path) {

@@ -39,6 +39,8 @@ MainWindowMenu MainWindowMenu::build(QMenuBar& bar) {
     menu.file->addSeparator();
     menu.exportPdf = menu.file->addAction(QCoreApplication::translate("MainWindowMenu", "Export as PDF…"));
     menu.exportPdf->setObjectName(QStringLiteral("FileExportPdf"));
+    menu.printPreview = menu.file->addAction(QCoreApplication::translate("MainWindowMenu", "Print Preview…"));
+    menu.printPreview->setObjectName(QStringLiteral("FilePrintPreview"));
     menu.print = menu.file->addAction(QCoreApplication::translate("MainWindowMenu", "Print…"));
     menu.print->setObjectName(QStringLiteral("FilePrint"));
     menu.print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));

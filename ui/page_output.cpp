@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTextDocument>
 
@@ -21,6 +22,16 @@ void PageOutput::print(QWidget* parent, QTextDocument& page) {
     if (dialog.exec() == QDialog::Accepted) {
         PrintedPage::print(page, printer);
     }
+}
+
+void PageOutput::preview(QWidget* parent, QTextDocument& page) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(page.metaInformation(QTextDocument::DocumentTitle));
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(tr("Print Preview"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&page](QPrinter* shown) { PrintedPage::print(page, *shown); });
+    dialog.exec();
 }
 
 void PageOutput::exportPdf(QWidget* parent, QTextDocument& page) {

@@ -17,6 +17,8 @@ class PageOutput {
 public:
     // Shows the print dialog and prints the page on the printer chosen.
     static void print(QWidget* parent, QTextDocument& page);
+    // Shows the page as it would print, in a dialog that can print it.
+    static void preview(QWidget* parent, QTextDocument& page);
     // Asks where to write the PDF and writes it there as a settings file is
     // written; says why when it could not be written.
     static void exportPdf(QWidget* parent, QTextDocument& page);

@@ -416,7 +416,7 @@ TEST(MainWindowFocus, TabVisitsTheControlsInOrderAndWrapsAround) {
 TEST(MainWindowMenu, FileMenuHoldsTheCommandsInOrderWithShortcuts) {
     auto mainWindow = makeMainWindow();
     const QList<QAction*> items = mainWindow->menu().file->actions();
-    ASSERT_EQ(items.size(), 10);
+    ASSERT_EQ(items.size(), 11);
     EXPECT_EQ(items[0]->text(), "Open Settings");
     EXPECT_EQ(items[0]->shortcut(), QKeySequence("Ctrl+O"));
     EXPECT_EQ(items[1]->text(), "Open Recent");
@@ -429,10 +429,12 @@ TEST(MainWindowMenu, FileMenuHoldsTheCommandsInOrderWithShortcuts) {
     EXPECT_TRUE(items[5]->isSeparator());
     EXPECT_EQ(items[6]->text(), "Export as PDF…");
     EXPECT_TRUE(items[6]->shortcut().isEmpty());
-    EXPECT_EQ(items[7]->text(), "Print…");
-    EXPECT_EQ(items[7]->shortcut(), QKeySequence("Ctrl+P"));
-    EXPECT_TRUE(items[8]->isSeparator());
-    EXPECT_EQ(items[9]->text(), "Exit");
+    EXPECT_EQ(items[7]->text(), "Print Preview…");
+    EXPECT_TRUE(items[7]->shortcut().isEmpty());
+    EXPECT_EQ(items[8]->text(), "Print…");
+    EXPECT_EQ(items[8]->shortcut(), QKeySequence("Ctrl+P"));
+    EXPECT_TRUE(items[9]->isSeparator());
+    EXPECT_EQ(items[10]->text(), "Exit");
 
     const QList<QAction*> bar = mainWindow->menuBar()->actions();
     ASSERT_EQ(bar.size(), 2);

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -118,6 +120,20 @@ TEST_F(MainWindowPage, ExportAsPdfSaysWhyAPdfCouldNotBeWritten) {
     EXPECT_TRUE(warning.startsWith(QStringLiteral("The PDF could not be written to ") + pathIn(folder, "pipe.pdf")))
         << warning.toStdString();
     EXPECT_TRUE(std::filesystem::is_fifo(folder.path("pipe.pdf")));
+}
+
+TEST_F(MainWindowPage, PrintPreviewShowsThePage) {
+    int pages = 0;
+    onNextModal([&](QWidget* modal) {
+        auto* dialog = dialogAs<QPrintPreviewDialog>(modal);
+        if (dialog == nullptr) return;
+        auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        pages = preview->pageCount();
+        dialog->reject();
+    });
+    mainWindow->menu().printPreview->trigger();
+    EXPECT_EQ(pages, 1);
 }
 
 TEST_F(MainWindowPage, CancelledDialogsWriteNothing) {
