@@ -318,11 +318,13 @@ protected:
         ASSERT_TRUE(dialogs.messages.empty());
         ASSERT_NO_FATAL_FAILURE(showActive(*mainWindow));
 
-        // Alt, Down into File, Down past Open and Save Settings, Return.
+        // Alt, Down into File, Down past Open Settings, Open Recent and Save
+        // Settings, Return.
         QTest::keyClick(mainWindow.get(), Qt::Key_Alt);
         QTest::keyClick(mainWindow->menuBar(), Qt::Key_Down);
         QMenu* file = mainWindow->menu().file;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+        QTest::keyClick(file, Qt::Key_Down);
         QTest::keyClick(file, Qt::Key_Down);
         QTest::keyClick(file, Qt::Key_Down);
         ASSERT_EQ(file->activeAction(), mainWindow->menu().compareSettings);
