@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QFileInfo>
 #include <QTextDocument>
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/compare_report.h"
@@ -39,8 +39,8 @@ std::optional<std::unique_ptr<QTextDocument>> pageOf(const CommandLine& commandL
     if (!Report::prepare(calculator, commandLine)) {
         return std::nullopt;
     }
-    const QString fileName = commandLine.file() ? QFileInfo(*commandLine.file()).fileName() : QString();
-    return PrintedPage::document(CalculationPage::html(calculator, fileName, today), CalculationPage::title());
+    const std::u16string file = commandLine.file() ? commandLine.file()->toStdU16String() : std::u16string();
+    return PrintedPage::document(CalculationPage::html(calculator, file, today), CalculationPage::title());
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include "model/calculator.h"
 #include "model/window_captions.h"
+#include "settings/file_io.h"
+#include "settings/local_path.h"
 #include "ui/display_text.h"
 #include "ui/printed_page.h"
 
@@ -106,8 +108,9 @@ private:
 
 QString CalculationPage::title() { return QCoreApplication::translate("CalculationPage", "Salary Calculation"); }
 
-QString CalculationPage::html(const Calculator& calculator, const QString& fileName, const QDate& date) {
-    return QStringLiteral("<html><body>") + PrintedPage::heading(title(), fileName, date) +
+QString CalculationPage::html(const Calculator& calculator, const std::u16string& file, const QDate& date) {
+    const QString name = file.empty() ? QString() : QString::fromStdU16String(LocalPath::Readable(FileIO::FileNameOf(file)));
+    return QStringLiteral("<html><body>") + PrintedPage::heading(title(), name, date) +
            PageWriter(calculator).body() + QStringLiteral("</body></html>");
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string>
+
 class QDate;
 
 namespace tallimo {
@@ -14,9 +16,9 @@ class Calculator;
 // number format the window uses.
 class CalculationPage {
 public:
-    // The page as HTML; fileName is the settings file's name, empty when
-    // the figures come from no file.
-    static QString html(const Calculator& calculator, const QString& fileName, const QDate& date);
+    // The page as HTML; file is the path of the settings file the figures
+    // come from, empty when none, and the page names it as the title does.
+    static QString html(const Calculator& calculator, const std::u16string& file, const QDate& date);
     // The page's title, which a PDF carries as well.
     static QString title();
 };

@@ -230,6 +230,7 @@ bool CompareWindow::addFile(const std::u16string& path) {
         return false;
     }
     loaded_.push_back(std::move(file));
+    addedFolder_ = QFileInfo(QString::fromStdU16String(path)).absolutePath();
     showFigures();
     // Wider by the new column, as far as the screen allows.
     if (isVisible()) {
@@ -248,11 +249,14 @@ void CompareWindow::removeColumn(int column) {
 }
 
 void CompareWindow::askForFile() {
-    // Add starts in the folder of the file opened last.
+    // Add starts in the folder of the file it added last, or else of the
+    // file the main window opened or saved last.
     if (ownDialogs_ != nullptr) {
-        const std::vector<std::u16string> recent = RecentFiles::files();
-        ownDialogs_->setOpenFolder(recent.empty() ? QString()
-                                                  : QFileInfo(QString::fromStdU16String(recent.front())).absolutePath());
+        QString folder = addedFolder_;
+        if (const std::vector<std::u16string> recent = RecentFiles::files(); folder.isEmpty() && !recent.empty()) {
+            folder = QFileInfo(QString::fromStdU16String(recent.front())).absolutePath();
+        }
+        ownDialogs_->setOpenFolder(folder);
     }
     if (const std::optional<std::u16string> path = dialogs_.askOpenPath(); path && !path->empty()) {
         addFile(*path);

@@ -103,6 +103,8 @@ private:
     QPushButton* printButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
     bool sized_ = false;
+    // The folder of the file added last, where Add starts next.
+    QString addedFolder_;
 };
 
 } // namespace tallimo

@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "settings/file_io.h"
 #include "settings/local_path.h"
 #include "ui/app_font.h"
 #include "ui/calculation_page.h"
@@ -138,9 +137,7 @@ CompareWindow* MainWindow::showCompare() {
 }
 
 std::unique_ptr<QTextDocument> MainWindow::page() const {
-    const QString name =
-        file_.empty() ? QString() : QString::fromStdU16String(LocalPath::Readable(FileIO::FileNameOf(file_)));
-    return PrintedPage::document(CalculationPage::html(calculator_, name, QDate::currentDate()),
+    return PrintedPage::document(CalculationPage::html(calculator_, file_, QDate::currentDate()),
                                  CalculationPage::title());
 }
 

@@ -171,6 +171,19 @@ TEST_F(OpenRecent, ListsAcrossRunsAndDropsAFileThatIsGone) {
     EXPECT_FALSE(actions.back()->isEnabled());
 }
 
+// The folder Add's dialog starts in; the user cancels.
+QString startFolderOfAdd(CompareWindow& compare) {
+    QString folder;
+    onNextModal([&](QWidget* modal) {
+        auto* dialog = dialogAs<QFileDialog>(modal);
+        if (dialog == nullptr) return;
+        folder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    QTest::mouseClick(compare.addButton(), Qt::LeftButton);
+    return folder;
+}
+
 // Compare's Add starts in the folder of the file opened last.
 TEST_F(OpenRecent, CompareAddStartsInTheFolderOfTheLastFile) {
     const DialogWatchdog watchdog;
@@ -179,15 +192,15 @@ TEST_F(OpenRecent, CompareAddStartsInTheFolderOfTheLastFile) {
     Calculator calculator;
     calculator.startUp();
     CompareWindow compare(calculator);
-    QString startFolder;
-    onNextModal([&](QWidget* modal) {
-        auto* dialog = dialogAs<QFileDialog>(modal);
-        if (dialog == nullptr) return;
-        startFolder = dialog->directory().absolutePath();
-        dialog->reject();
-    });
+    EXPECT_EQ(startFolderOfAdd(compare), path("offers"));
+
+    // Then in the folder of the file it added last.
+    std::filesystem::create_directory(folder.path("older"));
+    ASSERT_NO_FATAL_FAILURE(save("older/job.tlm", u"6"));
+    onNextModal([&](QWidget* dialog) { typeFileName(dialog, path("older/job.tlm")); });
     QTest::mouseClick(compare.addButton(), Qt::LeftButton);
-    EXPECT_EQ(startFolder, path("offers"));
+    ASSERT_EQ(compare.columnCount(), 2);
+    EXPECT_EQ(startFolderOfAdd(compare), path("older"));
 }
 
 } // namespace
