@@ -15,8 +15,8 @@
 
 #include "settings/local_path.h"
 #include "ui/app_font.h"
-#include "ui/calculation_page.h"
 #include "ui/banner_picture.h"
+#include "ui/calculation_page.h"
 #include "ui/compare_window.h"
 #include "ui/field_binding.h"
 #include "ui/fixed_size_release.h"
