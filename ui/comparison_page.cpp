@@ -18,7 +18,8 @@ QString ComparisonPage::html(const ComparisonTable& table, const QDate& date) {
     QString html = QStringLiteral("<html><body>") + PrintedPage::heading(title(), QString(), date) +
                    PrintedPage::tableStart() + QStringLiteral("<tr><td></td>");
     for (int column = 0; column < table.columnCount(); ++column) {
-        html += QStringLiteral("<th>%1</th>").arg(escaped(table.heading(column)));
+        // Each name over the right edge of its figures, as in the window.
+        html += QStringLiteral("<th align=\"right\">%1</th>").arg(escaped(table.heading(column)));
     }
     html += QStringLiteral("</tr>");
     for (int row = 0; row < table.rowCount(); ++row) {
