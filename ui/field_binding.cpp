@@ -6,6 +6,9 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 
+#include "ui/statistics_text.h"
+#include "ui/window_captions.h"
+
 namespace tallimo {
 
 FieldBinding::FieldBinding(Calculator& calculator, const MainWindowWidgets& widgets, QWidget& window)
@@ -120,7 +123,7 @@ void FieldBinding::showField(Field field) {
     ++showing_;
     const std::u16string& text = calculator_.text(field);
     if (field == Field::Statistics) {
-        const QString shown = displayText(text);
+        const QString shown = statisticsText(text);
         if (widgets_.statisticsBox->toPlainText() != shown) {
             widgets_.statisticsBox->setPlainText(shown);
         }
@@ -143,7 +146,7 @@ void FieldBinding::showCaption(Caption caption) {
     const std::u16string& text = calculator_.caption(caption);
     switch (caption) {
     case Caption::AfterSavingHeading:
-        widgets_.afterSavingHeading->setText(displayText(text));
+        widgets_.afterSavingHeading->setText(afterSavingHeadingText(text));
         break;
     case Caption::TaxAmount:
         widgets_.taxAmountLabel->setText(displayText(text));
