@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 
+#include "ui/caption_room.h"
 #include "ui/statistics_text.h"
 #include "ui/window_captions.h"
 
@@ -147,6 +148,7 @@ void FieldBinding::showCaption(Caption caption) {
     switch (caption) {
     case Caption::AfterSavingHeading:
         widgets_.afterSavingHeading->setText(afterSavingHeadingText(text));
+        giveCaptionRoomAbove(*widgets_.afterSavingHeading);
         break;
     case Caption::TaxAmount:
         widgets_.taxAmountLabel->setText(displayText(text));

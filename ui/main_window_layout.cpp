@@ -13,6 +13,7 @@
 
 #include "ui/app_font.h"
 #include "ui/banner_picture.h"
+#include "ui/caption_room.h"
 #include "ui/etched_frame.h"
 #include "ui/figure_label.h"
 #include "ui/main_window_colours.h"
@@ -238,6 +239,7 @@ MainWindowWidgets MainWindowLayout::build(QWidget& client) {
         QLabel* label = (entry.member == &MainWindowWidgets::taxAmountLabel ? makeLabel<FigureLabel>
                                                                             : makeLabel<QLabel>)(
             container(entry.in), entry.name, captionText(entry.caption), entry.at, entry.align);
+        giveCaptionRoomAbove(*label);
         if (entry.box) {
             w.labels[indexOf(*entry.box)] = label;
         }

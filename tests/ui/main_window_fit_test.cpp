@@ -10,6 +10,7 @@
 
 #include "program_language.h"
 #include "ui/etched_frame.h"
+#include "ui/object_names.h"
 #include "widget_test_support.h"
 
 // The window is laid out for Tahoma: with a wider face captions are clipped
@@ -40,7 +41,16 @@ TEST_P(MainWindowFit, EveryLabelCaptionFitsItsLabel) {
             EXPECT_LE(metrics.horizontalAdvance(line), label->width())
                 << label->objectName().toStdString() << ": " << line.toStdString();
         }
-        EXPECT_LE(metrics.height() * lines.size(), label->height() + 1)
+        // The captions stand at the label's top: an accent over a capital
+        // of the first line must not rise above it. (The maker's notice is
+        // no caption; its small type keeps its look.)
+        if (label->objectName() != QLatin1String(ObjectNames::kNotice)) {
+            EXPECT_GE(label->contentsMargins().top() + metrics.ascent() +
+                          metrics.tightBoundingRect(lines.front()).top(),
+                      0)
+                << label->objectName().toStdString() << ": " << lines.front().toStdString();
+        }
+        EXPECT_LE(label->contentsMargins().top() + metrics.height() * lines.size(), label->height() + 1)
             << label->objectName().toStdString();
     }
 }
@@ -49,6 +59,11 @@ TEST_P(MainWindowFit, FrameCaptionsAndOffTaxFit) {
     auto mainWindow = makeMainWindow();
     for (const EtchedFrame* frame : mainWindow->widgets().groups) {
         EXPECT_LT(frame->titleRect().right(), frame->width()) << frame->title().toStdString();
+        // Nothing of a caption may rise above the frame's top edge, as an
+        // accent over a capital would.
+        const QFontMetrics metrics(frame->titleFont());
+        EXPECT_GE(frame->titleRect().top() + metrics.ascent() + metrics.tightBoundingRect(frame->title()).top(), 0)
+            << frame->title().toStdString();
     }
     const QCheckBox* offTax = mainWindow->widgets().offTaxBox;
     EXPECT_LE(offTax->sizeHint().width(), offTax->width());
