@@ -18,7 +18,7 @@ namespace {
 // The model steps of the window's start-up sequence, then its title.
 void startUp(Calculator& calculator) {
     calculator.startUp();
-    calculator.setTitle(makerNotice().toStdU16String());
+    calculator.setTitleName(makerNotice().toStdU16String());
 }
 
 // As Open Settings opens a file named when the program starts.

@@ -9,6 +9,7 @@
 #include "ui/display_text.h"
 #include "ui/statistics_text.h"
 #include "ui/window_captions.h"
+#include "ui/window_title.h"
 
 namespace tallimo {
 namespace {
@@ -44,7 +45,7 @@ public:
     }
 
     QString write() {
-        line(shown(calculator_.caption(Caption::Window)));
+        line(Terminal::escaped(windowTitle(calculator_)));
         group(kWorkingTimesCaption);
         for (const Field box : kWorkingTimeFields) {
             boxRow(box);

@@ -30,18 +30,16 @@ namespace {
 
 QString toQString(const std::u16string& text) { return QString::fromStdU16String(text); }
 
-// A column's name: the file named in the title, or "This window" while the
-// title names none.
+// A column's name: the file named in the title with its marks, or "This
+// window" while the title names none.
 std::u16string situationName(const Calculator& calculator) {
-    std::u16string_view title = calculator.caption(Caption::Window);
-    if (title.starts_with(kTitlePrefix)) {
-        title.remove_prefix(kTitlePrefix.size());
-    }
+    const std::u16string title =
+        calculator.titleName() + std::u16string(static_cast<std::size_t>(calculator.titleMarks()), u'*');
     if (title == makerNotice().toStdU16String()) {
         // The window's own context: tr() is not at hand outside the class.
         return QCoreApplication::translate("tallimo::CompareWindow", "This window").toStdU16String();
     }
-    return std::u16string(title);
+    return title;
 }
 
 // The settings files among dropped URLs, as paths that keep their bytes.
@@ -203,7 +201,7 @@ bool CompareWindow::addFile(const std::u16string& path) {
     auto file = std::make_unique<LoadedFile>(path, current_.symbols());
     // The start-up figures, then the file, as the main window opens it.
     file->calculator.startUp();
-    file->calculator.setTitle(makerNotice().toStdU16String());
+    file->calculator.setTitleName(makerNotice().toStdU16String());
     // A refusal is shown as Open Settings shows it; so is a file that an
     // unfinished save had left damaged and that was put back.
     if (!SettingsCommands(file->calculator, dialogs_, files_).openSettingsFile(path)) {
