@@ -44,7 +44,8 @@ bool enterNeededPay(Calculator& calculator, const ReportNeed& need) {
     const std::optional<std::int64_t> cents = FindNeededPay(calculator, need.target, need.amount);
     if (!cents) {
         Terminal::printError(
-            QCoreApplication::translate("Report", "tallimo: --need %1: no pay per hour reaches it\n").arg(Terminal::escaped(need.argument)));
+            QCoreApplication::translate("Report", "tallimo: --need %1: no pay per hour reaches it\n")
+                .arg(Terminal::escaped(need.argument)));
         return false;
     }
     calculator.assign(Field::PayPerHour, RateText(*cents));

@@ -45,9 +45,11 @@ std::variant<WindowModule::Entry*, QString> WindowModule::load() {
         if (auto* entry = reinterpret_cast<Entry*>(module.resolve("tallimo_window_main"))) {
             return entry;
         }
-        return refusal(QCoreApplication::translate("WindowModule", "%1 has no tallimo_window_main").arg(path));
+        return refusal(
+            QCoreApplication::translate("WindowModule", "%1 has no tallimo_window_main").arg(path));
     }
-    return refusal(QCoreApplication::translate("WindowModule", "no %1 in %2").arg(file, folders.join(QStringLiteral(" or "))));
+    return refusal(QCoreApplication::translate("WindowModule", "no %1 in %2")
+                       .arg(file, folders.join(QStringLiteral(" or "))));
 }
 
 } // namespace tallimo

@@ -55,7 +55,8 @@ void MainWindowAccessibility::describe(const MainWindowWidgets& widgets) {
     taxRate->setAccessibleDescription(taxRate->accessibleName());
     taxRate->setAccessibleName(QCoreApplication::translate("MainWindowAccessibility", "Tax rate in percent"));
     // The tax amount is read as its figure under the name of what it is.
-    widgets.taxAmountLabel->setAccessibleName(QCoreApplication::translate("MainWindowAccessibility", "Tax amount"));
+    widgets.taxAmountLabel->setAccessibleName(
+        QCoreApplication::translate("MainWindowAccessibility", "Tax amount"));
 
     // A box of the pay after saving is named by the label of the row it
     // stands in and the column's heading.
@@ -66,10 +67,12 @@ void MainWindowAccessibility::describe(const MainWindowWidgets& widgets) {
                                 QStringLiteral(", ") + column);
     }
 
-    widgets.statisticsBox->setAccessibleName(QCoreApplication::translate("MainWindowAccessibility", "Statistics"));
-    widgets.offTaxBox->setAccessibleName(widgets.offTaxBox->text());
+    widgets.statisticsBox->setAccessibleName(
+        QCoreApplication::translate("MainWindowAccessibility", "Statistics"));
+    widgets.offTaxBox->setAccessibleName(spoken(widgets.offTaxBox->text()));
     widgets.banner->setAccessibleName(QStringLiteral("Tallimo"));
-    widgets.banner->setAccessibleDescription(QCoreApplication::translate("MainWindowAccessibility", "Click for the About window"));
+    widgets.banner->setAccessibleDescription(
+        QCoreApplication::translate("MainWindowAccessibility", "Click for the About window"));
     for (EtchedFrame* frame : widgets.groups) {
         frame->setAccessibleName(frame->title());
     }

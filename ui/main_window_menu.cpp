@@ -27,12 +27,15 @@ MainWindowMenu MainWindowMenu::build(QMenuBar& bar) {
     // A drop-down is a window of its own and takes the desktop's menu font
     // rather than the bar's; it drops down in the window's font too.
     menu.file->setFont(AppFont::windowFont());
-    menu.openSettings = addCommand(menu.file, "FileOpen", QT_TRANSLATE_NOOP("MainWindowMenu", "Open Settings"));
+    menu.openSettings =
+        addCommand(menu.file, "FileOpen", QT_TRANSLATE_NOOP("MainWindowMenu", "Open Settings"));
     menu.openSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     menu.file->addSeparator()->setObjectName(QStringLiteral("dummy01"));
-    menu.saveSettings = addCommand(menu.file, "FileSave", QT_TRANSLATE_NOOP("MainWindowMenu", "Save Settings"));
+    menu.saveSettings =
+        addCommand(menu.file, "FileSave", QT_TRANSLATE_NOOP("MainWindowMenu", "Save Settings"));
     menu.saveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    menu.compareSettings = addCommand(menu.file, "FileCompare", QT_TRANSLATE_NOOP("MainWindowMenu", "Compare Settings"));
+    menu.compareSettings =
+        addCommand(menu.file, "FileCompare", QT_TRANSLATE_NOOP("MainWindowMenu", "Compare Settings"));
     menu.file->addSeparator()->setObjectName(QStringLiteral("dummy02"));
     menu.exit = addCommand(menu.file, "Exit", QT_TRANSLATE_NOOP("MainWindowMenu", "Exit"));
 

@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 #include "translation_files.h"
 #include "ui/translations.h"
+
+// Failure messages show a file's path as its text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace tallimo::test {
 namespace {
@@ -75,8 +79,8 @@ TEST_P(TranslationFile, EveryTextHasAFinishedTranslation) {
 
 TEST_P(TranslationFile, TranslationsKeepTheirPlaceholdersAndLineBreaks) {
     for (const auto& [key, translation] : messages_) {
-        EXPECT_EQ(marksOf(translation.text), marksOf(key.second)) << shown(key) << " -> \""
-                                                                   << translation.text.toStdString() << '"';
+        EXPECT_EQ(marksOf(translation.text), marksOf(key.second))
+            << shown(key) << " -> \"" << translation.text.toStdString() << '"';
     }
 }
 
@@ -92,13 +96,14 @@ TEST_P(TranslationFile, HoldsEveryTextOfTheSourcesAndNoOther) {
     // Headers first, so that lupdate knows the classes their sources define.
     for (const char* pattern : {"*.h", "*.cpp"}) {
         for (const char* layer : {"ui", "app"}) {
-            for (const QString& name :
-                 QDir(source.filePath(QLatin1String(layer))).entryList({QLatin1String(pattern)}, QDir::Files)) {
+            for (const QString& name : QDir(source.filePath(QLatin1String(layer)))
+                                           .entryList({QLatin1String(pattern)}, QDir::Files)) {
                 arguments << source.filePath(QLatin1String(layer) + QLatin1Char('/') + name);
             }
         }
     }
-    arguments << QStringLiteral("-I") << source.path() << QStringLiteral("-silent") << QStringLiteral("-ts") << fresh;
+    arguments << QStringLiteral("-I") << source.path() << QStringLiteral("-silent") << QStringLiteral("-ts")
+              << fresh;
     QProcess lupdate;
     lupdate.start(QStringLiteral(TALLIMO_LUPDATE), arguments);
     ASSERT_TRUE(lupdate.waitForFinished(60000));
@@ -116,9 +121,8 @@ TEST_P(TranslationFile, HoldsEveryTextOfTheSourcesAndNoOther) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, TranslationFile, ::testing::ValuesIn(tsFiles()), [](const auto& info) {
-    return QFileInfo(info.param).baseName().toStdString();
-});
+INSTANTIATE_TEST_SUITE_P(Files, TranslationFile, ::testing::ValuesIn(tsFiles()),
+                         [](const auto& info) { return QFileInfo(info.param).baseName().toStdString(); });
 
 // The language shown for the languages a user reads, best first.
 TEST(ChosenLanguage, IsTheFirstWithATranslationUnlessEnglishComesFirst) {

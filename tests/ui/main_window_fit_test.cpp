@@ -62,7 +62,8 @@ TEST_P(MainWindowFit, FrameCaptionsAndOffTaxFit) {
         // Nothing of a caption may rise above the frame's top edge, as an
         // accent over a capital would.
         const QFontMetrics metrics(frame->titleFont());
-        EXPECT_GE(frame->titleRect().top() + metrics.ascent() + metrics.tightBoundingRect(frame->title()).top(), 0)
+        EXPECT_GE(
+            frame->titleRect().top() + metrics.ascent() + metrics.tightBoundingRect(frame->title()).top(), 0)
             << frame->title().toStdString();
     }
     const QCheckBox* offTax = mainWindow->widgets().offTaxBox;

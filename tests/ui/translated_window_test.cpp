@@ -34,11 +34,12 @@ struct Words {
 };
 
 const Words kWords[] = {
-    {QString(), "Working HOURS per day", "Annual Salary", "File", "Working HOURS per week: ", "Off Tax", "No"},
+    {QString(), "Working HOURS per day", "Annual Salary", "File", "Working HOURS per week: ", "Off Tax",
+     "No"},
     {"de", "Arbeitsstunden pro Tag", "Jahresgehalt", "Datei", "Arbeitsstunden pro Woche: ", "Vor Steuer",
      "Nein"},
-    {"fr", "Heures de travail par jour", "Salaire annuel", "Fichier", "Heures travaillées/semaine : ",
-     "Avant impôt", "Non"},
+    {"fr", "Heures de travail par jour", "Salaire annuel", "Fichier",
+     "Heures travaillées/semaine : ", "Avant impôt", "Non"},
 };
 
 // The words the environment chooses.
@@ -100,7 +101,8 @@ TEST_F(TranslatedWindow, ShowsTheChosenWordsAndTheRegionalFigures) {
     EXPECT_EQ(window.widgets().box(Field::BeforeTax)->text(), regional(91000));
     EXPECT_EQ(window.widgets().taxAmountLabel->text(), "(" + regional(27300) + ")");
     const QString statistics = window.widgets().statisticsBox->toPlainText();
-    EXPECT_TRUE(statistics.startsWith(words.statisticsStart + "0035" + QLocale::system().decimalPoint() + "00 "))
+    EXPECT_TRUE(
+        statistics.startsWith(words.statisticsStart + "0035" + QLocale::system().decimalPoint() + "00 "))
         << statistics.toStdString();
 
     CompareWindow* compare = window.showCompare();
