@@ -172,7 +172,7 @@ Mit --report gibt es alle Zahlen aus, statt sein Fenster zu öffnen.</translatio
     </message>
     <message>
         <source>Payment per HOUR needed</source>
-        <translation>Nötiger Stundenlohn</translation>
+        <translation>Erforderlicher Stundenlohn</translation>
     </message>
     <message>
         <source>Yes</source>
