@@ -119,7 +119,7 @@ CompareWindow* MainWindow::showCompare() {
 
 void MainWindow::startUp() {
     calculator_.startUp();
-    calculator_.setTitle(makerNotice().toStdU16String());
+    calculator_.setTitleName(makerNotice().toStdU16String());
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
