@@ -10,6 +10,7 @@
 #include "app/report_keys.h"
 #include "settings/local_path.h"
 #include "ui/display_text.h"
+#include "ui/window_title.h"
 
 namespace tallimo {
 namespace {
@@ -96,7 +97,7 @@ QJsonObject JsonReport::object(const Calculator& calculator, const std::optional
     }
 
     QJsonObject report;
-    report.insert(QLatin1String("title"), shown(calculator.caption(Caption::Window)));
+    report.insert(QLatin1String("title"), jsonText(windowTitle(calculator)));
     if (file) {
         report.insert(QLatin1String("file"), jsonText(*file));
     }

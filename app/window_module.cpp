@@ -18,7 +18,7 @@ static_assert(std::is_same_v<decltype(tallimo_pdf_main), WindowModule::Entry>);
 namespace {
 
 QString refusal(const QString& reason) {
-    return QStringLiteral("tallimo: cannot load the window (%1)\n").arg(reason);
+    return QCoreApplication::translate("WindowModule", "tallimo: cannot load the window (%1)\n").arg(reason);
 }
 
 } // namespace
@@ -46,9 +46,10 @@ std::variant<WindowModule::Entry*, QString> WindowModule::load(const char* entry
         if (auto* way = reinterpret_cast<Entry*>(module.resolve(entry))) {
             return way;
         }
-        return refusal(QStringLiteral("%1 has no %2").arg(path, QLatin1String(entry)));
+        return refusal(QCoreApplication::translate("WindowModule", "%1 has no %2").arg(path, QLatin1String(entry)));
     }
-    return refusal(QStringLiteral("no %1 in %2").arg(file, folders.join(QStringLiteral(" or "))));
+    return refusal(QCoreApplication::translate("WindowModule", "no %1 in %2")
+                       .arg(file, folders.join(QStringLiteral(" or "))));
 }
 
 } // namespace tallimo

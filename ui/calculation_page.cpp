@@ -6,17 +6,19 @@
 #include <optional>
 
 #include "model/calculator.h"
-#include "model/window_captions.h"
 #include "settings/file_io.h"
 #include "settings/local_path.h"
 #include "ui/display_text.h"
 #include "ui/printed_page.h"
+#include "ui/statistics_text.h"
+#include "ui/window_captions.h"
 
 namespace tallimo {
 namespace {
 
 QString escaped(const QString& text) { return text.toHtmlEscaped(); }
-QString escaped(const char* text) { return QString::fromLatin1(text).toHtmlEscaped(); }
+// A caption of the window in the user's words.
+QString escaped(const char* caption) { return captionText(caption).toHtmlEscaped(); }
 
 class PageWriter {
 public:
@@ -34,7 +36,7 @@ public:
         group(kPaymentCaption);
         table();
         html_ += QStringLiteral("<tr><td></td><td></td><th>%1</th></tr>")
-                     .arg(escaped(displayText(calculator_.caption(Caption::AfterSavingHeading)))
+                     .arg(escaped(afterSavingHeadingText(calculator_.caption(Caption::AfterSavingHeading)))
                               .replace(QLatin1Char('\n'), QStringLiteral("<br>")));
         for (const Field box : kPaymentFields) {
             const std::optional<Field> afterSaving = afterSavingBeside(box);
@@ -89,7 +91,7 @@ private:
 
     // The statistics as the window's box shows them, a line each.
     void statistics() {
-        QStringList lines = text(Field::Statistics).split(QLatin1Char('\n'));
+        QStringList lines = statisticsText(calculator_.text(Field::Statistics)).split(QLatin1Char('\n'));
         while (!lines.isEmpty() && lines.back().isEmpty()) {
             lines.removeLast();
         }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "model/comparison_table.h"
+#include "ui/comparison_texts.h"
 #include "ui/printed_page.h"
 
 namespace tallimo {
@@ -23,9 +24,9 @@ QString ComparisonPage::html(const ComparisonTable& table, const QDate& date) {
     }
     html += QStringLiteral("</tr>");
     for (int row = 0; row < table.rowCount(); ++row) {
-        html += QStringLiteral("<tr><td>%1</td>").arg(escaped(table.caption(row)));
+        html += QStringLiteral("<tr><td>%1</td>").arg(ComparisonTexts::caption(table.row(row)).toHtmlEscaped());
         for (int column = 0; column < table.columnCount(); ++column) {
-            html += QStringLiteral("<td align=\"right\">%1</td>").arg(escaped(table.cell(row, column)));
+            html += QStringLiteral("<td align=\"right\">%1</td>").arg(ComparisonTexts::cell(table, row, column).toHtmlEscaped());
         }
         html += QStringLiteral("</tr>");
     }

@@ -157,7 +157,7 @@ void MainWindow::openRecent(const std::u16string& path) {
 
 void MainWindow::startUp() {
     calculator_.startUp();
-    calculator_.setTitle(makerNotice().toStdU16String());
+    calculator_.setTitleName(makerNotice().toStdU16String());
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -11,9 +11,9 @@ namespace tallimo {
 namespace {
 
 // Qt reads "&" in a caption as the mark of an access key; the captions here
-// carry none, and a literal "&" would need doubling.
+// carry none in any language, and a literal "&" would need doubling.
 QAction* addCommand(QMenu* menu, const char* name, const char* caption) {
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    QAction* action = menu->addAction(QCoreApplication::translate("MainWindowMenu", caption));
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }
@@ -22,32 +22,33 @@ QAction* addCommand(QMenu* menu, const char* name, const char* caption) {
 
 MainWindowMenu MainWindowMenu::build(QMenuBar& bar) {
     MainWindowMenu menu;
-    menu.file = bar.addMenu(QStringLiteral("File"));
+    menu.file = bar.addMenu(QCoreApplication::translate("MainWindowMenu", "File"));
     menu.file->setObjectName(QStringLiteral("File"));
     // A drop-down is a window of its own and takes the desktop's menu font
     // rather than the bar's; it drops down in the window's font too.
     menu.file->setFont(AppFont::windowFont());
-    menu.openSettings = addCommand(menu.file, "FileOpen", "Open Settings");
+    menu.openSettings =
+        addCommand(menu.file, "FileOpen", QT_TRANSLATE_NOOP("MainWindowMenu", "Open Settings"));
     menu.openSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     menu.openRecent = menu.file->addMenu(QCoreApplication::translate("MainWindowMenu", "Open Recent"));
     menu.openRecent->setObjectName(QStringLiteral("FileOpenRecent"));
     menu.openRecent->setFont(AppFont::windowFont());
     menu.file->addSeparator()->setObjectName(QStringLiteral("dummy01"));
-    menu.saveSettings = addCommand(menu.file, "FileSave", "Save Settings");
+    menu.saveSettings =
+        addCommand(menu.file, "FileSave", QT_TRANSLATE_NOOP("MainWindowMenu", "Save Settings"));
     menu.saveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    menu.compareSettings = addCommand(menu.file, "FileCompare", "Compare Settings");
+    menu.compareSettings =
+        addCommand(menu.file, "FileCompare", QT_TRANSLATE_NOOP("MainWindowMenu", "Compare Settings"));
     menu.file->addSeparator();
-    menu.exportPdf = menu.file->addAction(QCoreApplication::translate("MainWindowMenu", "Export as PDF…"));
-    menu.exportPdf->setObjectName(QStringLiteral("FileExportPdf"));
-    menu.printPreview = menu.file->addAction(QCoreApplication::translate("MainWindowMenu", "Print Preview…"));
-    menu.printPreview->setObjectName(QStringLiteral("FilePrintPreview"));
-    menu.print = menu.file->addAction(QCoreApplication::translate("MainWindowMenu", "Print…"));
-    menu.print->setObjectName(QStringLiteral("FilePrint"));
+    menu.exportPdf = addCommand(menu.file, "FileExportPdf", QT_TRANSLATE_NOOP("MainWindowMenu", "Export as PDF…"));
+    menu.printPreview =
+        addCommand(menu.file, "FilePrintPreview", QT_TRANSLATE_NOOP("MainWindowMenu", "Print Preview…"));
+    menu.print = addCommand(menu.file, "FilePrint", QT_TRANSLATE_NOOP("MainWindowMenu", "Print…"));
     menu.print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     menu.file->addSeparator()->setObjectName(QStringLiteral("dummy02"));
-    menu.exit = addCommand(menu.file, "Exit", "Exit");
+    menu.exit = addCommand(menu.file, "Exit", QT_TRANSLATE_NOOP("MainWindowMenu", "Exit"));
 
-    menu.about = bar.addAction(QStringLiteral("About"));
+    menu.about = bar.addAction(QCoreApplication::translate("MainWindowMenu", "About"));
     menu.about->setObjectName(QStringLiteral("About"));
     return menu;
 }

@@ -159,7 +159,7 @@ TEST_F(OpenRecent, ListsAcrossRunsAndDropsAFileThatIsGone) {
     // (saved when the first run had seven.tlm open)
     actions[1]->trigger();
     EXPECT_EQ(q(second->calculator().text(Field::HoursPerDay)), "7.5");
-    EXPECT_EQ(q(second->calculator().caption(Caption::Window)), "TLM1.3 - saved.tlm");
+    EXPECT_EQ(second->windowTitle(), "TLM1.3 - saved.tlm");
     actions = entries(*second);
     EXPECT_EQ(captions(actions), QStringList({path("saved.tlm"), path("eight.tlm"), "-", "Clear Recently Opened"}));
     actions[1]->trigger();
