@@ -83,6 +83,32 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"EditedOnTheCommandLine", {"off-tax=1"}, {"pay-year=98765", "tax=42"}}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
+// In the user's language and regional format, as the text report: every
+// line of the German report's statistics and its salaries are on the page.
+TEST(ReportPdf, SpeaksTheUsersLanguage) {
+    const TempFolder folder;
+    const ProgramOptions german = {.screen = Screen::None,
+                                   .environment = {{QStringLiteral("LANGUAGE"), QString()},
+                                                   {QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8")}},
+                                   .workingFolder = QString::fromStdU16String(folder.root().u16string())};
+    const QStringList report = {QStringLiteral("--report"), QStringLiteral("--set"), QStringLiteral("pay-year=98765")};
+    const ProgramRun run = runProgram(report + QStringList{QStringLiteral("--pdf"), QStringLiteral("de.pdf")}, german);
+    ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
+    const QString pdf = pdfText(inFolder(folder, "de.pdf"));
+    EXPECT_TRUE(holds(pdf, QStringLiteral("Gehaltsberechnung")));
+    const ProgramRun json = runProgram(report + QStringList{QStringLiteral("--json")}, german);
+    const QJsonObject boxes = QJsonDocument::fromJson(json.outBytes).object().value(QLatin1String("boxes")).toObject();
+    for (const char* key : {"before-tax", "tax-amount", "after-tax"}) {
+        EXPECT_TRUE(holds(pdf, boxes.value(QLatin1String(key)).toString())) << key;
+    }
+    const ProgramRun text = runProgram(report, german);
+    for (const QString& line : text.out.split(QLatin1Char('\n'))) {
+        if (line.contains(QStringLiteral(": 0"))) { // a statistics line
+            EXPECT_TRUE(holds(pdf, line.trimmed()));
+        }
+    }
+}
+
 TEST(ComparePdf, HoldsEachFilesNameAndSalaries) {
     const TempFolder folder;
     ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "now.tlm", {}));
