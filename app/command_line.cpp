@@ -103,7 +103,13 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         QCoreApplication::translate(
             "CommandLine", "Prints the figures of each FILE side by side, on standard output; with "
                            "--json, one JSON object whose columns are each FILE's --report --json."));
-    parser.addOptions({need, compare});
+    const QCommandLineOption pdf(
+        QStringLiteral("pdf"),
+        QCoreApplication::translate("CommandLine",
+                                    "With --report or --compare: writes the page that Print would print to "
+                                    "OUT as a PDF instead, laid out without a display."),
+        QCoreApplication::translate("CommandLine", "OUT"));
+    parser.addOptions({need, compare, pdf});
     parser.addPositionalArgument(
         QCoreApplication::translate("CommandLine", "FILE"),
         QCoreApplication::translate("CommandLine", "A settings file (.tlm) to open, as Open Settings would."),
@@ -151,6 +157,24 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         return result;
     }
     const QStringList files = parser.positionalArguments();
+    if (parser.isSet(pdf)) {
+        QString error;
+        if (!result.reportAsked_) {
+            error = QCoreApplication::translate("CommandLine", "--pdf goes with --report or --compare.");
+        } else if (parser.isSet(json)) {
+            error = QCoreApplication::translate("CommandLine", "--pdf and --json are not given together.");
+        } else if (parser.values(pdf).size() > 1) {
+            error = QCoreApplication::translate("CommandLine", "--pdf is given once.");
+        } else if (parser.value(pdf).isEmpty()) {
+            error = QCoreApplication::translate("CommandLine", "--pdf needs a file name.");
+        }
+        if (!error.isEmpty()) {
+            result.request_ = Request::UsageError;
+            result.message_ = result.reportAsked_ ? reportUsageError(error) : usageError(error);
+            return result;
+        }
+        result.pdfFile_ = parser.value(pdf);
+    }
     if (comparing) {
         QString error;
         if (reporting) {

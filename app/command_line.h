@@ -50,6 +50,9 @@ public:
     bool reportAsked() const { return reportAsked_; }
     // Whether the report is asked for as JSON.
     bool json() const { return json_; }
+    // Where --report or --compare writes its page as a PDF instead of
+    // printing on standard output.
+    const std::optional<QString>& pdfFile() const { return pdfFile_; }
     // What the program prints for a request other than OpenWindow.
     const QString& message() const { return message_; }
     // 0, or kUsageErrorStatus after a usage error.
@@ -67,6 +70,7 @@ private:
     QStringList comparedFiles_;
     bool reportAsked_ = false;
     bool json_ = false;
+    std::optional<QString> pdfFile_;
     QString message_;
 };
 

@@ -38,18 +38,28 @@ constexpr qsizetype kGap = 3; // blanks between two columns
 
 } // namespace
 
-int CompareReport::run(const CommandLine& commandLine) {
-    const QStringList& files = commandLine.comparedFiles();
-    std::vector<std::unique_ptr<Calculator>> calculators;
+std::optional<std::vector<ComparedSituation>> CompareReport::load(const QStringList& files,
+                                                                   std::vector<std::unique_ptr<Calculator>>& calculators) {
     std::vector<ComparedSituation> situations;
     for (const QString& file : files) {
         // The window's regional symbols, from the same place the window reads them.
         auto& calculator = calculators.emplace_back(std::make_unique<Calculator>(systemSymbols()));
         if (!Report::startAndLoad(*calculator, file)) {
-            return Report::kFailureStatus;
+            return std::nullopt;
         }
         situations.push_back({file.toStdU16String(), calculator.get()});
     }
+    return situations;
+}
+
+int CompareReport::run(const CommandLine& commandLine) {
+    const QStringList& files = commandLine.comparedFiles();
+    std::vector<std::unique_ptr<Calculator>> calculators;
+    const std::optional<std::vector<ComparedSituation>> loaded = load(files, calculators);
+    if (!loaded) {
+        return Report::kFailureStatus;
+    }
+    const std::vector<ComparedSituation>& situations = *loaded;
     const bool written = commandLine.json() ? Terminal::writeOutput(json(situations, files))
                                             : Terminal::printOutput(text(ComparisonTable(situations, std::nullopt)));
     return written ? 0 : Report::kFailureStatus;

@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "app/command_line.h"
 #include "model/comparison_table.h"
@@ -21,6 +24,12 @@ public:
     // first failing file's message on standard error, nothing on standard
     // output, and gives Report::kFailureStatus.
     static int run(const CommandLine& commandLine);
+
+    // Each file loaded into a calculator of its own, kept in calculators,
+    // as the situations in the order given; nothing after the first failing
+    // file's message on standard error.
+    static std::optional<std::vector<ComparedSituation>> load(const QStringList& files,
+                                                              std::vector<std::unique_ptr<Calculator>>& calculators);
 
     // The table laid out in columns: the captions right-aligned, then each
     // situation's figures right-aligned under its name, with the difference

@@ -15,17 +15,18 @@
 namespace {
 
 // --help, --version, --report and --compare answer on the terminal, without
-// a window system; so do their usage errors. Other usage errors wait for the
-// window, which knows Qt's own options.
+// a window system (a PDF is written by the window module); so do their usage
+// errors. Other usage errors wait for the window, which knows Qt's own
+// options.
 std::optional<int> answerOnTheTerminal(const tallimo::CommandLine& commandLine) {
     switch (commandLine.request()) {
     case tallimo::CommandLine::Request::Help:
     case tallimo::CommandLine::Request::Version:
         return commandLine.answer();
     case tallimo::CommandLine::Request::Report:
-        return tallimo::Report::run(commandLine);
+        return commandLine.pdfFile() ? std::nullopt : std::optional(tallimo::Report::run(commandLine));
     case tallimo::CommandLine::Request::Compare:
-        return tallimo::CompareReport::run(commandLine);
+        return commandLine.pdfFile() ? std::nullopt : std::optional(tallimo::CompareReport::run(commandLine));
     case tallimo::CommandLine::Request::UsageError:
         if (commandLine.reportAsked()) {
             return commandLine.answer();
@@ -43,18 +44,25 @@ std::variant<tallimo::WindowModule::Entry*, int> start(int& argc, char* argv[]) 
     tallimo::Translations::install();
     // A report's FILE keeps its bytes, as the window's does.
     const QStringList arguments = tallimo::CommandLine::argumentsOf(argc, argv);
-    if (const std::optional<int> status = answerOnTheTerminal(tallimo::CommandLine::parse(arguments))) {
+    const tallimo::CommandLine commandLine = tallimo::CommandLine::parse(arguments);
+    if (const std::optional<int> status = answerOnTheTerminal(commandLine)) {
         return *status;
     }
+    // A report's PDF is laid out by Qt Gui, from the window module, on the
+    // offscreen platform: it needs no window system.
+    const bool pdf = commandLine.pdfFile().has_value();
+    if (!pdf) {
     // Without a window system Qt would end the program with an abort: one
     // line and status 1 instead. A window system that is named but does not
     // answer is found when Qt connects to it (see tallimo_window_main).
-    if (const std::optional<QString> problem =
-            tallimo::DisplayCheck::problem(arguments, QProcessEnvironment::systemEnvironment())) {
-        tallimo::Terminal::printError(*problem);
-        return tallimo::DisplayCheck::kFailureStatus;
+        if (const std::optional<QString> problem =
+                tallimo::DisplayCheck::problem(arguments, QProcessEnvironment::systemEnvironment())) {
+            tallimo::Terminal::printError(*problem);
+            return tallimo::DisplayCheck::kFailureStatus;
+        }
     }
-    std::variant<tallimo::WindowModule::Entry*, QString> window = tallimo::WindowModule::load();
+    std::variant<tallimo::WindowModule::Entry*, QString> window =
+        tallimo::WindowModule::load(pdf ? "tallimo_pdf_main" : "tallimo_window_main");
     if (const QString* refusal = std::get_if<QString>(&window)) {
         tallimo::Terminal::printError(*refusal);
         return tallimo::WindowModule::kFailureStatus;

@@ -57,11 +57,7 @@ bool enterNeededPay(Calculator& calculator, const ReportNeed& need) {
 int Report::run(const CommandLine& commandLine) {
     // The window's regional symbols, from the same place the window reads them.
     Calculator calculator(systemSymbols());
-    if (!startAndLoad(calculator, commandLine.file())) {
-        return kFailureStatus;
-    }
-    apply(calculator, commandLine.reportEdits());
-    if (const std::optional<ReportNeed>& need = commandLine.need(); need && !enterNeededPay(calculator, *need)) {
+    if (!prepare(calculator, commandLine)) {
         return kFailureStatus;
     }
     // A report that does not reach its reader (a full disk, a closed pipe) is a failure.
@@ -69,6 +65,15 @@ int Report::run(const CommandLine& commandLine) {
                              ? Terminal::writeOutput(JsonReport::write(calculator, commandLine.file()))
                              : Terminal::printOutput(TextReport::write(calculator));
     return written ? 0 : kFailureStatus;
+}
+
+bool Report::prepare(Calculator& calculator, const CommandLine& commandLine) {
+    if (!startAndLoad(calculator, commandLine.file())) {
+        return false;
+    }
+    apply(calculator, commandLine.reportEdits());
+    const std::optional<ReportNeed>& need = commandLine.need();
+    return !need || enterNeededPay(calculator, *need);
 }
 
 bool Report::startAndLoad(Calculator& calculator, const std::optional<QString>& file) {

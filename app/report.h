@@ -22,6 +22,11 @@ public:
     // output, and gives kFailureStatus.
     static int run(const CommandLine& commandLine);
 
+    // The figures the report shows: the calculator started and loaded
+    // (startAndLoad), with the --set edits and the pay --need finds typed in;
+    // false after the message on standard error.
+    static bool prepare(Calculator& calculator, const CommandLine& commandLine);
+
     // Starts the calculator as the window does and loads file into it as
     // Open Settings does; false after the load's message on standard error.
     static bool startAndLoad(Calculator& calculator, const std::optional<QString>& file);

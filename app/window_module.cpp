@@ -13,6 +13,7 @@
 namespace tallimo {
 
 static_assert(std::is_same_v<decltype(tallimo_window_main), WindowModule::Entry>);
+static_assert(std::is_same_v<decltype(tallimo_pdf_main), WindowModule::Entry>);
 
 namespace {
 
@@ -22,7 +23,7 @@ QString refusal(const QString& reason) {
 
 } // namespace
 
-std::variant<WindowModule::Entry*, QString> WindowModule::load() {
+std::variant<WindowModule::Entry*, QString> WindowModule::load(const char* entry) {
     const QString file = QStringLiteral(TALLIMO_WINDOW_FILE);
     QStringList folders = {
         QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TALLIMO_WINDOW_FOLDER))),
@@ -42,11 +43,10 @@ std::variant<WindowModule::Entry*, QString> WindowModule::load() {
         if (!module.load()) {
             return refusal(module.errorString());
         }
-        if (auto* entry = reinterpret_cast<Entry*>(module.resolve("tallimo_window_main"))) {
-            return entry;
+        if (auto* way = reinterpret_cast<Entry*>(module.resolve(entry))) {
+            return way;
         }
-        return refusal(
-            QCoreApplication::translate("WindowModule", "%1 has no tallimo_window_main").arg(path));
+        return refusal(QCoreApplication::translate("WindowModule", "%1 has no %2").arg(path, QLatin1String(entry)));
     }
     return refusal(QCoreApplication::translate("WindowModule", "no %1 in %2")
                        .arg(file, folders.join(QStringLiteral(" or "))));

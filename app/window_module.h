@@ -18,13 +18,14 @@ class WindowModule {
 public:
     static constexpr int kFailureStatus = 1;
 
-    // The module's one way in, tallimo_window_main (see window_entry.h).
+    // The module's ways in, tallimo_window_main and tallimo_pdf_main (see
+    // window_entry.h).
     using Entry = int(int& argc, char** argv);
 
-    // Loads the module and gives its entry, or the line to print,
+    // Loads the module and gives the entry named, or the line to print,
     // "tallimo: cannot load the window (<reason>)". Needs the
     // QCoreApplication that names the program's folder.
-    static std::variant<Entry*, QString> load();
+    static std::variant<Entry*, QString> load(const char* entry = "tallimo_window_main");
 };
 
 } // namespace tallimo

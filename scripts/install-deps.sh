@@ -37,6 +37,8 @@ if [[ "${1:-run}" == test ]]; then
     # The save and open tests: setfacl gives a settings file an ACL that a
     # save must keep, and strace counts the calls with which a file is opened.
     packages+=(acl strace)
+    # The printed page and the PDFs of --pdf are read back as text.
+    packages+=(poppler-utils)
 fi
 
 missing=()

@@ -114,6 +114,9 @@ void SettingsCommands::showFileInTitle(const std::u16string& path) {
     }
     calculator_.setTitleName(shown);
     calculator_.markTitleOnNextRecalculation();
+    if (fileUsed_) {
+        fileUsed_(path);
+    }
 }
 
 } // namespace tallimo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,10 @@ public:
     // system's reason and leaves the old file as it was.
     void saveSettings(); // Ctrl+S
 
+    // Called with the path of each file loaded or saved, once the title
+    // names it: the window keeps the files it opened recently.
+    void setFileUsed(std::function<void(const std::u16string& path)> fileUsed) { fileUsed_ = std::move(fileUsed); }
+
 private:
     // The open command after a path was chosen; the caller holds Updating.
     bool load(const std::u16string& path);
@@ -43,6 +48,7 @@ private:
     Calculator& calculator_;
     Dialogs& dialogs_;
     FileStore& files_;
+    std::function<void(const std::u16string& path)> fileUsed_;
 };
 
 } // namespace tallimo

@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -21,8 +24,12 @@
 #include "settings/local_path.h"
 #include "settings/settings_commands.h"
 #include "ui/comparison_cell_delegate.h"
+#include "ui/comparison_page.h"
 #include "ui/comparison_texts.h"
 #include "ui/maker_notice.h"
+#include "ui/page_output.h"
+#include "ui/printed_page.h"
+#include "ui/recent_files.h"
 #include "ui/qt_dialogs.h"
 
 namespace tallimo {
@@ -150,6 +157,12 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     copyButton_->setObjectName(QStringLiteral("copyButton"));
     copyButton_->setAccessibleDescription(QStringLiteral("Copies the whole table"));
     connect(copyButton_, &QPushButton::clicked, this, &CompareWindow::copyTable);
+    exportButton_ = new QPushButton(tr("Export as PDF…"), this);
+    exportButton_->setObjectName(QStringLiteral("exportButton"));
+    connect(exportButton_, &QPushButton::clicked, this, [this] { PageOutput::exportPdf(this, *page()); });
+    printButton_ = new QPushButton(tr("Print…"), this);
+    printButton_->setObjectName(QStringLiteral("printButton"));
+    connect(printButton_, &QPushButton::clicked, this, [this] { PageOutput::print(this, *page()); });
     closeButton_ = new QPushButton(tr("Close"), this);
     closeButton_->setObjectName(QStringLiteral("closeButton"));
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
@@ -160,6 +173,11 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(copy, &QAction::triggered, this, &CompareWindow::copyTable);
     addAction(copy);
+    auto* print = new QAction(tr("Print…"), this);
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    print->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(print, &QAction::triggered, printButton_, &QPushButton::click);
+    addAction(print);
     auto* close = new QAction(tr("Close"), this);
     close->setShortcut(QKeySequence(Qt::Key_Escape));
     close->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -174,6 +192,8 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     buttons->addWidget(addButton_);
     buttons->addWidget(removeButton_);
     buttons->addWidget(copyButton_);
+    buttons->addWidget(exportButton_);
+    buttons->addWidget(printButton_);
     buttons->addStretch();
     buttons->addWidget(closeButton_);
     auto* layout = new QVBoxLayout(this);
@@ -185,7 +205,9 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     setTabOrder(tableView_, addButton_);
     setTabOrder(addButton_, removeButton_);
     setTabOrder(removeButton_, copyButton_);
-    setTabOrder(copyButton_, closeButton_);
+    setTabOrder(copyButton_, exportButton_);
+    setTabOrder(exportButton_, printButton_);
+    setTabOrder(printButton_, closeButton_);
 
     showFigures();
 }
@@ -208,6 +230,7 @@ bool CompareWindow::addFile(const std::u16string& path) {
         return false;
     }
     loaded_.push_back(std::move(file));
+    addedFolder_ = QFileInfo(QString::fromStdU16String(path)).absolutePath();
     showFigures();
     // Wider by the new column, as far as the screen allows.
     if (isVisible()) {
@@ -226,6 +249,15 @@ void CompareWindow::removeColumn(int column) {
 }
 
 void CompareWindow::askForFile() {
+    // Add starts in the folder of the file it added last, or else of the
+    // file the main window opened or saved last.
+    if (ownDialogs_ != nullptr) {
+        QString folder = addedFolder_;
+        if (const std::vector<std::u16string> recent = RecentFiles::files(); folder.isEmpty() && !recent.empty()) {
+            folder = QFileInfo(QString::fromStdU16String(recent.front())).absolutePath();
+        }
+        ownDialogs_->setOpenFolder(folder);
+    }
     if (const std::optional<std::u16string> path = dialogs_.askOpenPath(); path && !path->empty()) {
         addFile(*path);
     }
@@ -291,6 +323,10 @@ void CompareWindow::showButtons() {
 
 void CompareWindow::copyTable() {
     QApplication::clipboard()->setText(ComparisonTexts::tabSeparated(*table_));
+}
+
+std::unique_ptr<QTextDocument> CompareWindow::page() const {
+    return PrintedPage::document(ComparisonPage::html(*table_, QDate::currentDate()), ComparisonPage::title());
 }
 
 void CompareWindow::dragEnterEvent(QDragEnterEvent* event) {

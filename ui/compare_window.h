@@ -14,10 +14,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QTextDocument;
 
 namespace tallimo {
 
 class FileStore;
+class QtDialogs;
 
 // Compare Settings: the main window's figures beside those of up to three
 // settings files, a row for each figure and a column for each situation,
@@ -26,7 +28,8 @@ class FileStore;
 // first column, and for each file one of its own, loaded as Open Settings
 // loads it. Files come from Add (Open Settings' dialog) or are dropped on
 // the window; a file that cannot be loaded is refused with the message
-// Open Settings gives. Ctrl+C copies the whole table as tab-separated text.
+// Open Settings gives. Ctrl+C copies the whole table as tab-separated text;
+// Ctrl+P prints it.
 // It follows the desktop's style and palette.
 class CompareWindow : public QWidget {
     Q_OBJECT
@@ -53,9 +56,15 @@ public:
     QPushButton* addButton() const { return addButton_; }
     QPushButton* removeButton() const { return removeButton_; }
     QPushButton* copyButton() const { return copyButton_; }
+    QPushButton* exportButton() const { return exportButton_; }
+    QPushButton* printButton() const { return printButton_; }
 
     // Puts the whole table on the clipboard as tab-separated text.
     void copyTable();
+
+    // The page that Print (Ctrl+P) prints and Export as PDF writes: the
+    // table as the window shows it.
+    std::unique_ptr<QTextDocument> page() const;
 
 public slots:
     // Shows the figures anew: the main window's have changed.
@@ -78,7 +87,7 @@ private:
     QSize fittingSize() const;
 
     const Calculator& current_;
-    std::unique_ptr<Dialogs> ownDialogs_;
+    std::unique_ptr<QtDialogs> ownDialogs_;
     Dialogs& dialogs_;
     FileStore* files_;
     std::vector<std::unique_ptr<LoadedFile>> loaded_;
@@ -90,8 +99,12 @@ private:
     QPushButton* addButton_ = nullptr;
     QPushButton* removeButton_ = nullptr;
     QPushButton* copyButton_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
     bool sized_ = false;
+    // The folder of the file added last, where Add starts next.
+    QString addedFolder_;
 };
 
 } // namespace tallimo

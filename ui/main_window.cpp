@@ -1,15 +1,22 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 
+#include <filesystem>
+#include <system_error>
+
+#include "settings/local_path.h"
 #include "ui/app_font.h"
 #include "ui/banner_picture.h"
+#include "ui/calculation_page.h"
 #include "ui/compare_window.h"
 #include "ui/field_binding.h"
 #include "ui/fixed_size_release.h"
@@ -18,7 +25,11 @@
 #include "ui/main_window_layout.h"
 #include "ui/about_window.h"
 #include "ui/maker_notice.h"
+#include "ui/page_output.h"
 #include "ui/pictures.h"
+#include "ui/printed_page.h"
+#include "ui/recent_files.h"
+#include "ui/recent_files_menu.h"
 #include "ui/qt_dialogs.h"
 #include "ui/window_system.h"
 
@@ -78,6 +89,14 @@ MainWindow::MainWindow(Dialogs* dialogs, RegionalSymbols symbols)
             [this] { binding_->runAsOneChange([this] { commands_.openSettings(); }); });
     connect(menu_.saveSettings, &QAction::triggered, this, [this] { commands_.saveSettings(); });
     connect(menu_.compareSettings, &QAction::triggered, this, &MainWindow::showCompare);
+    connect(menu_.exportPdf, &QAction::triggered, this, [this] { PageOutput::exportPdf(this, *page()); });
+    connect(menu_.printPreview, &QAction::triggered, this, [this] { PageOutput::preview(this, *page()); });
+    connect(menu_.print, &QAction::triggered, this, [this] { PageOutput::print(this, *page()); });
+    connect(new RecentFilesMenu(menu_.openRecent), &RecentFilesMenu::chosen, this, &MainWindow::openRecent);
+    commands_.setFileUsed([this](const std::u16string& path) {
+        file_ = path;
+        RecentFiles::add(path);
+    });
     connect(menu_.exit, &QAction::triggered, this, &QWidget::close);
     connect(menu_.about, &QAction::triggered, this, &MainWindow::showAbout);
     connect(widgets_.banner, &BannerPicture::clicked, this, &MainWindow::showAbout);
@@ -115,6 +134,25 @@ CompareWindow* MainWindow::showCompare() {
     compare_->raise();
     compare_->activateWindow();
     return compare_;
+}
+
+std::unique_ptr<QTextDocument> MainWindow::page() const {
+    return PrintedPage::document(CalculationPage::html(calculator_, file_, QDate::currentDate()),
+                                 CalculationPage::title());
+}
+
+void MainWindow::openRecent(const std::u16string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::path(LocalPath::ToBytes(path)), error) && !error) {
+        RecentFiles::remove(path);
+        dialogs_.showMessage(
+            tr("%1 is gone. It has been taken off the list of recent files.")
+                .arg(QString::fromStdU16String(LocalPath::Readable(path)))
+                .toStdU16String(),
+            tr("Open Recent").toStdU16String(), kMessageStyleInformation);
+        return;
+    }
+    openSettingsFile(QString::fromStdU16String(path));
 }
 
 void MainWindow::startUp() {

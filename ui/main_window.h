@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QTextDocument;
+
 #include "model/calculator.h"
 #include "settings/dialogs.h"
 #include "settings/settings_commands.h"
@@ -46,6 +48,14 @@ public:
     // menu does; it follows the window's figures while it is open.
     CompareWindow* showCompare();
 
+    // The page that Print prints and Export as PDF writes: the figures as
+    // the window shows them, with the settings file's name.
+    std::unique_ptr<QTextDocument> page() const;
+
+    // Opens a file of File > Open Recent; one that is gone is said to be
+    // gone and taken off the list.
+    void openRecent(const std::u16string& path);
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -64,6 +74,8 @@ private:
     // Dialogs given by the caller, which the Compare window asks too.
     Dialogs* givenDialogs_ = nullptr;
     QPointer<CompareWindow> compare_;
+    // The file last opened or saved, which the title names.
+    std::u16string file_;
     bool shownBefore_ = false;
     bool iconAsked_ = false;
 };

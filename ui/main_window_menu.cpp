@@ -30,12 +30,21 @@ MainWindowMenu MainWindowMenu::build(QMenuBar& bar) {
     menu.openSettings =
         addCommand(menu.file, "FileOpen", QT_TRANSLATE_NOOP("MainWindowMenu", "Open Settings"));
     menu.openSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    menu.openRecent = menu.file->addMenu(QCoreApplication::translate("MainWindowMenu", "Open Recent"));
+    menu.openRecent->setObjectName(QStringLiteral("FileOpenRecent"));
+    menu.openRecent->setFont(AppFont::windowFont());
     menu.file->addSeparator()->setObjectName(QStringLiteral("dummy01"));
     menu.saveSettings =
         addCommand(menu.file, "FileSave", QT_TRANSLATE_NOOP("MainWindowMenu", "Save Settings"));
     menu.saveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     menu.compareSettings =
         addCommand(menu.file, "FileCompare", QT_TRANSLATE_NOOP("MainWindowMenu", "Compare Settings"));
+    menu.file->addSeparator();
+    menu.exportPdf = addCommand(menu.file, "FileExportPdf", QT_TRANSLATE_NOOP("MainWindowMenu", "Export as PDF…"));
+    menu.printPreview =
+        addCommand(menu.file, "FilePrintPreview", QT_TRANSLATE_NOOP("MainWindowMenu", "Print Preview…"));
+    menu.print = addCommand(menu.file, "FilePrint", QT_TRANSLATE_NOOP("MainWindowMenu", "Print…"));
+    menu.print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     menu.file->addSeparator()->setObjectName(QStringLiteral("dummy02"));
     menu.exit = addCommand(menu.file, "Exit", QT_TRANSLATE_NOOP("MainWindowMenu", "Exit"));
 

@@ -6,14 +6,18 @@ class QMenuBar;
 
 namespace tallimo {
 
-// The main window's menu bar: "File" with the two settings commands, Compare
-// Settings and Exit, and "About" as a command on the bar itself. No caption carries an
-// access key.
+// The main window's menu bar: "File" with the two settings commands, Open
+// Recent, Compare Settings, Export as PDF, Print Preview, Print and Exit, and "About" as a command on the
+// bar itself. No caption carries an access key.
 struct MainWindowMenu {
     QMenu* file = nullptr;
     QAction* openSettings = nullptr; // Ctrl+O
+    QMenu* openRecent = nullptr;
     QAction* saveSettings = nullptr; // Ctrl+S
     QAction* compareSettings = nullptr;
+    QAction* exportPdf = nullptr;
+    QAction* printPreview = nullptr;
+    QAction* print = nullptr; // Ctrl+P
     QAction* exit = nullptr;
     QAction* about = nullptr;
 

@@ -10,29 +10,6 @@ QString toQString(std::u16string_view text) {
     return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
-// Both file dialogs start with the first filter in force, an empty name and
-// no default suffix: the path is used exactly as the user gives it. Qt's own
-// dialog is used on every desktop, since a native open dialog may insist on
-// an existing file, while the open command tests for the file itself and
-// tells the user when it is missing.
-std::optional<std::u16string> askPath(QWidget* parent, const QString& title,
-                                      QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(mode);
-    // Any name may be typed, an existing file's or not. A save asks before
-    // it replaces a file (Qt's default for the save mode).
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(QtDialogs::kFilters);
-    dialog.selectNameFilter(QtDialogs::kFilters.front());
-    dialog.setDefaultSuffix(QString());
-    if (dialog.exec() != QDialog::Accepted) {
-        return std::nullopt;
-    }
-    const QStringList files = dialog.selectedFiles();
-    return files.isEmpty() ? std::u16string() : files.front().toStdU16String();
-}
-
 // The icon of a message box style: its bits 16, 32, 48 or 64.
 QMessageBox::Icon iconOf(int style) {
     switch (style & 0x70) {
@@ -48,12 +25,40 @@ QMessageBox::Icon iconOf(int style) {
 
 QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {}
 
+// Both settings dialogs start with the first filter in force, an empty name
+// and no default suffix: the path is used exactly as the user gives it. The
+// desktop's own dialog is used where the platform offers one (a GTK or KDE
+// platform theme, or a sandbox's portal), with the user's bookmarks, and
+// Qt's own elsewhere (offscreen, a bare X server). Where the desktop's open
+// dialog takes only an existing file, the open command's message for a
+// missing one no longer arises from it.
+std::optional<std::u16string> QtDialogs::askPath(QWidget* parent, const QString& title, const QStringList& filters,
+                                                 bool save, const QString& suffix, const QString& folder) {
+    QFileDialog dialog(parent, title);
+    if (!folder.isEmpty()) {
+        dialog.setDirectory(folder);
+    }
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // Any name may be typed, an existing file's or not. A save asks before
+    // it replaces a file, once: the dialog asks, whichever it is (Qt's
+    // default for the save mode).
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.front());
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? std::u16string() : files.front().toStdU16String();
+}
+
 std::optional<std::u16string> QtDialogs::askOpenPath() {
-    return askPath(parent_, kOpenTitle, QFileDialog::AcceptOpen);
+    return askPath(parent_, kOpenTitle, kFilters, false, QString(), openFolder_);
 }
 
 std::optional<std::u16string> QtDialogs::askSavePath() {
-    return askPath(parent_, kSaveTitle, QFileDialog::AcceptSave);
+    return askPath(parent_, kSaveTitle, kFilters, true);
 }
 
 void QtDialogs::showMessage(std::u16string_view text, std::u16string_view title, int style) {

@@ -21,12 +21,24 @@ public:
     // The dialogs are modal to parent.
     explicit QtDialogs(QWidget* parent);
 
+    // A path asked with the desktop's file dialog where it offers one, the
+    // first of filters in force; nothing when the user cancelled. A save
+    // dialog asks before it replaces a file; suffix is added to a name typed
+    // without one. The dialog starts in folder, or where it chooses.
+    static std::optional<std::u16string> askPath(QWidget* parent, const QString& title, const QStringList& filters,
+                                                 bool save, const QString& suffix = QString(),
+                                                 const QString& folder = QString());
+
+    // The folder the open dialog starts in from now on.
+    void setOpenFolder(const QString& folder) { openFolder_ = folder; }
+
     std::optional<std::u16string> askOpenPath() override;
     std::optional<std::u16string> askSavePath() override;
     void showMessage(std::u16string_view text, std::u16string_view title, int style) override;
 
 private:
     QWidget* parent_;
+    QString openFolder_;
 };
 
 } // namespace tallimo

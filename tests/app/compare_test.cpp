@@ -15,6 +15,7 @@
 
 #include "app/report_keys.h"
 #include "program_run.h"
+#include "saved_situation.h"
 #include "settings/settings_format.h"
 #include "support/temp_folder.h"
 #include "ui/compare_window.h"
@@ -58,22 +59,6 @@ QStringList randomEdits(std::mt19937& random) {
                 number(0, 2000),
             QStringLiteral("tax=") + number(0, 60),
             QStringLiteral("off-tax=") + QString::number(std::uniform_int_distribution<int>(0, 1)(random))};
-}
-
-// A settings file of the situation, written as Save Settings writes it.
-void saveSituation(const TempFolder& folder, const char* name, const QStringList& edits) {
-    Calculator calculator;
-    calculator.startUp();
-    for (const QString& edit : edits) {
-        const QString key = edit.section(QLatin1Char('='), 0, 0);
-        const QString text = edit.section(QLatin1Char('='), 1);
-        if (key == QLatin1String("off-tax")) {
-            calculator.setOffTax(text == QLatin1String("1"));
-        } else {
-            calculator.assign(*editableBoxNamed(key), text.toStdU16String());
-        }
-    }
-    ASSERT_TRUE(folder.write(name, WriteSettings(calculator)));
 }
 
 QStringList setArguments(const QStringList& edits) {
@@ -333,11 +318,13 @@ protected:
         ASSERT_TRUE(dialogs.messages.empty());
         ASSERT_NO_FATAL_FAILURE(showActive(*mainWindow));
 
-        // Alt, Down into File, Down past Open and Save Settings, Return.
+        // Alt, Down into File, Down past Open Settings, Open Recent and Save
+        // Settings, Return.
         QTest::keyClick(mainWindow.get(), Qt::Key_Alt);
         QTest::keyClick(mainWindow->menuBar(), Qt::Key_Down);
         QMenu* file = mainWindow->menu().file;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+        QTest::keyClick(file, Qt::Key_Down);
         QTest::keyClick(file, Qt::Key_Down);
         QTest::keyClick(file, Qt::Key_Down);
         ASSERT_EQ(file->activeAction(), mainWindow->menu().compareSettings);

@@ -182,7 +182,8 @@ TEST_F(CompareWindowTest, RemovesAColumnClickedWithTheMouse) {
 
 TEST_F(CompareWindowTest, EveryControlIsReachedByTabAndNamed) {
     const QList<QWidget*> order = {compare->wantedBox(), compare->tableView(), compare->addButton(),
-                                   compare->copyButton(), compare->findChild<QPushButton*>(QStringLiteral("closeButton"))};
+                                   compare->copyButton(), compare->exportButton(), compare->printButton(),
+                                   compare->findChild<QPushButton*>(QStringLiteral("closeButton"))};
     compare->wantedBox()->setFocus(Qt::TabFocusReason);
     // Remove is off while the first column is current, so Tab passes it.
     for (qsizetype i = 1; i < order.size(); ++i) {

@@ -65,6 +65,20 @@ TEST_P(QtFileDialogs, ShowTitleAndFiltersWithAnEmptyName) {
     EXPECT_EQ(startName, "");
 }
 
+// The desktop's own dialog wherever the platform offers one; the tests'
+// offscreen platform offers none, so Qt's own shows.
+TEST_P(QtFileDialogs, LeaveTheChoiceOfDialogToThePlatform) {
+    bool forcedQtsOwn = true;
+    onNextModal([&](QWidget* modal) {
+        auto* dialog = dialogAs<QFileDialog>(modal);
+        if (dialog == nullptr) return;
+        forcedQtsOwn = dialog->testOption(QFileDialog::DontUseNativeDialog);
+        dialog->reject();
+    });
+    EXPECT_EQ(ask(), std::nullopt);
+    EXPECT_FALSE(forcedQtsOwn);
+}
+
 // A name typed without ".tlm" comes back as it is, with no suffix added, and
 // a file that does not exist is accepted: the open command tells the user
 // itself.

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CalculationPage</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Salary Calculation</source>
+        <translation>Gehaltsberechnung</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1: %2
@@ -102,6 +117,37 @@ Mit --report gibt es alle Zahlen aus, statt sein Fenster zu öffnen.</translatio
     <message>
         <source>[FILE]</source>
         <translation>[DATEI]</translation>
+    </message>
+    <message>
+        <source>With --report or --compare: writes the page that Print would print to OUT as a PDF instead, laid out without a display.</source>
+        <translation>Mit --report oder --compare: schreibt stattdessen die Seite, die »Drucken« drucken würde, als PDF nach AUSGABE, ohne Bildschirm gesetzt.</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>AUSGABE</translation>
+    </message>
+    <message>
+        <source>--pdf goes with --report or --compare.</source>
+        <translation>--pdf gehört zu --report oder --compare.</translation>
+    </message>
+    <message>
+        <source>--pdf and --json are not given together.</source>
+        <translation>--pdf und --json werden nicht zusammen angegeben.</translation>
+    </message>
+    <message>
+        <source>--pdf is given once.</source>
+        <translation>--pdf wird nur einmal angegeben.</translation>
+    </message>
+    <message>
+        <source>--pdf needs a file name.</source>
+        <translation>--pdf braucht einen Dateinamen.</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonPage</name>
+    <message>
+        <source>Comparison of Salaries</source>
+        <translation>Gehälter im Vergleich</translation>
     </message>
 </context>
 <context>
@@ -252,6 +298,67 @@ Mit --report gibt es alle Zahlen aus, statt sein Fenster zu öffnen.</translatio
     <message>
         <source>About</source>
         <translation>Über</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Export as PDF…</source>
+        <translation>Als PDF exportieren…</translation>
+    </message>
+    <message>
+        <source>Print Preview…</source>
+        <translation>Druckvorschau…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+</context>
+<context>
+    <name>PageOutput</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1: %2.</source>
+        <translation>Das PDF konnte nicht nach %1 geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfReport</name>
+    <message>
+        <source>tallimo: %1: cannot write the PDF (%2)</source>
+        <translation>tallimo: %1: das PDF kann nicht geschrieben werden (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedPage</name>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
     </message>
 </context>
 <context>
@@ -460,12 +567,12 @@ SPAREN</translation>
 </translation>
     </message>
     <message>
-        <source>%1 has no tallimo_window_main</source>
-        <translation>%1 hat kein tallimo_window_main</translation>
-    </message>
-    <message>
         <source>no %1 in %2</source>
         <translation>kein %1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1 enthält kein %2</translation>
     </message>
 </context>
 <context>
@@ -520,6 +627,32 @@ SPAREN</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Export as PDF…</source>
+        <translation>Als PDF exportieren…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::MainWindow</name>
+    <message>
+        <source>%1 is gone. It has been taken off the list of recent files.</source>
+        <translation>%1 gibt es nicht mehr. Die Datei wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::RecentFilesMenu</name>
+    <message>
+        <source>Clear Recently Opened</source>
+        <translation>Liste leeren</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CalculationPage</name>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Salary Calculation</source>
+        <translation>Calcul du salaire</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1: %2
@@ -102,6 +117,37 @@ Avec --report, il affiche tous les montants au lieu d’ouvrir sa fenêtre.</tra
     <message>
         <source>[FILE]</source>
         <translation>[FICHIER]</translation>
+    </message>
+    <message>
+        <source>With --report or --compare: writes the page that Print would print to OUT as a PDF instead, laid out without a display.</source>
+        <translation>Avec --report ou --compare : écrit plutôt dans SORTIE, en PDF, la page que « Imprimer » imprimerait, mise en page sans écran.</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>SORTIE</translation>
+    </message>
+    <message>
+        <source>--pdf goes with --report or --compare.</source>
+        <translation>--pdf s’emploie avec --report ou --compare.</translation>
+    </message>
+    <message>
+        <source>--pdf and --json are not given together.</source>
+        <translation>--pdf et --json ne s’emploient pas ensemble.</translation>
+    </message>
+    <message>
+        <source>--pdf is given once.</source>
+        <translation>--pdf ne se donne qu’une fois.</translation>
+    </message>
+    <message>
+        <source>--pdf needs a file name.</source>
+        <translation>--pdf demande un nom de fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonPage</name>
+    <message>
+        <source>Comparison of Salaries</source>
+        <translation>Comparaison des salaires</translation>
     </message>
 </context>
 <context>
@@ -252,6 +298,67 @@ Avec --report, il affiche tous les montants au lieu d’ouvrir sa fenêtre.</tra
     <message>
         <source>About</source>
         <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Ouvrir un fichier récent</translation>
+    </message>
+    <message>
+        <source>Export as PDF…</source>
+        <translation>Exporter en PDF…</translation>
+    </message>
+    <message>
+        <source>Print Preview…</source>
+        <translation>Aperçu avant impression…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+</context>
+<context>
+    <name>PageOutput</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1: %2.</source>
+        <translation>Le PDF n’a pas pu être écrit dans %1 : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfReport</name>
+    <message>
+        <source>tallimo: %1: cannot write the PDF (%2)</source>
+        <translation>tallimo : %1 : impossible d’écrire le PDF (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedPage</name>
+    <message>
+        <source>File: %1</source>
+        <translation>Fichier : %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date : %1</translation>
     </message>
 </context>
 <context>
@@ -460,12 +567,12 @@ SAVING</source>
 </translation>
     </message>
     <message>
-        <source>%1 has no tallimo_window_main</source>
-        <translation>%1 n’a pas de tallimo_window_main</translation>
-    </message>
-    <message>
         <source>no %1 in %2</source>
         <translation>pas de %1 dans %2</translation>
+    </message>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1 ne contient pas %2</translation>
     </message>
 </context>
 <context>
@@ -520,6 +627,32 @@ SAVING</source>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Export as PDF…</source>
+        <translation>Exporter en PDF…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::MainWindow</name>
+    <message>
+        <source>%1 is gone. It has been taken off the list of recent files.</source>
+        <translation>%1 n’existe plus. Le fichier a été retiré de la liste des fichiers récents.</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Ouvrir un fichier récent</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::RecentFilesMenu</name>
+    <message>
+        <source>Clear Recently Opened</source>
+        <translation>Effacer la liste</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,63 @@
+#include "app/pdf_report.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QTextDocument>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/compare_report.h"
+#include "app/report.h"
+#include "app/terminal.h"
+#include "model/comparison_table.h"
+#include "ui/calculation_page.h"
+#include "ui/comparison_page.h"
+#include "ui/printed_page.h"
+#include "ui/system_symbols.h"
+
+namespace tallimo {
+namespace {
+
+// The page of the report's one situation, or of the compared files.
+std::optional<std::unique_ptr<QTextDocument>> pageOf(const CommandLine& commandLine) {
+    const QDate today = QDate::currentDate();
+    if (commandLine.request() == CommandLine::Request::Compare) {
+        std::vector<std::unique_ptr<Calculator>> calculators;
+        const std::optional<std::vector<ComparedSituation>> situations =
+            CompareReport::load(commandLine.comparedFiles(), calculators);
+        if (!situations) {
+            return std::nullopt;
+        }
+        const ComparisonTable table(*situations, std::nullopt);
+        return PrintedPage::document(ComparisonPage::html(table, today), ComparisonPage::title());
+    }
+    // The window's regional symbols, from the same place the window reads them.
+    Calculator calculator(systemSymbols());
+    if (!Report::prepare(calculator, commandLine)) {
+        return std::nullopt;
+    }
+    const std::u16string file = commandLine.file() ? commandLine.file()->toStdU16String() : std::u16string();
+    return PrintedPage::document(CalculationPage::html(calculator, file, today), CalculationPage::title());
+}
+
+} // namespace
+
+int PdfReport::run(const CommandLine& commandLine) {
+    std::optional<std::unique_ptr<QTextDocument>> page = pageOf(commandLine);
+    if (!page) {
+        return Report::kFailureStatus;
+    }
+    const QString& out = *commandLine.pdfFile();
+    if (const std::optional<QString> reason = PrintedPage::writePdf(**page, out)) {
+        Terminal::printError(QCoreApplication::translate("PdfReport", "tallimo: %1: cannot write the PDF (%2)")
+                                 .arg(Terminal::escaped(out), Terminal::escaped(*reason)) +
+                             QLatin1Char('\n'));
+        return Report::kFailureStatus;
+    }
+    return 0;
+}
+
+} // namespace tallimo

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <filesystem>
+
+#include "app/report_keys.h"
+#include "program_run.h"
+#include "saved_situation.h"
+#include "settings/settings_format.h"
+#include "support/pdf_text.h"
+#include "support/temp_folder.h"
+
+// tallimo --report ... --pdf and --compare ... --pdf, run as processes
+// without any window system: the PDF's text holds the figures that the
+// program's own --report --json gives for the same situation.
+namespace tallimo::test {
+namespace {
+
+QString inFolder(const TempFolder& folder, const char* name) { return QString::fromStdU16String(folder.path16(name)); }
+
+ProgramRun runIn(const TempFolder& folder, const QStringList& arguments) {
+    return runProgram(arguments, {.screen = Screen::None,
+                                  .workingFolder = QString::fromStdU16String(folder.root().u16string())});
+}
+
+// The texts of the boxes as --report --json gives them for arguments.
+QJsonObject boxesOf(const TempFolder& folder, const QStringList& arguments) {
+    const ProgramRun report = runIn(folder, arguments + QStringList{QStringLiteral("--json")});
+    EXPECT_EQ(report.exitStatus, 0) << report.err.toStdString();
+    return QJsonDocument::fromJson(report.outBytes).object().value(QLatin1String("boxes")).toObject();
+}
+
+// Whether the PDF's text holds text, on one line as it was given.
+::testing::AssertionResult holds(const QString& pdf, const QString& text) {
+    if (pdf.contains(text)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "no \"" << text.toStdString() << "\" in:\n" << pdf.toStdString();
+}
+
+struct PageCase {
+    const char* name;
+    QStringList edits; // --set edits of the saved file
+    QStringList set;   // --set edits on the command line
+};
+
+class ReportPdf : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(ReportPdf, HoldsTheFileNameAndEveryBoxOfTheReport) {
+    const PageCase& c = GetParam();
+    const TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "offer.tlm", c.edits));
+    QStringList report = {QStringLiteral("--report"), QStringLiteral("offer.tlm")};
+    for (const QString& edit : c.set) {
+        report << QStringLiteral("--set") << edit;
+    }
+    const ProgramRun run = runIn(folder, report + QStringList{QStringLiteral("--pdf"), QStringLiteral("offer.pdf")});
+    ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+
+    const QString pdf = pdfText(inFolder(folder, "offer.pdf"));
+    EXPECT_TRUE(holds(pdf, QStringLiteral("offer.tlm")));
+    const QJsonObject boxes = boxesOf(folder, report);
+    ASSERT_FALSE(boxes.isEmpty());
+    for (const char* key : {"before-tax", "tax-amount", "after-tax", "hours-per-day", "pay-hour", "pay-week",
+                            "after-saving-month", "save-year", "tax"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(holds(pdf, boxes.value(QLatin1String(key)).toString()));
+    }
+    for (const QString& line : boxes.value(QLatin1String("statistics")).toString().split(QLatin1Char('\n'))) {
+        EXPECT_TRUE(holds(pdf, line.trimmed()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Situations, ReportPdf,
+    ::testing::Values(PageCase{"StartUp", {}, {}},
+                      PageCase{"WeeklyPayWithSaving", {"pay-week=1234.5", "save-month=250"}, {}},
+                      PageCase{"EditedOnTheCommandLine", {"off-tax=1"}, {"pay-year=98765", "tax=42"}}),
+    [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+
+// In the user's language and regional format, as the text report: every
+// line of the German report's statistics and its salaries are on the page.
+TEST(ReportPdf, SpeaksTheUsersLanguage) {
+    const TempFolder folder;
+    const ProgramOptions german = {.screen = Screen::None,
+                                   .environment = {{QStringLiteral("LANGUAGE"), QString()},
+                                                   {QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8")}},
+                                   .workingFolder = QString::fromStdU16String(folder.root().u16string())};
+    const QStringList report = {QStringLiteral("--report"), QStringLiteral("--set"), QStringLiteral("pay-year=98765")};
+    const ProgramRun run = runProgram(report + QStringList{QStringLiteral("--pdf"), QStringLiteral("de.pdf")}, german);
+    ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
+    const QString pdf = pdfText(inFolder(folder, "de.pdf"));
+    EXPECT_TRUE(holds(pdf, QStringLiteral("Gehaltsberechnung")));
+    const ProgramRun json = runProgram(report + QStringList{QStringLiteral("--json")}, german);
+    const QJsonObject boxes = QJsonDocument::fromJson(json.outBytes).object().value(QLatin1String("boxes")).toObject();
+    for (const char* key : {"before-tax", "tax-amount", "after-tax"}) {
+        EXPECT_TRUE(holds(pdf, boxes.value(QLatin1String(key)).toString())) << key;
+    }
+    const ProgramRun text = runProgram(report, german);
+    for (const QString& line : text.out.split(QLatin1Char('\n'))) {
+        if (line.contains(QStringLiteral(": 0"))) { // a statistics line
+            EXPECT_TRUE(holds(pdf, line.trimmed()));
+        }
+    }
+}
+
+TEST(ComparePdf, HoldsEachFilesNameAndSalaries) {
+    const TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "now.tlm", {}));
+    ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "offer.tlm", {QStringLiteral("pay-week=1500")}));
+    const ProgramRun run = runIn(folder, {QStringLiteral("--compare"), QStringLiteral("now.tlm"),
+                                          QStringLiteral("offer.tlm"), QStringLiteral("--pdf"),
+                                          QStringLiteral("both.pdf")});
+    ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+
+    const QString pdf = pdfText(inFolder(folder, "both.pdf"));
+    for (const char* file : {"now.tlm", "offer.tlm"}) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(holds(pdf, QLatin1String(file)));
+        const QJsonObject boxes = boxesOf(folder, {QStringLiteral("--report"), QLatin1String(file)});
+        for (const char* key : {"before-tax", "after-tax"}) {
+            EXPECT_TRUE(holds(pdf, boxes.value(QLatin1String(key)).toString())) << key;
+        }
+    }
+    // The offer's difference to the first column.
+    EXPECT_TRUE(holds(pdf, QStringLiteral("%)")));
+}
+
+// A PDF that cannot be written: one line on standard error that names it,
+// status 1, and nothing left behind; an old file at the place stays whole.
+struct UnwritableCase {
+    const char* name;
+    const char* out; // in the test's folder
+};
+
+class UnwritablePdf : public ::testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(UnwritablePdf, FailsInOneLineAndLeavesNothing) {
+    const TempFolder folder;
+    std::filesystem::create_directory(folder.path("a folder"));
+    ASSERT_TRUE(folder.write("old.pdf", "the old file"));
+    const int entries = folder.entryCount();
+    const ProgramRun run =
+        runIn(folder, {QStringLiteral("--report"), QStringLiteral("--pdf"), QLatin1String(GetParam().out)});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("tallimo: ") + QLatin1String(GetParam().out)))
+        << run.err.toStdString();
+    EXPECT_EQ(folder.entryCount(), entries);
+    EXPECT_EQ(folder.read("old.pdf"), "the old file");
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, UnwritablePdf,
+                         ::testing::Values(UnwritableCase{"MissingFolder", "no such folder/out.pdf"},
+                                           UnwritableCase{"AFolder", "a folder"},
+                                           UnwritableCase{"BelowAFile", "old.pdf/out.pdf"}),
+                         [](const ::testing::TestParamInfo<UnwritableCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(ReportPdf, ReplacesAnOldFileWhole) {
+    const TempFolder folder;
+    ASSERT_TRUE(folder.write("out.pdf", "the old file"));
+    const ProgramRun run = runIn(folder, {QStringLiteral("--report"), QStringLiteral("--pdf"), QStringLiteral("out.pdf")});
+    ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
+    EXPECT_TRUE(folder.read("out.pdf").starts_with("%PDF-"));
+    EXPECT_EQ(folder.entryCount(), 1);
+}
+
+// A report's load message is the report's, and no PDF is written.
+TEST(ReportPdf, AMissingSettingsFileWritesNoPdf) {
+    const TempFolder folder;
+    const ProgramRun run = runIn(folder, {QStringLiteral("--report"), QStringLiteral("gone.tlm"), QStringLiteral("--pdf"),
+                                          QStringLiteral("out.pdf")});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("gone.tlm"))) << run.err.toStdString();
+    EXPECT_EQ(folder.entryCount(), 0);
+}
+
+struct UsageCase {
+    const char* name;
+    QStringList arguments;
+    const char* error;
+    // Without a report Qt's options are read first, by the window.
+    Screen screen = Screen::None;
+};
+
+class PdfUsage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(PdfUsage, IsRefusedWithStatus2) {
+    const TempFolder folder;
+    const ProgramRun run =
+        runProgram(GetParam().arguments, {.screen = GetParam().screen,
+                                          .workingFolder = QString::fromStdU16String(folder.root().u16string())});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_TRUE(run.err.contains(QLatin1String(GetParam().error))) << run.err.toStdString();
+    EXPECT_EQ(folder.entryCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, PdfUsage,
+    ::testing::Values(UsageCase{"WithoutAReport", {"--pdf", "out.pdf"}, "--pdf goes with --report or --compare.",
+                                Screen::Offscreen},
+                      UsageCase{"WithJson", {"--report", "--json", "--pdf", "out.pdf"},
+                                "--pdf and --json are not given together."},
+                      UsageCase{"Twice", {"--report", "--pdf", "a.pdf", "--pdf", "b.pdf"}, "--pdf is given once."},
+                      UsageCase{"EmptyName", {"--compare", "a.tlm", "--pdf", ""}, "--pdf needs a file name."}),
+    [](const ::testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tallimo::test

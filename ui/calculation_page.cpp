@@ -1,0 +1,119 @@
+#include "ui/calculation_page.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <optional>
+
+#include "model/calculator.h"
+#include "settings/file_io.h"
+#include "settings/local_path.h"
+#include "ui/display_text.h"
+#include "ui/printed_page.h"
+#include "ui/statistics_text.h"
+#include "ui/window_captions.h"
+
+namespace tallimo {
+namespace {
+
+QString escaped(const QString& text) { return text.toHtmlEscaped(); }
+// A caption of the window in the user's words.
+QString escaped(const char* caption) { return captionText(caption).toHtmlEscaped(); }
+
+class PageWriter {
+public:
+    explicit PageWriter(const Calculator& calculator) : calculator_(calculator) {}
+
+    QString body() {
+        group(kWorkingTimesCaption);
+        table();
+        for (const Field box : kWorkingTimeFields) {
+            row(box);
+        }
+        html_ += QStringLiteral("</table>");
+        statistics();
+
+        group(kPaymentCaption);
+        table();
+        html_ += QStringLiteral("<tr><td></td><td></td><th>%1</th></tr>")
+                     .arg(escaped(afterSavingHeadingText(calculator_.caption(Caption::AfterSavingHeading)))
+                              .replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+        for (const Field box : kPaymentFields) {
+            const std::optional<Field> afterSaving = afterSavingBeside(box);
+            row(captionOf(box), text(box), afterSaving ? text(*afterSaving) : QString());
+        }
+        html_ += QStringLiteral("</table>");
+
+        group(kSaveCaption);
+        table();
+        for (const Field box : kSavingFields) {
+            row(box);
+        }
+        row(kOffTaxCaption, calculator_.offTax() ? QCoreApplication::translate("CalculationPage", "Yes")
+                                                 : QCoreApplication::translate("CalculationPage", "No"));
+        html_ += QStringLiteral("</table>");
+
+        group(kAnnualSalaryCaption);
+        table();
+        row(Field::BeforeTax);
+        row(captionOf(Field::TaxRate), text(Field::TaxRate) + QLatin1Char(' ') + QLatin1String(kPercentCaption) +
+                                           QLatin1Char(' ') + displayText(calculator_.caption(Caption::TaxAmount)));
+        row(Field::AfterTax);
+        html_ += QStringLiteral("</table>");
+        return html_;
+    }
+
+private:
+    static const char* captionOf(Field box) { return captionBeside(box)->text; }
+
+    static std::optional<Field> afterSavingBeside(Field pay) {
+        for (const AfterSavingRow& row : kAfterSavingRows) {
+            if (row.pay == pay) {
+                return row.afterSaving;
+            }
+        }
+        return std::nullopt;
+    }
+
+    QString text(Field box) const { return displayText(calculator_.text(box)); }
+
+    void group(const char* caption) { html_ += QStringLiteral("<h2>%1</h2>").arg(escaped(caption)); }
+    void table() { html_ += PrintedPage::tableStart(); }
+
+    void row(const char* caption, const QString& value, const std::optional<QString>& beside = std::nullopt) {
+        html_ += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td>").arg(escaped(caption), escaped(value));
+        if (beside) {
+            html_ += QStringLiteral("<td align=\"right\">%1</td>").arg(escaped(*beside));
+        }
+        html_ += QStringLiteral("</tr>");
+    }
+    void row(Field box) { row(captionOf(box), text(box)); }
+
+    // The statistics as the window's box shows them, a line each.
+    void statistics() {
+        QStringList lines = statisticsText(calculator_.text(Field::Statistics)).split(QLatin1Char('\n'));
+        while (!lines.isEmpty() && lines.back().isEmpty()) {
+            lines.removeLast();
+        }
+        html_ += QStringLiteral("<p>");
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            html_ += (i > 0 ? QStringLiteral("<br>") : QString()) + escaped(lines[i]);
+        }
+        html_ += QStringLiteral("</p>");
+    }
+
+    const Calculator& calculator_;
+    QString html_;
+};
+
+} // namespace
+
+QString CalculationPage::title() { return QCoreApplication::translate("CalculationPage", "Salary Calculation"); }
+
+QString CalculationPage::html(const Calculator& calculator, const std::u16string& file, const QDate& date) {
+    const QString name = file.empty() ? QString() : QString::fromStdU16String(LocalPath::Readable(FileIO::FileNameOf(file)));
+    return QStringLiteral("<html><body>") + PrintedPage::heading(title(), name, date) +
+           PageWriter(calculator).body() + QStringLiteral("</body></html>");
+}
+
+} // namespace tallimo

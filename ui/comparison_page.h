@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class QDate;
+
+namespace tallimo {
+
+class ComparisonTable;
+
+// The printed page of a comparison: the heading, then the table as the
+// Compare window shows it, each situation's name over its column and the
+// differences to the first in percent.
+class ComparisonPage {
+public:
+    static QString html(const ComparisonTable& table, const QDate& date);
+    static QString title();
+};
+
+} // namespace tallimo

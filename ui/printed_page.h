@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QDate;
+class QPagedPaintDevice;
+class QTextDocument;
+
+namespace tallimo {
+
+// A page to hand over, laid out from HTML in a QTextDocument: its text stays
+// text in a PDF (found by a search, copied as text), black on white with
+// ruled tables, so that it reads as well from a black-and-white printer.
+class PrintedPage {
+public:
+    // The heading every page starts with: title, then the settings file's
+    // name when there is one, then the date in the regional long format.
+    static QString heading(const QString& title, const QString& fileName, const QDate& date);
+    // A ruled table's opening tag.
+    static QString tableStart();
+
+    static std::unique_ptr<QTextDocument> document(const QString& html, const QString& title);
+
+    // Prints the document on device (a printer, or a PDF writer).
+    static void print(QTextDocument& document, QPagedPaintDevice& device);
+
+    // The document as the bytes of a PDF on the regional paper size.
+    static QByteArray pdf(QTextDocument& document);
+
+    // Writes the document as a PDF at path as a settings file is written: a
+    // whole new file renamed into place, by the same rule for links. Nothing,
+    // or the system's reason why it could not be written.
+    static std::optional<QString> writePdf(QTextDocument& document, const QString& path);
+};
+
+} // namespace tallimo
