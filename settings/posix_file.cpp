@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -175,6 +176,23 @@ std::string FolderOf(const std::string& path) {
 std::string NameOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool LockWithin(int fd, int wait) {
+    constexpr int kStep = 20;
+    for (int waited = 0;; waited += kStep) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            return true;
+        }
+        // A file system that keeps no locks has no save to wait for.
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            return true;
+        }
+        if (waited >= wait) {
+            return false;
+        }
+        ::usleep(kStep * 1000);
+    }
 }
 
 void FlushFolder(const std::string& folder) {

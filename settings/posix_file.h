@@ -66,6 +66,12 @@ std::string FolderOf(const std::string& path);
 // The name part of a path.
 std::string NameOf(const std::string& path);
 
+// Takes the lock that a save in place holds on the file open as fd (shared
+// by all its names, for the whole save), waiting for another program's save
+// up to wait milliseconds. False when the file stays locked; true where the
+// file system keeps no locks.
+bool LockWithin(int fd, int wait);
+
 // A new or removed name is on disk only once its folder is.
 void FlushFolder(const std::string& folder);
 

@@ -60,7 +60,7 @@ bool SettingsCommands::load(const std::u16string& path) {
         showLoadError(kFileTooLargeMessage, kFileErrorTitle);
         return false;
     }
-    if (file.restored) {
+    if (file.unfinished.found == UnfinishedSaveReport::Found::Restored) {
         dialogs_.showMessage(kFileRestoredMessage, kFileRestoredTitle, kMessageStyleInformation);
     }
     const ReadResult read = ReadSettings(file.bytes);
@@ -86,7 +86,11 @@ void SettingsCommands::saveSettings() {
     }
     const FileWriteResult written = files_.writeFile(*path, WriteSettings(calculator_));
     if (!written.written) {
-        dialogs_.showMessage(std::u16string(kSaveFailedMessage) + written.reason, kSaveErrorTitle,
+        dialogs_.showMessage(std::u16string(kSaveFailedMessage) +
+                                 (written.unfinished.found == UnfinishedSaveReport::Found::Nothing
+                                      ? written.reason
+                                      : u"An earlier save of this file did not finish, and its backup could not be put back"),
+                             kSaveErrorTitle,
                              kMessageStyleInformation);
         return;
     }

@@ -10,6 +10,7 @@
 #include "settings/local_path.h"
 #include "settings/new_file.h"
 #include "settings/posix_file.h"
+#include "settings/save_backup.h"
 #include "settings/save_target.h"
 #include "settings/unfinished_save.h"
 
@@ -18,8 +19,6 @@ namespace {
 
 constexpr std::u16string_view kNotOrdinary = u"Not an ordinary file";
 constexpr std::u16string_view kLinkToNothing = u"The link leads to no file";
-constexpr std::u16string_view kUnsettledBackup =
-    u"An earlier save of this file did not finish, and its backup could not be put back";
 
 FileWriteResult failed(int error) { return {false, PosixFile::ReasonOf(error)}; }
 FileWriteResult failed(std::u16string_view reason) { return {false, std::u16string(reason)}; }
@@ -69,30 +68,88 @@ FileReadResult SystemFileStore::readFile(const std::u16string& path, std::size_t
         return readFailure(Status::NotReadable, errno);
     }
     FileReadResult read{Status::Read, {}, {}};
-    switch (PosixFile::ReadWhole(file.get(), limit, read.bytes)) {
-    case PosixFile::ReadStatus::Read:
-        break;
-    case PosixFile::ReadStatus::TooLarge:
-        return {Status::TooLarge, {}, {}};
-    case PosixFile::ReadStatus::Failed:
-        return readFailure(Status::NotReadable, errno);
+    if (const std::optional<Status> failure = readWhole(file.get(), limit, read.bytes)) {
+        return readFailure(*failure, errno);
     }
     const std::string physicalPath = PosixFile::PathOf(handle.get(), bytePath);
-    const std::optional<std::string> backup = UnfinishedSave::FindBackup(physicalPath, info);
-    read.restored = backup && UnfinishedSave::Settle(*this, *backup, physicalPath, file.get(), read.bytes) ==
-                                  UnfinishedSave::Outcome::Restored;
+    if (!UnfinishedSave::FindBackup(physicalPath, info) && !UnfinishedSave::IsMarked(read.bytes)) {
+        return read;
+    }
+    // A backup is left over only when no save holds the file: one that is
+    // under way is waited for, and what it leaves is read again.
+    if (!PosixFile::LockWithin(file.get(), lockWait)) {
+        if (UnfinishedSave::IsMarked(read.bytes)) {
+            read.unfinished.found = UnfinishedSaveReport::Found::BeingSaved;
+        }
+        return read;
+    }
+    if (const std::optional<Status> failure = readWhole(file.get(), limit, read.bytes)) {
+        return readFailure(*failure, errno);
+    }
+    if (::fstat(file.get(), &info) != 0) {
+        return readFailure(Status::NotReadable, errno);
+    }
+    read.unfinished = settle(physicalPath, file.get(), info, read.bytes);
     return read;
 }
 
-bool SystemFileStore::settleBeforeSave(const std::string& path, int fd, struct stat& old) {
+std::optional<FileReadResult::Status> SystemFileStore::readWhole(int fd, std::size_t limit, std::string& bytes) {
+    switch (PosixFile::ReadWhole(fd, limit, bytes)) {
+    case PosixFile::ReadStatus::Read:
+        return std::nullopt;
+    case PosixFile::ReadStatus::TooLarge:
+        errno = EFBIG;
+        return FileReadResult::Status::TooLarge;
+    case PosixFile::ReadStatus::Failed:
+        break;
+    }
+    return FileReadResult::Status::NotReadable;
+}
+
+UnfinishedSaveReport SystemFileStore::settle(const std::string& path, int fd, const struct stat& info,
+                                             std::string& bytes) {
+    using Found = UnfinishedSaveReport::Found;
+    const std::optional<std::string> backup = UnfinishedSave::FindBackup(path, info);
+    if (!backup) {
+        UnfinishedSaveReport report;
+        if (UnfinishedSave::IsMarked(bytes)) {
+            report.found = Found::NoBackup;
+            for (const std::string& place : SaveBackup::PlacesFor(path)) {
+                if (!place.empty()) {
+                    report.backups.push_back(LocalPath::FromBytes(place));
+                }
+            }
+        }
+        return report;
+    }
+    switch (UnfinishedSave::Settle(*this, *backup, path, fd, bytes)) {
+    case UnfinishedSave::Outcome::Stale:
+        return {};
+    case UnfinishedSave::Outcome::Restored:
+        return {Found::Restored, {LocalPath::FromBytes(*backup)}};
+    case UnfinishedSave::Outcome::Kept:
+        break;
+    }
+    return {Found::BackupKept, {LocalPath::FromBytes(*backup)}};
+}
+
+// A file that cannot be read cannot be told from one to restore, and its
+// backup stays; a restored file is saved over like any other.
+UnfinishedSaveReport SystemFileStore::settleBeforeSave(const std::string& path, int fd, struct stat& old) {
     const std::optional<std::string> backup = UnfinishedSave::FindBackup(path, old);
     if (!backup) {
-        return true;
+        return {};
     }
+    const UnfinishedSaveReport kept{UnfinishedSaveReport::Found::BackupKept, {LocalPath::FromBytes(*backup)}};
     std::string bytes;
-    return PosixFile::ReadWhole(fd, kSettingsFileLimit, bytes) == PosixFile::ReadStatus::Read &&
-           UnfinishedSave::Settle(*this, *backup, path, fd, bytes) != UnfinishedSave::Outcome::Unsettled &&
-           ::fstat(fd, &old) == 0;
+    if (readWhole(fd, kSettingsFileLimit, bytes)) {
+        return kept;
+    }
+    UnfinishedSaveReport left = settle(path, fd, old, bytes);
+    if (left.found == UnfinishedSaveReport::Found::Restored) {
+        left = {};
+    }
+    return left.found == UnfinishedSaveReport::Found::Nothing && ::fstat(fd, &old) != 0 ? kept : left;
 }
 
 FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::string_view bytes) {
@@ -136,10 +193,18 @@ FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::stri
     if (file.get() < 0) {
         return failed(errno);
     }
-    // A backup that an earlier save in place left is settled first, as an
-    // open would settle it, so that this save's backup can take its place.
-    if (!settleBeforeSave(target.path, file.get(), old)) {
-        return failed(kUnsettledBackup);
+    // A save in place by another program is waited for. A backup that an
+    // earlier one left is then settled first, as an open would settle it,
+    // so that this save's backup can take its place.
+    if (!PosixFile::LockWithin(file.get(), lockWait)) {
+        return {false, {}, {UnfinishedSaveReport::Found::BeingSaved, {}}};
+    }
+    if (::fstat(file.get(), &old) != 0) {
+        return failed(errno);
+    }
+    if (UnfinishedSaveReport left = settleBeforeSave(target.path, file.get(), old);
+        left.found != UnfinishedSaveReport::Found::Nothing) {
+        return {false, {}, std::move(left)};
     }
     // A new file in the place of one with other names would leave those
     // names with the old contents.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "settings/disk_calls.h"
@@ -25,11 +26,21 @@ public:
     FileReadResult readFile(const std::u16string& path, std::size_t limit) override;
     FileWriteResult writeFile(const std::u16string& path, std::string_view bytes) override;
 
+protected:
+    // How long an open or a save waits for another program's save in place
+    // of the same file, in milliseconds.
+    int lockWait = 5000;
+
 private:
-    // Settles the backup that an earlier save in place left of the file at
-    // path (without links), open as fd for reading, and takes its status
-    // again; false when a backup is there and stays.
-    bool settleBeforeSave(const std::string& path, int fd, struct stat& old);
+    // The whole file, or the status of the failure, with errno.
+    static std::optional<FileReadResult::Status> readWhole(int fd, std::size_t limit, std::string& bytes);
+    // Settles a backup that an earlier save in place left of the file at
+    // path (without links), open as fd, whose status is info and contents
+    // bytes; the caller holds the file's lock.
+    UnfinishedSaveReport settle(const std::string& path, int fd, const struct stat& info, std::string& bytes);
+    // The same before a save, which then takes the file's status again; a
+    // report other than Nothing keeps the save from going ahead.
+    UnfinishedSaveReport settleBeforeSave(const std::string& path, int fd, struct stat& old);
     FileWriteResult replaceByRename(const std::string& target, int targetFd, const struct stat* old,
                                     std::string_view bytes);
 };

@@ -14,8 +14,6 @@
 namespace tallimo::UnfinishedSave {
 namespace {
 
-// A save in place writes the first byte last (see OverwriteInOrder), so a
-// file it did not finish never reads as a whole settings file.
 bool readsWhole(std::string_view bytes) { return ReadSettings(bytes).outcome == ReadOutcome::Loaded; }
 
 bool readBackup(const std::string& backup, std::string& bytes) {
@@ -44,21 +42,28 @@ std::optional<std::string> FindBackup(const std::string& path, const struct stat
 }
 
 Outcome Settle(DiskCalls& calls, const std::string& backup, const std::string& path, int fd, std::string& bytes) {
-    std::string old;
-    if (!readBackup(backup, old)) {
-        return Outcome::Unsettled;
-    }
-    if (bytes == old || readsWhole(bytes)) {
+    if (!IsMarked(bytes)) {
+        // Another program's file, or one edited by hand, is not replaced
+        // by an old copy; a backup equal to it is of no more use.
+        std::string old;
+        if (!readsWhole(bytes) && !(readBackup(backup, old) && old == bytes)) {
+            return Outcome::Kept;
+        }
         // Flushed first: what the file holds may not be on disk yet.
         if (calls.fsync(fd) != 0) {
-            return Outcome::Unsettled;
+            return Outcome::Kept;
         }
         remove(calls, backup);
         return Outcome::Stale;
     }
+    // An empty backup is no settings file either.
+    std::string old;
+    if (!readBackup(backup, old) || old.empty()) {
+        return Outcome::Kept;
+    }
     const FileDescriptor file(PosixFile::Reopen(fd, path, O_WRONLY));
     if (file.get() < 0 || !OverwriteInOrder(calls, file.get(), old)) {
-        return Outcome::Unsettled;
+        return Outcome::Kept;
     }
     remove(calls, backup);
     bytes = std::move(old);

@@ -23,6 +23,9 @@ public:
     std::optional<std::size_t> diskFullAfter;
     bool renameFails = false;
     std::function<void()> beforeRename;
+    // Once, as a save in place cuts the file to its new size: the file is
+    // marked as unfinished then, and its backup is on disk.
+    std::function<void()> beforeTruncate;
     bool readFails = false;
     bool noUnnamedFiles = false;     // as on a file system without O_TMPFILE
     std::string folderWithoutNewFiles; // as for a user who may not write there
@@ -75,7 +78,14 @@ protected:
     }
 
     int fsync(int fd) override { return fails() ? -1 : SystemFileStore::fsync(fd); }
-    int ftruncate(int fd, off_t size) override { return fails() ? -1 : SystemFileStore::ftruncate(fd, size); }
+    int ftruncate(int fd, off_t size) override {
+        if (beforeTruncate) {
+            const std::function<void()> run = std::move(beforeTruncate);
+            beforeTruncate = nullptr;
+            run();
+        }
+        return fails() ? -1 : SystemFileStore::ftruncate(fd, size);
+    }
     int reserve(int fd, off_t size) override { return fails() ? -1 : SystemFileStore::reserve(fd, size); }
     int unlink(const std::string& path) override { return fails() ? -1 : SystemFileStore::unlink(path); }
 
