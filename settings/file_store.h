@@ -48,6 +48,8 @@ struct FileWriteResult {
     std::u16string reason; // the system's reason when not written, e.g. "No space left on device"
     // Not written because an earlier save in place left a backup that stays.
     UnfinishedSaveReport unfinished{};
+    // Not written because the path leads through this link of another user.
+    std::u16string refusedLink{};
 };
 
 // The files the settings commands work on. The system implementation works
@@ -65,8 +67,8 @@ public:
 
     // Replaces the file at path with bytes, all or nothing: on failure, or
     // when the program dies, the old file is left as it was (or put back by
-    // the next readFile). A link is followed only where no other user could
-    // have planted it, and one that leads to no file is refused; everything
+    // the next readFile). A link is followed only when it is the user's own
+    // or the administrator's, and one that leads to no file is refused; everything
     // that decides who may use a replaced file is kept, and a file without
     // any write permission is refused.
     virtual FileWriteResult writeFile(const std::u16string& path, std::string_view bytes) = 0;

@@ -155,6 +155,11 @@ UnfinishedSaveReport SystemFileStore::settleBeforeSave(const std::string& path, 
 FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::string_view bytes) {
     SaveTarget target;
     if (const int error = FindSaveTarget(LocalPath::ToBytes(path), target); error != 0) {
+        if (!target.refusedLink.empty()) {
+            FileWriteResult refused = failed(error);
+            refused.refusedLink = LocalPath::FromBytes(target.refusedLink);
+            return refused;
+        }
         // A link that leads nowhere is not made to create its target, which
         // could lie anywhere.
         return error == ENOENT && target.lastNameIsLink ? failed(kLinkToNothing) : failed(error);

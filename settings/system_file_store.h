@@ -14,8 +14,7 @@ namespace tallimo {
 // NewFile), which takes everything that decides who may use the old file
 // (see CopyRights), is flushed to disk and then renamed over the target, so
 // a failure at any point leaves the old file whole. A link is followed only
-// where the rule against links planted in shared folders allows it (see
-// FindSaveTarget). A file with other names (hard links), a file whose rights
+// when it is the user's own or the administrator's (see FindSaveTarget). A file with other names (hard links), a file whose rights
 // a new file cannot take, and a writable file in a folder where the user may
 // not create files are written in place instead (see WriteInPlace); a backup
 // that such a save left when it did not finish is settled when the file is
