@@ -97,7 +97,7 @@ SaveBackup::SaveBackup(DiskCalls& calls, const std::string& path, int fd, const 
 
 int SaveBackup::make(const std::string& place, int fd, const struct stat& old) {
     const std::string folder = PosixFile::FolderOf(place);
-    NewFile backup(calls_, folder);
+    NewFile backup(calls_, place);
     if (backup.error() != 0) {
         return backup.error();
     }
@@ -108,7 +108,7 @@ int SaveBackup::make(const std::string& place, int fd, const struct stat& old) {
         calls_.fsync(backup.fd()) != 0) {
         return errno;
     }
-    if (const int error = backup.publish(place, false)) {
+    if (const int error = backup.publish(false)) {
         return error;
     }
     PosixFile::FlushFolder(folder);

@@ -72,6 +72,7 @@ FileReadResult SystemFileStore::readFile(const std::u16string& path, std::size_t
         return readFailure(*failure, errno);
     }
     const std::string physicalPath = PosixFile::PathOf(handle.get(), bytePath);
+    removeLeftOvers(physicalPath);
     if (!UnfinishedSave::FindBackup(physicalPath, info) && !UnfinishedSave::IsMarked(read.bytes)) {
         return read;
     }
@@ -131,6 +132,15 @@ UnfinishedSaveReport SystemFileStore::settle(const std::string& path, int fd, co
         break;
     }
     return {Found::BackupKept, {LocalPath::FromBytes(*backup)}};
+}
+
+void SystemFileStore::removeLeftOvers(const std::string& path) {
+    NewFile::RemoveLeftOvers(*this, path);
+    for (const std::string& place : SaveBackup::PlacesFor(path)) {
+        if (!place.empty()) {
+            NewFile::RemoveLeftOvers(*this, place);
+        }
+    }
 }
 
 // A file that cannot be read cannot be told from one to restore, and its
@@ -211,6 +221,7 @@ FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::stri
         left.found != UnfinishedSaveReport::Found::Nothing) {
         return {false, {}, std::move(left)};
     }
+    removeLeftOvers(target.path);
     // A new file in the place of one with other names would leave those
     // names with the old contents.
     if (old.st_nlink > 1) {
@@ -222,7 +233,7 @@ FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::stri
 FileWriteResult SystemFileStore::replaceByRename(const std::string& target, int targetFd,
                                                  const struct stat* old, std::string_view bytes) {
     const std::string folder = PosixFile::FolderOf(target);
-    NewFile file(*this, folder);
+    NewFile file(*this, target);
     if (file.error() != 0) {
         // A folder where the user may not create files still lets a file
         // in it be written that the user may write.
@@ -242,7 +253,7 @@ FileWriteResult SystemFileStore::replaceByRename(const std::string& target, int 
     if (!PosixFile::WriteAllAt(*this, file.fd(), bytes, 0) || fsync(file.fd()) != 0) {
         return failed(errno);
     }
-    if (const int error = file.publish(target, old != nullptr)) {
+    if (const int error = file.publish(old != nullptr)) {
         return failed(error);
     }
     PosixFile::FlushFolder(folder);

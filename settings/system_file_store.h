@@ -37,6 +37,9 @@ private:
     // path (without links), open as fd, whose status is info and contents
     // bytes; the caller holds the file's lock.
     UnfinishedSaveReport settle(const std::string& path, int fd, const struct stat& info, std::string& bytes);
+    // Removes the new files and backups that killed saves of the file at
+    // path (without links) left under their hidden names.
+    void removeLeftOvers(const std::string& path);
     // The same before a save, which then takes the file's status again; a
     // report other than Nothing keeps the save from going ahead.
     UnfinishedSaveReport settleBeforeSave(const std::string& path, int fd, struct stat& old);

@@ -257,7 +257,8 @@ TEST_P(FileSizeLimit, KeepsTheOldFileWhole) {
 
 // The system ends a save that goes past the file-size limit, as `ulimit -f`
 // sets it for a program that does not ask to hear of it: the old file is
-// whole, and no part of the new one is left behind under any name.
+// whole, and the part of the new one left under its hidden name is gone
+// once the file is next opened.
 TEST_F(SaveOverOldFile, SaveEndedByTheFileSizeLimitLeavesNothingBehind) {
     writeOldFile("pay.tlm");
     const pid_t child = ::fork();
@@ -273,6 +274,7 @@ TEST_F(SaveOverOldFile, SaveEndedByTheFileSizeLimitLeavesNothingBehind) {
 
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was not ended: " << status;
     expectOldFileAt("pay.tlm");
+    SystemFileStore().readFile(folder.path16("pay.tlm"), kSettingsFileLimit);
     EXPECT_EQ(folder.entryCount(), 1);
 }
 
