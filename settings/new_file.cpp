@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <memory>
 
 #include "settings/disk_calls.h"
@@ -18,16 +17,7 @@ namespace {
 
 // ".tallimo-", 16 digits of the digest, "-": short and fixed in length, so
 // that the name fits wherever the target's name fits, however long that is.
-std::string prefixFor(const std::string& target) {
-    std::uint64_t digest = 14695981039346656037u; // FNV-1a
-    for (const char c : PosixFile::NameOf(target)) {
-        digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211u;
-    }
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, digest, 16).ptr;
-    return ".tallimo-" + std::string(static_cast<std::size_t>(digits + sizeof digits - end), '0') +
-           std::string(digits, end) + "-";
-}
+std::string prefixFor(const std::string& target) { return ".tallimo-" + PosixFile::Digest(PosixFile::NameOf(target)) + "-"; }
 
 } // namespace
 

@@ -165,6 +165,17 @@ ReadStatus ReadWhole(int fd, std::size_t limit, std::string& bytes) {
     }
 }
 
+std::string Digest(std::string_view bytes) {
+    std::uint64_t digest = 14695981039346656037u;
+    for (const char c : bytes) {
+        digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    }
+    std::string digits(16, '0');
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), digest, 16).ptr;
+    digits.resize(static_cast<std::size_t>(end - digits.data()));
+    return std::string(16 - digits.size(), '0') + digits;
+}
+
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) {

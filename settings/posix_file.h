@@ -61,6 +61,9 @@ enum class ReadStatus { Read, TooLarge, Failed };
 // the limit holds for what arrives, not for what fstat said.
 ReadStatus ReadWhole(int fd, std::size_t limit, std::string& bytes);
 
+// Sixteen hexadecimal digits that tell one name from another (FNV-1a).
+std::string Digest(std::string_view bytes);
+
 // The folder part of a path: "." when it has none, "/" for a file in "/".
 std::string FolderOf(const std::string& path);
 // The name part of a path.

@@ -1,6 +1,7 @@
 #include "settings/save_backup.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <pwd.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -72,6 +73,11 @@ std::array<std::string, 2> SaveBackup::PlacesFor(const std::string& path) {
     std::string escaped;
     for (const char c : path) {
         escaped += c == '%' ? "%25" : c == '/' ? "%2F" : std::string(1, c);
+    }
+    // A name longer than a folder takes keeps its start, by which the user
+    // knows it, and a digest of the whole path in place of the rest.
+    if (escaped.size() + kBackupSuffix.size() > NAME_MAX) {
+        escaped = escaped.substr(0, NAME_MAX - kBackupSuffix.size() - 17) + "-" + PosixFile::Digest(path);
     }
     return {beside, folder + "/" + escaped + std::string(kBackupSuffix)};
 }

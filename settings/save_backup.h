@@ -17,7 +17,8 @@ class DiskCalls;
 // beside the file as ".NAME.tallimo-backup", or, where the file's folder
 // takes no new file, in the program's state folder ($XDG_STATE_HOME/tallimo,
 // by default ~/.local/state/tallimo) under the file's whole path with "%"
-// written as "%25" and "/" as "%2F", followed by ".tallimo-backup".
+// written as "%25" and "/" as "%2F", followed by ".tallimo-backup"; a path
+// too long for a name keeps its start there, followed by a digest of it.
 class SaveBackup {
 public:
     // Copies the file open as fd (for reading), whose status is old and

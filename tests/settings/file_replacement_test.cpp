@@ -260,6 +260,30 @@ TEST_F(FileReplacementTest, LongestNamesCanBeSavedAgain) {
     EXPECT_EQ(folder.entryCount(), 0);
 }
 
+// A file in a folder that takes no new file is saved in place, with its
+// backup in the state folder, however long its path: the backup's name
+// there stays within a name's limit.
+TEST_F(FileReplacementTest, LongPathInAClosedFolderIsSavedInPlace) {
+    const PrivateStateFolder state;
+    for (const std::size_t length : {250u, 600u}) {
+        fs::path closed = fs::canonical(folder.root());
+        while (closed.string().size() + 60 < length) {
+            closed /= std::string(50, 'f');
+        }
+        closed /= std::string(length - closed.string().size() - 3, 'c');
+        fs::create_directories(closed);
+        std::ofstream(closed / "p", std::ios::binary) << kOld;
+        store.folderWithoutNewFiles = closed.string();
+
+        const FileWriteResult written = store.writeFile((closed / "p").u16string(), kNew);
+
+        ASSERT_EQ((closed / "p").string().size(), length);
+        EXPECT_TRUE(written.written) << length << ": " << std::string(written.reason.begin(), written.reason.end());
+        EXPECT_EQ(readAt(closed / "p"), kNew) << length;
+        EXPECT_TRUE(fs::is_empty(state.path())) << length;
+    }
+}
+
 // The administrator saving over a user's file leaves it the user's, with its
 // group and mode, so that the user can still save to it.
 TEST_F(FileReplacementTest, OwnerGroupAndModeOfAReplacedFileStay) {
