@@ -23,7 +23,6 @@
 #include "calculator_invariants.h"
 #include "faulty_file_store.h"
 #include "private_state_folder.h"
-#include "settings/command_messages.h"
 #include "settings/settings_commands.h"
 #include "settings/settings_format.h"
 #include "support/scripted_dialogs.h"
@@ -126,8 +125,8 @@ protected:
         ScriptedDialogs dialogs;
         dialogs.openAnswer = path.u16string();
         SettingsCommands(calculator, dialogs, &files).openSettings();
-        for (const std::u16string& text : dialogs.texts()) {
-            EXPECT_EQ(text, kFileRestoredMessage);
+        for (const FileReport::Event event : dialogs.events()) {
+            EXPECT_EQ(event, FileReport::Event::Restored);
         }
         const KeptInputs inputs = InputsOf(calculator);
         EXPECT_TRUE(inputs == InputsOf(ReadSettings(oldBytes).record) ||

@@ -14,7 +14,6 @@
 #include <thread>
 
 #include "private_state_folder.h"
-#include "settings/command_messages.h"
 #include "settings_commands_test_support.h"
 #include "throwaway_user.h"
 
@@ -92,8 +91,7 @@ TEST_P(LeftState, OpenGivesTheWholeOldOrNewFile) {
     openFile("pay.tlm");
 
     if (GetParam().restored) {
-        const ScriptedDialogs::Message restored{std::u16string(kFileRestoredMessage),
-                                                std::u16string(kFileRestoredTitle), kMessageStyleInformation};
+        const ScriptedDialogs::Message restored{{FileReport::Event::Restored}, MessageStyle::Information};
         EXPECT_EQ(dialogs.messages, std::vector{restored});
         EXPECT_EQ(calculator.text(Field::HoursPerDay), oldFigures.texts[indexOf(Field::HoursPerDay)]);
         expectWhole(oldBytes);
@@ -135,7 +133,8 @@ class ForeignState : public UnfinishedSaveTest, public ::testing::WithParamInter
 
 // Only a file that a save of this program left unfinished gets its backup
 // back, and only a backup that holds a file: anything else stays as it is,
-// the file and the backup, for the user to choose from.
+// the file and the backup, for the user to choose from, and the open and
+// the save say where the backup is.
 TEST_P(ForeignState, OpenAndSaveLeaveTheFileAndTheBackup) {
     const std::string file = GetParam().file(newBytes);
     const std::string backup = GetParam().backup(oldBytes);
@@ -145,7 +144,10 @@ TEST_P(ForeignState, OpenAndSaveLeaveTheFileAndTheBackup) {
     openFile("pay.tlm");
     saveFile("pay.tlm");
 
-    EXPECT_EQ(dialogs.messages.size(), 2u);
+    const std::vector<std::u16string> backups{besideBackup().u16string()};
+    EXPECT_EQ(dialogs.messages,
+              (std::vector<ScriptedDialogs::Message>{{{FileReport::Event::BackupKept, {}, backups}},
+                                                     {{FileReport::Event::SaveBlockedByBackup, {}, backups}}}));
     EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
     expectWhole(file);
     EXPECT_TRUE(readAt(besideBackup()) == backup);
@@ -289,7 +291,7 @@ TEST_F(UnfinishedSaveTest, BackupInTheStateFolderIsPutBack) {
 
     openFile("pay.tlm");
 
-    EXPECT_EQ(dialogs.texts(), std::vector<std::u16string>{std::u16string(kFileRestoredMessage)});
+    EXPECT_EQ(dialogs.events(), std::vector{FileReport::Event::Restored});
     expectWhole(oldBytes);
     EXPECT_TRUE(fs::is_empty(state.path()));
 }
@@ -321,7 +323,8 @@ TEST_F(UnfinishedSaveTest, BackupOfAnotherUserIsNotTrusted) {
 
     openFile("pay.tlm");
 
-    EXPECT_EQ(dialogs.texts(), std::vector<std::u16string>{std::u16string(kWrongVersionMessage)});
+    ASSERT_EQ(dialogs.events(), std::vector{FileReport::Event::NoBackup});
+    EXPECT_EQ(dialogs.messages[0].report.paths.front(), besideBackup().u16string());
     expectWhole(damaged);
     EXPECT_TRUE(fs::exists(besideBackup()));
 }
