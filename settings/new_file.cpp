@@ -64,12 +64,15 @@ void NewFile::RemoveLeftOvers(DiskCalls& calls, const std::string& target) {
         if (!name.starts_with(prefix) || name.size() != prefix.size() + 6) {
             continue;
         }
-        // Only the user's own copies, and none that a save still writes.
+        // Only the user's own copies, and none that a save still writes; no
+        // fifo or device is opened.
         const std::string path = folder + "/" + name;
-        const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat info {};
-        if (file.get() >= 0 && ::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode) &&
-            info.st_uid == ::geteuid() && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0) {
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+            continue;
+        }
+        const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (file.get() >= 0 && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0) {
             calls.unlink(path);
         }
     }
