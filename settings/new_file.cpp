@@ -22,8 +22,8 @@ std::string prefixFor(const std::string& target) { return ".tallimo-" + PosixFil
 } // namespace
 
 NewFile::NewFile(DiskCalls& calls, const std::string& target)
-    : calls_(calls), target_(target), name_(PosixFile::FolderOf(target) + "/" + prefixFor(target) + "XXXXXX") {
-    fd_ = FileDescriptor(calls_.openTemporary(name_));
+    : calls_(calls), target_(target), name_(PosixFile::FolderOf(target) + "/" + prefixFor(target) + "XXXXXX"),
+      fd_(calls_.openTemporary(name_)) {
     if (fd_.get() < 0) {
         error_ = errno;
         name_.clear();

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <limits.h>
-#include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <memory>
 #include <system_error>
 
 #include "settings/disk_calls.h"
@@ -18,27 +16,10 @@
 
 namespace tallimo {
 
-FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-        fd_ = other.fd_;
-        other.fd_ = -1;
-    }
-    return *this;
-}
-
 FileDescriptor::~FileDescriptor() {
     if (fd_ >= 0) {
         ::close(fd_);
     }
-}
-
-int FileDescriptor::release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
 }
 
 namespace PosixFile {
@@ -61,35 +42,14 @@ std::string HandlePath(int fd) {
 std::string PathOf(int fd, const std::string& given) {
     std::string path(PATH_MAX, '\0');
     const ssize_t length = ::readlink(HandlePath(fd).c_str(), path.data(), path.size());
-    if (length > 0 && static_cast<std::size_t>(length) < path.size()) {
-        path.resize(static_cast<std::size_t>(length));
-        return path;
+    if (length <= 0 || static_cast<std::size_t>(length) == path.size()) {
+        return given;
     }
-    const std::unique_ptr<char, decltype(&::free)> resolved(::realpath(given.c_str(), nullptr), &::free);
-    return resolved ? std::string(resolved.get()) : given;
+    path.resize(static_cast<std::size_t>(length));
+    return path;
 }
 
-int Reopen(int handle, const std::string& path, int flags) {
-    const int fd = ::open(HandlePath(handle).c_str(), flags | O_NOCTTY | O_CLOEXEC);
-    if (fd >= 0 || errno != ENOENT) {
-        return fd;
-    }
-    if (::access("/proc/self/fd", F_OK) == 0) {
-        errno = ENOENT;
-        return -1;
-    }
-    FileDescriptor byName(::open(path.c_str(), flags | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    struct stat wanted {};
-    struct stat found {};
-    if (byName.get() < 0 || ::fstat(handle, &wanted) != 0 || ::fstat(byName.get(), &found) != 0) {
-        return -1;
-    }
-    if (wanted.st_dev != found.st_dev || wanted.st_ino != found.st_ino) {
-        errno = ESTALE;
-        return -1;
-    }
-    return byName.release();
-}
+int Reopen(int handle, int flags) { return ::open(HandlePath(handle).c_str(), flags | O_NOCTTY | O_CLOEXEC); }
 
 bool WriteAllAt(DiskCalls& calls, int fd, std::string_view bytes, off_t offset) {
     while (!bytes.empty()) {

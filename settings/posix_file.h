@@ -13,16 +13,12 @@ class DiskCalls;
 // Closes a file descriptor on every way out.
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+    explicit FileDescriptor(int fd) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor();
 
     int get() const { return fd_; }
-    // Gives the descriptor up without closing it.
-    int release();
 
 private:
     int fd_;
@@ -38,13 +34,12 @@ std::u16string ReasonOf(int error);
 std::string HandlePath(int fd);
 
 // The path of the file behind a handle, without links, as the system
-// gives it; where /proc is missing, the given path with its links resolved.
+// gives it; given, where the system gives none.
 std::string PathOf(int fd, const std::string& given);
 
 // Opens the file behind handle (an O_PATH handle included) again with
-// flags, without looking its name up again. Where /proc is missing, path
-// is opened instead and must still lead to the same file.
-int Reopen(int handle, const std::string& path, int flags);
+// flags, without looking its name up again.
+int Reopen(int handle, int flags);
 
 // Writes every byte at offset, through calls, which may take only part of
 // them at a time.

@@ -63,7 +63,7 @@ FileReadResult SystemFileStore::readFile(const std::u16string& path, std::size_t
         return S_ISDIR(info.st_mode) ? readFailure(Status::NotOrdinary, EISDIR)
                                      : FileReadResult{Status::NotOrdinary, {}, std::u16string(kNotOrdinary)};
     }
-    const FileDescriptor file(PosixFile::Reopen(handle.get(), bytePath, O_RDONLY));
+    const FileDescriptor file(PosixFile::Reopen(handle.get(), O_RDONLY));
     if (file.get() < 0) {
         return readFailure(Status::NotReadable, errno);
     }
@@ -123,7 +123,7 @@ UnfinishedSaveReport SystemFileStore::settle(const std::string& path, int fd, co
         }
         return report;
     }
-    switch (UnfinishedSave::Settle(*this, *backup, path, fd, bytes)) {
+    switch (UnfinishedSave::Settle(*this, *backup, fd, bytes)) {
     case UnfinishedSave::Outcome::Stale:
         return {};
     case UnfinishedSave::Outcome::Restored:
@@ -201,10 +201,11 @@ FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::stri
     // Opened for writing without creating or emptying it: the system itself
     // decides whether the user may write to the file. The file is not
     // changed by this.
-    FileDescriptor file(PosixFile::Reopen(handle.get(), target.path, O_RDWR));
-    if (file.get() < 0 && errno == EACCES) {
-        file = FileDescriptor(PosixFile::Reopen(handle.get(), target.path, O_WRONLY));
+    int fd = PosixFile::Reopen(handle.get(), O_RDWR);
+    if (fd < 0 && errno == EACCES) {
+        fd = PosixFile::Reopen(handle.get(), O_WRONLY);
     }
+    const FileDescriptor file(fd);
     if (file.get() < 0) {
         return failed(errno);
     }

@@ -18,7 +18,7 @@ bool readsWhole(std::string_view bytes) { return ReadSettings(bytes).outcome == 
 
 bool readBackup(const std::string& backup, std::string& bytes) {
     const FileDescriptor handle(::open(backup.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-    const FileDescriptor file(handle.get() < 0 ? -1 : PosixFile::Reopen(handle.get(), backup, O_RDONLY));
+    const FileDescriptor file(handle.get() < 0 ? -1 : PosixFile::Reopen(handle.get(), O_RDONLY));
     return file.get() >= 0 && PosixFile::ReadWhole(file.get(), kSettingsFileLimit, bytes) == PosixFile::ReadStatus::Read;
 }
 
@@ -41,7 +41,7 @@ std::optional<std::string> FindBackup(const std::string& path, const struct stat
     return std::nullopt;
 }
 
-Outcome Settle(DiskCalls& calls, const std::string& backup, const std::string& path, int fd, std::string& bytes) {
+Outcome Settle(DiskCalls& calls, const std::string& backup, int fd, std::string& bytes) {
     if (!IsMarked(bytes)) {
         // Another program's file, or one edited by hand, is not replaced
         // by an old copy; a backup equal to it is of no more use.
@@ -61,7 +61,7 @@ Outcome Settle(DiskCalls& calls, const std::string& backup, const std::string& p
     if (!readBackup(backup, old) || old.empty()) {
         return Outcome::Kept;
     }
-    const FileDescriptor file(PosixFile::Reopen(fd, path, O_WRONLY));
+    const FileDescriptor file(PosixFile::Reopen(fd, O_WRONLY));
     if (file.get() < 0 || !OverwriteInOrder(calls, file.get(), old)) {
         return Outcome::Kept;
     }

@@ -38,7 +38,7 @@ std::optional<std::string> FindBackup(const std::string& path, const struct stat
 // Settles the backup found for the file open as fd (for reading), whose
 // contents are bytes; on Restored, bytes are what the file holds now. The
 // caller holds the file's lock.
-Outcome Settle(DiskCalls& calls, const std::string& backup, const std::string& path, int fd, std::string& bytes);
+Outcome Settle(DiskCalls& calls, const std::string& backup, int fd, std::string& bytes);
 
 } // namespace UnfinishedSave
 } // namespace tallimo
