@@ -84,14 +84,7 @@ FileReadResult SystemFileStore::readFile(const std::u16string& path, std::size_t
         }
         return read;
     }
-    if (const std::optional<Status> failure = readWhole(file.get(), limit, read.bytes)) {
-        return readFailure(*failure, errno);
-    }
-    if (::fstat(file.get(), &info) != 0) {
-        return readFailure(Status::NotReadable, errno);
-    }
-    read.unfinished = settle(physicalPath, file.get(), info, read.bytes);
-    return read;
+    return settle(physicalPath, file.get(), limit);
 }
 
 std::optional<FileReadResult::Status> SystemFileStore::readWhole(int fd, std::size_t limit, std::string& bytes) {
@@ -107,31 +100,40 @@ std::optional<FileReadResult::Status> SystemFileStore::readWhole(int fd, std::si
     return FileReadResult::Status::NotReadable;
 }
 
-UnfinishedSaveReport SystemFileStore::settle(const std::string& path, int fd, const struct stat& info,
-                                             std::string& bytes) {
+FileReadResult SystemFileStore::settle(const std::string& path, int fd, std::size_t limit) {
     using Found = UnfinishedSaveReport::Found;
+    using Status = FileReadResult::Status;
+    FileReadResult read{Status::Read, {}, {}};
+    struct stat info {};
+    if (const std::optional<Status> failure = readWhole(fd, limit, read.bytes)) {
+        return readFailure(*failure, errno);
+    }
+    if (::fstat(fd, &info) != 0) {
+        return readFailure(Status::NotReadable, errno);
+    }
     const std::optional<std::string> backup = UnfinishedSave::FindBackup(path, info);
     if (!backup) {
-        UnfinishedSaveReport report;
-        if (UnfinishedSave::IsMarked(bytes)) {
-            report.found = Found::NoBackup;
+        if (UnfinishedSave::IsMarked(read.bytes)) {
+            read.unfinished.found = Found::NoBackup;
             for (const std::string& place : SaveBackup::PlacesFor(path)) {
                 if (!place.empty()) {
-                    report.backups.push_back(LocalPath::FromBytes(place));
+                    read.unfinished.backups.push_back(LocalPath::FromBytes(place));
                 }
             }
         }
-        return report;
+        return read;
     }
-    switch (UnfinishedSave::Settle(*this, *backup, fd, bytes)) {
+    switch (UnfinishedSave::Settle(*this, *backup, fd, read.bytes)) {
     case UnfinishedSave::Outcome::Stale:
-        return {};
+        return read;
     case UnfinishedSave::Outcome::Restored:
-        return {Found::Restored, {LocalPath::FromBytes(*backup)}};
+        read.unfinished = {Found::Restored, {LocalPath::FromBytes(*backup)}};
+        return read;
     case UnfinishedSave::Outcome::Kept:
         break;
     }
-    return {Found::BackupKept, {LocalPath::FromBytes(*backup)}};
+    read.unfinished = {Found::BackupKept, {LocalPath::FromBytes(*backup)}};
+    return read;
 }
 
 void SystemFileStore::removeLeftOvers(const std::string& path) {
@@ -141,25 +143,6 @@ void SystemFileStore::removeLeftOvers(const std::string& path) {
             NewFile::RemoveLeftOvers(*this, place);
         }
     }
-}
-
-// A file that cannot be read cannot be told from one to restore, and its
-// backup stays; a restored file is saved over like any other.
-UnfinishedSaveReport SystemFileStore::settleBeforeSave(const std::string& path, int fd, struct stat& old) {
-    const std::optional<std::string> backup = UnfinishedSave::FindBackup(path, old);
-    if (!backup) {
-        return {};
-    }
-    const UnfinishedSaveReport kept{UnfinishedSaveReport::Found::BackupKept, {LocalPath::FromBytes(*backup)}};
-    std::string bytes;
-    if (readWhole(fd, kSettingsFileLimit, bytes)) {
-        return kept;
-    }
-    UnfinishedSaveReport left = settle(path, fd, old, bytes);
-    if (left.found == UnfinishedSaveReport::Found::Restored) {
-        left = {};
-    }
-    return left.found == UnfinishedSaveReport::Found::Nothing && ::fstat(fd, &old) != 0 ? kept : left;
 }
 
 FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::string_view bytes) {
@@ -215,12 +198,20 @@ FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::stri
     if (!PosixFile::LockWithin(file.get(), lockWait)) {
         return {false, {}, {UnfinishedSaveReport::Found::BeingSaved, {}}};
     }
+    // A file that cannot be read cannot be told from one to restore, and
+    // its backup stays; a restored file is saved over like any other.
+    if (const std::optional<std::string> backup = UnfinishedSave::FindBackup(target.path, old)) {
+        const FileReadResult settled = settle(target.path, file.get(), kSettingsFileLimit);
+        if (settled.status != FileReadResult::Status::Read) {
+            return {false, {}, {UnfinishedSaveReport::Found::BackupKept, {LocalPath::FromBytes(*backup)}}};
+        }
+        if (settled.unfinished.found != UnfinishedSaveReport::Found::Restored &&
+            settled.unfinished.found != UnfinishedSaveReport::Found::Nothing) {
+            return {false, {}, settled.unfinished};
+        }
+    }
     if (::fstat(file.get(), &old) != 0) {
         return failed(errno);
-    }
-    if (UnfinishedSaveReport left = settleBeforeSave(target.path, file.get(), old);
-        left.found != UnfinishedSaveReport::Found::Nothing) {
-        return {false, {}, std::move(left)};
     }
     removeLeftOvers(target.path);
     // A new file in the place of one with other names would leave those

@@ -33,16 +33,13 @@ protected:
 private:
     // The whole file, or the status of the failure, with errno.
     static std::optional<FileReadResult::Status> readWhole(int fd, std::size_t limit, std::string& bytes);
-    // Settles a backup that an earlier save in place left of the file at
-    // path (without links), open as fd, whose status is info and contents
-    // bytes; the caller holds the file's lock.
-    UnfinishedSaveReport settle(const std::string& path, int fd, const struct stat& info, std::string& bytes);
+    // Reads the file open as fd, whose path without links is path, again
+    // while the caller holds its lock, and settles a backup that an earlier
+    // save in place left of it.
+    FileReadResult settle(const std::string& path, int fd, std::size_t limit);
     // Removes the new files and backups that killed saves of the file at
     // path (without links) left under their hidden names.
     void removeLeftOvers(const std::string& path);
-    // The same before a save, which then takes the file's status again; a
-    // report other than Nothing keeps the save from going ahead.
-    UnfinishedSaveReport settleBeforeSave(const std::string& path, int fd, struct stat& old);
     FileWriteResult replaceByRename(const std::string& target, int targetFd, const struct stat* old,
                                     std::string_view bytes);
 };
