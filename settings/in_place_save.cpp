@@ -39,7 +39,11 @@ FileWriteResult WriteInPlace(DiskCalls& calls, const std::string& path, int fd, 
     if ((::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDWR) {
         return failed(EACCES);
     }
-    SaveBackup backup(calls, path, fd, old);
+    std::string oldBytes;
+    if (PosixFile::ReadWhole(fd, kSettingsFileLimit, oldBytes) != PosixFile::ReadStatus::Read) {
+        return failed(errno);
+    }
+    SaveBackup backup(calls, path, oldBytes, old);
     if (backup.error() != 0) {
         return failed(backup.error());
     }
@@ -56,7 +60,7 @@ FileWriteResult WriteInPlace(DiskCalls& calls, const std::string& path, int fd, 
         const int error = errno;
         // Should the old contents not go back either, the backup stays for
         // the next open to put back.
-        if (backup.restoreInto(fd)) {
+        if (OverwriteInOrder(calls, fd, oldBytes)) {
             backup.remove();
         }
         return failed(error);

@@ -69,28 +69,6 @@ bool WriteAllAt(DiskCalls& calls, int fd, std::string_view bytes, off_t offset) 
     return true;
 }
 
-bool CopyAt(DiskCalls& calls, int from, int to, off_t begin, off_t end) {
-    std::string piece(kReadChunk, '\0');
-    for (off_t at = begin; at < end;) {
-        const auto wanted = static_cast<std::size_t>(std::min<off_t>(end - at, kReadChunk));
-        const ssize_t got = ::pread(from, piece.data(), wanted, at);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            if (got == 0) {
-                errno = EIO; // the file ended early
-            }
-            return false;
-        }
-        if (!WriteAllAt(calls, to, std::string_view(piece.data(), static_cast<std::size_t>(got)), at)) {
-            return false;
-        }
-        at += got;
-    }
-    return true;
-}
-
 ReadStatus ReadWhole(int fd, std::size_t limit, std::string& bytes) {
     struct stat info {};
     if (::fstat(fd, &info) != 0) {

@@ -45,10 +45,6 @@ int Reopen(int handle, int flags);
 // them at a time.
 bool WriteAllAt(DiskCalls& calls, int fd, std::string_view bytes, off_t offset);
 
-// Copies the bytes from begin to end of one file to the same place in
-// another, a piece at a time.
-bool CopyAt(DiskCalls& calls, int from, int to, off_t begin, off_t end);
-
 enum class ReadStatus { Read, TooLarge, Failed };
 
 // The whole file from its start, when it is no larger than limit bytes;

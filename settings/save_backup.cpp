@@ -10,8 +10,6 @@
 #include <cerrno>
 
 #include "settings/disk_calls.h"
-#include "settings/file_store.h"
-#include "settings/in_place_save.h"
 #include "settings/new_file.h"
 #include "settings/posix_file.h"
 
@@ -82,14 +80,14 @@ std::array<std::string, 2> SaveBackup::PlacesFor(const std::string& path) {
     return {beside, folder + "/" + escaped + std::string(kBackupSuffix)};
 }
 
-SaveBackup::SaveBackup(DiskCalls& calls, const std::string& path, int fd, const struct stat& old)
-    : calls_(calls), size_(old.st_size) {
+SaveBackup::SaveBackup(DiskCalls& calls, const std::string& path, std::string_view contents, const struct stat& old)
+    : calls_(calls) {
     const std::array<std::string, 2> places = PlacesFor(path);
     for (std::size_t i = 0; i < places.size() && !places[i].empty(); ++i) {
         // The state folder is made when it is first needed.
         error_ = i == 0 ? 0 : makeFolders(PosixFile::FolderOf(places[i]));
         if (error_ == 0) {
-            error_ = make(places[i], fd, old);
+            error_ = make(places[i], contents, old);
         }
         if (error_ == 0) {
             place_ = places[i];
@@ -101,7 +99,7 @@ SaveBackup::SaveBackup(DiskCalls& calls, const std::string& path, int fd, const 
     }
 }
 
-int SaveBackup::make(const std::string& place, int fd, const struct stat& old) {
+int SaveBackup::make(const std::string& place, std::string_view contents, const struct stat& old) {
     const std::string folder = PosixFile::FolderOf(place);
     NewFile backup(calls_, place);
     if (backup.error() != 0) {
@@ -110,7 +108,7 @@ int SaveBackup::make(const std::string& place, int fd, const struct stat& old) {
     // The backup belongs to the file's owner where the system allows, so
     // that the owner's next open can put it back; no one else may read it.
     [[maybe_unused]] const int owned = ::fchown(backup.fd(), old.st_uid, old.st_gid);
-    if (::fchmod(backup.fd(), 0600) != 0 || !PosixFile::CopyAt(calls_, fd, backup.fd(), 0, size_) ||
+    if (::fchmod(backup.fd(), 0600) != 0 || !PosixFile::WriteAllAt(calls_, backup.fd(), contents, 0) ||
         calls_.fsync(backup.fd()) != 0) {
         return errno;
     }
@@ -119,15 +117,6 @@ int SaveBackup::make(const std::string& place, int fd, const struct stat& old) {
     }
     PosixFile::FlushFolder(folder);
     return 0;
-}
-
-bool SaveBackup::restoreInto(int fd) {
-    const FileDescriptor backup(::open(place_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    // No file larger than a settings file is written in place.
-    std::string old;
-    return backup.get() >= 0 &&
-           PosixFile::ReadWhole(backup.get(), kSettingsFileLimit, old) == PosixFile::ReadStatus::Read &&
-           OverwriteInOrder(calls_, fd, old);
 }
 
 void SaveBackup::remove() {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <array>
 #include <string>
+#include <string_view>
 
 struct stat;
 
@@ -21,17 +20,15 @@ class DiskCalls;
 // too long for a name keeps its start there, followed by a digest of it.
 class SaveBackup {
 public:
-    // Copies the file open as fd (for reading), whose status is old and
-    // whose path, without links, is path.
-    SaveBackup(DiskCalls& calls, const std::string& path, int fd, const struct stat& old);
+    // Keeps contents, those of the file whose status is old and whose path,
+    // without links, is path.
+    SaveBackup(DiskCalls& calls, const std::string& path, std::string_view contents, const struct stat& old);
     SaveBackup(const SaveBackup&) = delete;
     SaveBackup& operator=(const SaveBackup&) = delete;
 
     // 0, or the errno of making the backup.
     int error() const { return error_; }
 
-    // Puts the backup's contents back into the file open as fd.
-    bool restoreInto(int fd);
     // Removes the backup once the file's contents are safe on disk.
     void remove();
 
@@ -40,11 +37,10 @@ public:
     static std::array<std::string, 2> PlacesFor(const std::string& path);
 
 private:
-    int make(const std::string& place, int fd, const struct stat& old);
+    int make(const std::string& place, std::string_view contents, const struct stat& old);
 
     DiskCalls& calls_;
     std::string place_;
-    off_t size_ = 0;
     int error_ = 0;
 };
 
