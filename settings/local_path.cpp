@@ -140,4 +140,8 @@ std::u16string Readable(std::u16string_view path) {
     return out;
 }
 
+std::u16string FileNameOf(std::u16string_view path) {
+    return std::u16string(path.substr(path.rfind(u'/') + 1)); // npos + 1 is 0
+}
+
 } // namespace tallimo::LocalPath

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "settings/file_io.h"
 #include "settings/file_store.h"
 #include "settings/local_path.h"
 #include "settings/settings_format.h"
@@ -112,7 +111,7 @@ bool SettingsCommands::tell(const FileReport& report) {
 // the name shows as a blank, and a byte of a name that is not UTF-8 as the
 // replacement character.
 void SettingsCommands::showFileInTitle(const std::u16string& path) {
-    const std::u16string name = LocalPath::Readable(FileIO::FileNameOf(path));
+    const std::u16string name = LocalPath::Readable(LocalPath::FileNameOf(path));
     std::u16string shown;
     shown.reserve(name.size());
     for (std::size_t i = 0; i < name.size(); ++i) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "settings/file_io.h"
+#include "settings/local_path.h"
 #include "settings/settings_format.h"
 #include "support/printable.h"
 
@@ -266,7 +266,7 @@ std::optional<std::string> EditSequence::save(const std::u16string& path) {
     if (RecordOf(calculator_) != before) {
         return "the save changed a field";
     }
-    if (calculator_.caption(Caption::Window) != std::u16string(kTitlePrefix) + FileIO::FileNameOf(path) ||
+    if (calculator_.caption(Caption::Window) != std::u16string(kTitlePrefix) + LocalPath::FileNameOf(path) ||
         !calculator_.markPending()) {
         return "the save did not name the file in the title";
     }
@@ -326,7 +326,7 @@ std::optional<std::string> EditSequence::load(const std::u16string& path) {
         return "the load gave the inputs " + Describe(inputs) + " where the save had " +
                Describe(saved->second);
     }
-    if (calculator_.caption(Caption::Window) != std::u16string(kTitlePrefix) + FileIO::FileNameOf(path) ||
+    if (calculator_.caption(Caption::Window) != std::u16string(kTitlePrefix) + LocalPath::FileNameOf(path) ||
         !calculator_.markPending()) {
         return "the load did not name the file in the title";
     }
