@@ -40,7 +40,7 @@ FileWriteResult WriteInPlace(DiskCalls& calls, const std::string& path, int fd, 
         return failed(EACCES);
     }
     std::string oldBytes;
-    if (PosixFile::ReadWhole(fd, kSettingsFileLimit, oldBytes) != PosixFile::ReadStatus::Read) {
+    if (PosixFile::ReadWhole(fd, kSettingsFileLimit, oldBytes)) {
         return failed(errno);
     }
     SaveBackup backup(calls, path, oldBytes, old);

@@ -69,13 +69,14 @@ bool WriteAllAt(DiskCalls& calls, int fd, std::string_view bytes, off_t offset) 
     return true;
 }
 
-ReadStatus ReadWhole(int fd, std::size_t limit, std::string& bytes) {
+std::optional<FileReadResult::Status> ReadWhole(int fd, std::size_t limit, std::string& bytes) {
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        return ReadStatus::Failed;
+        return FileReadResult::Status::NotReadable;
     }
     if (static_cast<std::uint64_t>(info.st_size) > limit) {
-        return ReadStatus::TooLarge;
+        errno = EFBIG;
+        return FileReadResult::Status::TooLarge;
     }
     bytes.clear();
     bytes.reserve(static_cast<std::size_t>(info.st_size) + 1);
@@ -90,15 +91,16 @@ ReadStatus ReadWhole(int fd, std::size_t limit, std::string& bytes) {
         }
         if (got < 0) {
             bytes.clear();
-            return ReadStatus::Failed;
+            return FileReadResult::Status::NotReadable;
         }
         bytes.resize(have + static_cast<std::size_t>(got));
         if (bytes.size() > limit) {
             bytes.clear();
-            return ReadStatus::TooLarge;
+            errno = EFBIG;
+            return FileReadResult::Status::TooLarge;
         }
         if (got == 0) {
-            return ReadStatus::Read;
+            return std::nullopt;
         }
     }
 }

@@ -3,8 +3,11 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "settings/file_store.h"
 
 namespace tallimo {
 
@@ -45,12 +48,10 @@ int Reopen(int handle, int flags);
 // them at a time.
 bool WriteAllAt(DiskCalls& calls, int fd, std::string_view bytes, off_t offset);
 
-enum class ReadStatus { Read, TooLarge, Failed };
-
-// The whole file from its start, when it is no larger than limit bytes;
-// Failed leaves the reason in errno. The file may grow while it is read, so
-// the limit holds for what arrives, not for what fstat said.
-ReadStatus ReadWhole(int fd, std::size_t limit, std::string& bytes);
+// The whole file from its start, when it is no larger than limit bytes, or
+// the status of the failure, with errno. The file may grow while it is
+// read, so the limit holds for what arrives, not for what fstat said.
+std::optional<FileReadResult::Status> ReadWhole(int fd, std::size_t limit, std::string& bytes);
 
 // Sixteen hexadecimal digits that tell one name from another (FNV-1a).
 std::string Digest(std::string_view bytes);

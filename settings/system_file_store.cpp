@@ -67,58 +67,42 @@ FileReadResult SystemFileStore::readFile(const std::u16string& path, std::size_t
     if (file.get() < 0) {
         return readFailure(Status::NotReadable, errno);
     }
-    FileReadResult read{Status::Read, {}, {}};
-    if (const std::optional<Status> failure = readWhole(file.get(), limit, read.bytes)) {
-        return readFailure(*failure, errno);
-    }
     const std::string physicalPath = PosixFile::PathOf(handle.get(), bytePath);
     removeLeftOvers(physicalPath);
-    if (!UnfinishedSave::FindBackup(physicalPath, info) && !UnfinishedSave::IsMarked(read.bytes)) {
-        return read;
-    }
-    // A backup is left over only when no save holds the file: one that is
-    // under way is waited for, and what it leaves is read again.
-    if (!PosixFile::LockWithin(file.get(), lockWait)) {
-        if (UnfinishedSave::IsMarked(read.bytes)) {
-            read.unfinished.found = UnfinishedSaveReport::Found::BeingSaved;
-        }
-        return read;
-    }
     return settle(physicalPath, file.get(), limit);
-}
-
-std::optional<FileReadResult::Status> SystemFileStore::readWhole(int fd, std::size_t limit, std::string& bytes) {
-    switch (PosixFile::ReadWhole(fd, limit, bytes)) {
-    case PosixFile::ReadStatus::Read:
-        return std::nullopt;
-    case PosixFile::ReadStatus::TooLarge:
-        errno = EFBIG;
-        return FileReadResult::Status::TooLarge;
-    case PosixFile::ReadStatus::Failed:
-        break;
-    }
-    return FileReadResult::Status::NotReadable;
 }
 
 FileReadResult SystemFileStore::settle(const std::string& path, int fd, std::size_t limit) {
     using Found = UnfinishedSaveReport::Found;
     using Status = FileReadResult::Status;
     FileReadResult read{Status::Read, {}, {}};
-    struct stat info {};
-    if (const std::optional<Status> failure = readWhole(fd, limit, read.bytes)) {
-        return readFailure(*failure, errno);
+    std::optional<std::string> backup;
+    for (int pass = 0; pass < 2; ++pass) {
+        struct stat info {};
+        if (const std::optional<Status> failure = PosixFile::ReadWhole(fd, limit, read.bytes)) {
+            return readFailure(*failure, errno);
+        }
+        if (::fstat(fd, &info) != 0) {
+            return readFailure(Status::NotReadable, errno);
+        }
+        backup = UnfinishedSave::FindBackup(path, info);
+        if (!backup && !UnfinishedSave::IsMarked(read.bytes)) {
+            return read;
+        }
+        // A backup is left over only when no save holds the file: one that
+        // is under way is waited for, and what it leaves is read again.
+        if (pass == 0 && !PosixFile::LockWithin(fd, lockWait)) {
+            if (UnfinishedSave::IsMarked(read.bytes)) {
+                read.unfinished.found = Found::BeingSaved;
+            }
+            return read;
+        }
     }
-    if (::fstat(fd, &info) != 0) {
-        return readFailure(Status::NotReadable, errno);
-    }
-    const std::optional<std::string> backup = UnfinishedSave::FindBackup(path, info);
-    if (!backup) {
-        if (UnfinishedSave::IsMarked(read.bytes)) {
-            read.unfinished.found = Found::NoBackup;
-            for (const std::string& place : SaveBackup::PlacesFor(path)) {
-                if (!place.empty()) {
-                    read.unfinished.backups.push_back(LocalPath::FromBytes(place));
-                }
+    if (!backup) { // and the file is marked
+        read.unfinished.found = Found::NoBackup;
+        for (const std::string& place : SaveBackup::PlacesFor(path)) {
+            if (!place.empty()) {
+                read.unfinished.backups.push_back(LocalPath::FromBytes(place));
             }
         }
         return read;

@@ -31,11 +31,9 @@ protected:
     int lockWait = 5000;
 
 private:
-    // The whole file, or the status of the failure, with errno.
-    static std::optional<FileReadResult::Status> readWhole(int fd, std::size_t limit, std::string& bytes);
-    // Reads the file open as fd, whose path without links is path, again
-    // while the caller holds its lock, and settles a backup that an earlier
-    // save in place left of it.
+    // Reads the file open as fd, whose path without links is path, and
+    // settles a backup that an earlier save in place left of it, under the
+    // file's lock (which a save already holds).
     FileReadResult settle(const std::string& path, int fd, std::size_t limit);
     // Removes the new files and backups that killed saves of the file at
     // path (without links) left under their hidden names.

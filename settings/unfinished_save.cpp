@@ -19,7 +19,7 @@ bool readsWhole(std::string_view bytes) { return ReadSettings(bytes).outcome == 
 bool readBackup(const std::string& backup, std::string& bytes) {
     const FileDescriptor handle(::open(backup.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     const FileDescriptor file(handle.get() < 0 ? -1 : PosixFile::Reopen(handle.get(), O_RDONLY));
-    return file.get() >= 0 && PosixFile::ReadWhole(file.get(), kSettingsFileLimit, bytes) == PosixFile::ReadStatus::Read;
+    return file.get() >= 0 && !PosixFile::ReadWhole(file.get(), kSettingsFileLimit, bytes);
 }
 
 void remove(DiskCalls& calls, const std::string& backup) {
