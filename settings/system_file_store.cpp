@@ -107,16 +107,9 @@ FileReadResult SystemFileStore::settle(const std::string& path, int fd, std::siz
         }
         return read;
     }
-    switch (UnfinishedSave::Settle(*this, *backup, fd, read.bytes)) {
-    case UnfinishedSave::Outcome::Stale:
-        return read;
-    case UnfinishedSave::Outcome::Restored:
-        read.unfinished = {Found::Restored, {LocalPath::FromBytes(*backup)}};
-        return read;
-    case UnfinishedSave::Outcome::Kept:
-        break;
+    if (const Found found = UnfinishedSave::Settle(*this, *backup, fd, read.bytes); found != Found::Nothing) {
+        read.unfinished = {found, {LocalPath::FromBytes(*backup)}};
     }
-    read.unfinished = {Found::BackupKept, {LocalPath::FromBytes(*backup)}};
     return read;
 }
 

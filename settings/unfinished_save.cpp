@@ -41,33 +41,33 @@ std::optional<std::string> FindBackup(const std::string& path, const struct stat
     return std::nullopt;
 }
 
-Outcome Settle(DiskCalls& calls, const std::string& backup, int fd, std::string& bytes) {
+UnfinishedSaveReport::Found Settle(DiskCalls& calls, const std::string& backup, int fd, std::string& bytes) {
     if (!IsMarked(bytes)) {
         // Another program's file, or one edited by hand, is not replaced
         // by an old copy; a backup equal to it is of no more use.
         std::string old;
         if (!readsWhole(bytes) && !(readBackup(backup, old) && old == bytes)) {
-            return Outcome::Kept;
+            return UnfinishedSaveReport::Found::BackupKept;
         }
         // Flushed first: what the file holds may not be on disk yet.
         if (calls.fsync(fd) != 0) {
-            return Outcome::Kept;
+            return UnfinishedSaveReport::Found::BackupKept;
         }
         remove(calls, backup);
-        return Outcome::Stale;
+        return UnfinishedSaveReport::Found::Nothing;
     }
     // An empty backup is no settings file either.
     std::string old;
     if (!readBackup(backup, old) || old.empty()) {
-        return Outcome::Kept;
+        return UnfinishedSaveReport::Found::BackupKept;
     }
     const FileDescriptor file(PosixFile::Reopen(fd, O_WRONLY));
     if (file.get() < 0 || !OverwriteInOrder(calls, file.get(), old)) {
-        return Outcome::Kept;
+        return UnfinishedSaveReport::Found::BackupKept;
     }
     remove(calls, backup);
     bytes = std::move(old);
-    return Outcome::Restored;
+    return UnfinishedSaveReport::Found::Restored;
 }
 
 } // namespace tallimo::UnfinishedSave

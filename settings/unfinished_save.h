@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "settings/file_store.h"
+
 struct stat;
 
 namespace tallimo {
@@ -24,21 +26,15 @@ namespace UnfinishedSave {
 inline constexpr char kMark = '\0';
 inline bool IsMarked(std::string_view bytes) { return !bytes.empty() && bytes.front() == kMark; }
 
-enum class Outcome {
-    Stale,    // the file was whole; the backup is gone
-    Restored, // the file holds the backup's contents again; the backup is gone
-    Kept,     // the file is not one to restore, or the backup cannot be put back; both stay
-};
-
 // The backup of the file at path (without links) whose status is info, or
 // nothing. Only a backup that belongs to the user or to the file's owner
 // counts.
 std::optional<std::string> FindBackup(const std::string& path, const struct stat& info);
 
 // Settles the backup found for the file open as fd (for reading), whose
-// contents are bytes; on Restored, bytes are what the file holds now. The
-// caller holds the file's lock.
-Outcome Settle(DiskCalls& calls, const std::string& backup, int fd, std::string& bytes);
+// contents are bytes: Nothing when it was stale and is gone, Restored (bytes
+// are what the file holds now) or BackupKept. The caller holds the lock.
+UnfinishedSaveReport::Found Settle(DiskCalls& calls, const std::string& backup, int fd, std::string& bytes);
 
 } // namespace UnfinishedSave
 } // namespace tallimo
