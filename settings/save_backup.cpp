@@ -62,11 +62,11 @@ bool tryTheNextPlace(int error) { return error == EACCES || error == EPERM || er
 
 } // namespace
 
-std::array<std::string, 2> SaveBackup::PlacesFor(const std::string& path) {
+std::vector<std::string> SaveBackup::PlacesFor(const std::string& path) {
     std::string beside = PosixFile::FolderOf(path) + "/." + PosixFile::NameOf(path) + std::string(kBackupSuffix);
     const std::string folder = stateFolder();
     if (folder.empty()) {
-        return {beside, ""};
+        return {beside};
     }
     std::string escaped;
     for (const char c : path) {
@@ -82,8 +82,8 @@ std::array<std::string, 2> SaveBackup::PlacesFor(const std::string& path) {
 
 SaveBackup::SaveBackup(DiskCalls& calls, const std::string& path, std::string_view contents, const struct stat& old)
     : calls_(calls) {
-    const std::array<std::string, 2> places = PlacesFor(path);
-    for (std::size_t i = 0; i < places.size() && !places[i].empty(); ++i) {
+    const std::vector<std::string> places = PlacesFor(path);
+    for (std::size_t i = 0; i < places.size(); ++i) {
         // The state folder is made when it is first needed.
         error_ = i == 0 ? 0 : makeFolders(PosixFile::FolderOf(places[i]));
         if (error_ == 0) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct stat;
 
@@ -33,8 +33,8 @@ public:
     void remove();
 
     // Where the backup of the file at path is, in the order they are tried:
-    // beside the file, then in the state folder (empty when there is none).
-    static std::array<std::string, 2> PlacesFor(const std::string& path);
+    // beside the file, then in the state folder where the user has one.
+    static std::vector<std::string> PlacesFor(const std::string& path);
 
 private:
     int make(const std::string& place, std::string_view contents, const struct stat& old);

@@ -101,9 +101,7 @@ FileReadResult SystemFileStore::settle(const std::string& path, int fd, std::siz
     if (!backup) { // and the file is marked
         read.unfinished.found = Found::NoBackup;
         for (const std::string& place : SaveBackup::PlacesFor(path)) {
-            if (!place.empty()) {
-                read.unfinished.backups.push_back(LocalPath::FromBytes(place));
-            }
+            read.unfinished.backups.push_back(LocalPath::FromBytes(place));
         }
         return read;
     }
@@ -116,9 +114,7 @@ FileReadResult SystemFileStore::settle(const std::string& path, int fd, std::siz
 void SystemFileStore::removeLeftOvers(const std::string& path) {
     NewFile::RemoveLeftOvers(*this, path);
     for (const std::string& place : SaveBackup::PlacesFor(path)) {
-        if (!place.empty()) {
-            NewFile::RemoveLeftOvers(*this, place);
-        }
+        NewFile::RemoveLeftOvers(*this, place);
     }
 }
 

@@ -33,7 +33,7 @@ void remove(DiskCalls& calls, const std::string& backup) {
 std::optional<std::string> FindBackup(const std::string& path, const struct stat& info) {
     for (const std::string& place : SaveBackup::PlacesFor(path)) {
         struct stat backup {};
-        if (!place.empty() && ::lstat(place.c_str(), &backup) == 0 && S_ISREG(backup.st_mode) &&
+        if (::lstat(place.c_str(), &backup) == 0 && S_ISREG(backup.st_mode) &&
             (backup.st_uid == ::geteuid() || backup.st_uid == info.st_uid)) {
             return place;
         }
