@@ -22,7 +22,6 @@ constexpr std::u16string_view kLinkToNothing = u"The link leads to no file";
 
 FileWriteResult failed(int error) { return {false, PosixFile::ReasonOf(error)}; }
 FileWriteResult failed(std::u16string_view reason) { return {false, std::u16string(reason)}; }
-FileWriteResult done() { return {true, {}}; }
 
 // Judged by the mode bits alone, so that the answer is the same for every
 // user, the administrator included.
@@ -122,9 +121,7 @@ FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::stri
     SaveTarget target;
     if (const int error = FindSaveTarget(LocalPath::ToBytes(path), target); error != 0) {
         if (!target.refusedLink.empty()) {
-            FileWriteResult refused = failed(error);
-            refused.refusedLink = LocalPath::FromBytes(target.refusedLink);
-            return refused;
+            return {false, PosixFile::ReasonOf(error), {}, LocalPath::FromBytes(target.refusedLink)};
         }
         // A link that leads nowhere is not made to create its target, which
         // could lie anywhere.
@@ -222,7 +219,7 @@ FileWriteResult SystemFileStore::replaceByRename(const std::string& target, int 
         return failed(error);
     }
     PosixFile::FlushFolder(folder);
-    return done();
+    return {true, {}};
 }
 
 } // namespace tallimo

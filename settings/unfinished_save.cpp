@@ -42,32 +42,29 @@ std::optional<std::string> FindBackup(const std::string& path, const struct stat
 }
 
 UnfinishedSaveReport::Found Settle(DiskCalls& calls, const std::string& backup, int fd, std::string& bytes) {
+    using Found = UnfinishedSaveReport::Found;
+    std::string old;
     if (!IsMarked(bytes)) {
-        // Another program's file, or one edited by hand, is not replaced
-        // by an old copy; a backup equal to it is of no more use.
-        std::string old;
-        if (!readsWhole(bytes) && !(readBackup(backup, old) && old == bytes)) {
-            return UnfinishedSaveReport::Found::BackupKept;
-        }
-        // Flushed first: what the file holds may not be on disk yet.
-        if (calls.fsync(fd) != 0) {
-            return UnfinishedSaveReport::Found::BackupKept;
+        // Another program's file, or one edited by hand, is not replaced by
+        // an old copy; a backup equal to it is of no more use. The file is
+        // flushed first: what it holds may not be on disk yet.
+        if ((!readsWhole(bytes) && !(readBackup(backup, old) && old == bytes)) || calls.fsync(fd) != 0) {
+            return Found::BackupKept;
         }
         remove(calls, backup);
-        return UnfinishedSaveReport::Found::Nothing;
+        return Found::Nothing;
     }
     // An empty backup is no settings file either.
-    std::string old;
     if (!readBackup(backup, old) || old.empty()) {
-        return UnfinishedSaveReport::Found::BackupKept;
+        return Found::BackupKept;
     }
     const FileDescriptor file(PosixFile::Reopen(fd, O_WRONLY));
     if (file.get() < 0 || !OverwriteInOrder(calls, file.get(), old)) {
-        return UnfinishedSaveReport::Found::BackupKept;
+        return Found::BackupKept;
     }
     remove(calls, backup);
     bytes = std::move(old);
-    return UnfinishedSaveReport::Found::Restored;
+    return Found::Restored;
 }
 
 } // namespace tallimo::UnfinishedSave

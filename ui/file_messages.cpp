@@ -54,7 +54,7 @@ Wording wordingOf(const FileReport& report) {
                               "is left at %1.")
                                .arg(pathsOf(report))};
     case Event::SaveFailed:
-        return {saveError, tr("Can't save file. %1").arg(fromUtf16(report.reason))};
+        break;
     case Event::SaveWhileSaving:
         return {saveError, tr("Can't save file. Another program is saving it.")};
     case Event::SaveBlockedByBackup:
