@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QProcessEnvironment>
 
+#include <csignal>
 #include <optional>
 #include <variant>
 
@@ -73,6 +74,10 @@ std::variant<tallimo::WindowModule::Entry*, int> start(int& argc, char* argv[]) 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // A file size limit (ulimit -f) makes a write fail with EFBIG, which the
+    // saves and the output report as any other failure, instead of ending
+    // the program and the figures in its window.
+    std::signal(SIGXFSZ, SIG_IGN);
     tallimo::Terminal::holdClosedStreams();
     const std::variant<tallimo::WindowModule::Entry*, int> started = start(argc, argv);
     if (const int* status = std::get_if<int>(&started)) {

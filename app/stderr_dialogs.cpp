@@ -1,12 +1,13 @@
 #include "app/stderr_dialogs.h"
 
 #include "app/terminal.h"
+#include "ui/file_messages.h"
 
 namespace tallimo {
 
-void StderrDialogs::showMessage(std::u16string_view text, std::u16string_view, int) {
+void StderrDialogs::showMessage(const FileReport& report, MessageStyle) {
     // A message box may break its text into lines; the terminal gets one.
-    QString message = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    QString message = FileMessages::wordingOf(report).text;
     message.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     Terminal::printError(QStringLiteral("tallimo: %1: %2\n").arg(Terminal::escaped(file_), message));
 }

@@ -15,7 +15,7 @@ public:
 
     std::optional<std::u16string> askOpenPath() override { return std::nullopt; }
     std::optional<std::u16string> askSavePath() override { return std::nullopt; }
-    void showMessage(std::u16string_view text, std::u16string_view title, int style) override;
+    void showMessage(const FileReport& report, MessageStyle style) override;
 
 private:
     QString file_;

@@ -19,9 +19,11 @@ enum class PayTarget : std::uint8_t {
 // That figure as the calculator keeps it.
 double TargetFigure(const StateValues& state, PayTarget target);
 
-// The highest pay per hour the search tries, in cents: far above any pay, and
-// low enough that every rate up to it is a whole number of cents in a double.
-inline constexpr std::int64_t kHighestRateCents = 10'000'000'000'000;
+// The highest pay per hour the search tries, in cents: the highest whose
+// text still holds its cents (15 digits). Above it a rate's cents are lost,
+// and the sums of a year are so large that their rounding alone gives
+// figures such as a pay after a tax of 100 %.
+inline constexpr std::int64_t kHighestRateCents = 999'999'999'999'999;
 
 // The smallest pay per hour in whole cents, from 0 up, whose target figure
 // is at least amount when it is typed into the hourly box of a calculator in

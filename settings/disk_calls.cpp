@@ -5,13 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include "settings/posix_file.h"
-
 namespace tallimo {
-
-int DiskCalls::openUnnamed(const std::string& folder, mode_t mode) {
-    return ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
-}
 
 int DiskCalls::openTemporary(std::string& pattern) { return ::mkostemp(pattern.data(), O_CLOEXEC); }
 
@@ -24,10 +18,6 @@ int DiskCalls::fsync(int fd) { return ::fsync(fd); }
 int DiskCalls::ftruncate(int fd, off_t size) { return ::ftruncate(fd, size); }
 
 int DiskCalls::reserve(int fd, off_t size) { return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size); }
-
-int DiskCalls::link(int fd, const std::string& path) {
-    return ::linkat(AT_FDCWD, PosixFile::HandlePath(fd).c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
-}
 
 int DiskCalls::rename(const std::string& from, const std::string& to, unsigned flags) {
     return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags);

@@ -15,9 +15,6 @@ class DiskCalls {
 public:
     virtual ~DiskCalls() = default;
 
-    // A new file in folder that has no name until link() gives it one
-    // (O_TMPFILE); fails where the file system cannot make such a file.
-    virtual int openUnnamed(const std::string& folder, mode_t mode);
     // A new file under pattern, whose last six characters "XXXXXX" are made
     // unique (mkostemp).
     virtual int openTemporary(std::string& pattern);
@@ -26,8 +23,6 @@ public:
     virtual int ftruncate(int fd, off_t size);
     // Room for size bytes from the start, without changing the file's length.
     virtual int reserve(int fd, off_t size);
-    // Gives the unnamed file fd the name path; fails when path exists.
-    virtual int link(int fd, const std::string& path);
     // flags: 0 or RENAME_NOREPLACE.
     virtual int rename(const std::string& from, const std::string& to, unsigned flags);
     virtual int unlink(const std::string& path);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tallimo {
 
@@ -10,6 +11,20 @@ namespace tallimo {
 // refused before it is read. Every file the program writes lies within it
 // (see kFieldTextLimit).
 inline constexpr std::size_t kSettingsFileLimit = 32 * 1024 * 1024;
+
+// What an open or a save found of an earlier save in place that did not
+// finish, with the paths of its backup: the one found, or the places looked.
+struct UnfinishedSaveReport {
+    enum class Found {
+        Nothing,    // no such save, or its backup was stale and is gone
+        Restored,   // the file holds the backup's contents again; the backup is gone
+        BeingSaved, // another program held the file longer than the wait
+        NoBackup,   // the file carries the unfinished mark, and no backup was found
+        BackupKept, // the backup was not put back, and stays beside the file as it is
+    };
+    Found found = Found::Nothing;
+    std::vector<std::u16string> backups;
+};
 
 // What reading a file found.
 struct FileReadResult {
@@ -23,14 +38,18 @@ struct FileReadResult {
     Status status = Status::NotReadable;
     std::string bytes;
     std::u16string reason;
-    // A save in place that did not finish had left the file damaged; bytes
-    // are what the file held before that save, and holds again.
-    bool restored = false;
+    // A save in place that did not finish: on Restored, bytes are what the
+    // file held before that save, and holds again.
+    UnfinishedSaveReport unfinished{};
 };
 
 struct FileWriteResult {
     bool written = false;
     std::u16string reason; // the system's reason when not written, e.g. "No space left on device"
+    // Not written because an earlier save in place left a backup that stays.
+    UnfinishedSaveReport unfinished{};
+    // Not written because the path leads through this link of another user.
+    std::u16string refusedLink{};
 };
 
 // The files the settings commands work on. The system implementation works
@@ -48,8 +67,8 @@ public:
 
     // Replaces the file at path with bytes, all or nothing: on failure, or
     // when the program dies, the old file is left as it was (or put back by
-    // the next readFile). A link is followed only where no other user could
-    // have planted it, and one that leads to no file is refused; everything
+    // the next readFile). A link is followed only when it is the user's own
+    // or the administrator's, and one that leads to no file is refused; everything
     // that decides who may use a replaced file is kept, and a file without
     // any write permission is refused.
     virtual FileWriteResult writeFile(const std::u16string& path, std::string_view bytes) = 0;

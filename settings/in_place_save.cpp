@@ -8,13 +8,12 @@
 #include "settings/disk_calls.h"
 #include "settings/posix_file.h"
 #include "settings/save_backup.h"
+#include "settings/unfinished_save.h"
 
 namespace tallimo {
 namespace {
 
 constexpr std::u16string_view kTooLargeToReplace = u"The file it would replace is too large";
-// A settings file begins with "TLM.settings".
-constexpr char kUnfinishedMark = '\0';
 
 FileWriteResult failed(int error) { return {false, PosixFile::ReasonOf(error)}; }
 
@@ -24,7 +23,7 @@ bool OverwriteInOrder(DiskCalls& calls, int fd, std::string_view bytes) {
     if (bytes.empty()) {
         return calls.ftruncate(fd, 0) == 0 && calls.fsync(fd) == 0;
     }
-    return PosixFile::WriteAllAt(calls, fd, std::string_view(&kUnfinishedMark, 1), 0) && calls.fsync(fd) == 0 &&
+    return PosixFile::WriteAllAt(calls, fd, std::string_view(&UnfinishedSave::kMark, 1), 0) && calls.fsync(fd) == 0 &&
            PosixFile::WriteAllAt(calls, fd, bytes.substr(1), 1) &&
            calls.ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && calls.fsync(fd) == 0 &&
            PosixFile::WriteAllAt(calls, fd, bytes.substr(0, 1), 0) && calls.fsync(fd) == 0;
@@ -40,7 +39,11 @@ FileWriteResult WriteInPlace(DiskCalls& calls, const std::string& path, int fd, 
     if ((::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDWR) {
         return failed(EACCES);
     }
-    SaveBackup backup(calls, path, fd, old);
+    std::string oldBytes;
+    if (PosixFile::ReadWhole(fd, kSettingsFileLimit, oldBytes)) {
+        return failed(errno);
+    }
+    SaveBackup backup(calls, path, oldBytes, old);
     if (backup.error() != 0) {
         return failed(backup.error());
     }
@@ -57,7 +60,7 @@ FileWriteResult WriteInPlace(DiskCalls& calls, const std::string& path, int fd, 
         const int error = errno;
         // Should the old contents not go back either, the backup stays for
         // the next open to put back.
-        if (backup.restoreInto(fd)) {
+        if (OverwriteInOrder(calls, fd, oldBytes)) {
             backup.remove();
         }
         return failed(error);

@@ -62,18 +62,13 @@ void appendUtf16(std::u16string& out, char32_t code) {
 void appendUtf8(std::string& out, char32_t code) {
     if (code < 0x80) {
         out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
+        return;
+    }
+    // The lead byte: as many high bits set as the sequence has bytes.
+    const int following = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
+    out += static_cast<char>(((0xFF00 >> (following + 1)) & 0xFF) | (code >> (6 * following)));
+    for (int shift = 6 * (following - 1); shift >= 0; shift -= 6) {
+        out += static_cast<char>(0x80 | ((code >> shift) & 0x3F));
     }
 }
 
@@ -138,6 +133,10 @@ std::u16string Readable(std::u16string_view path) {
         appendUtf16(out, code >= 0xD800 && code <= 0xDFFF ? kReplacement : code);
     });
     return out;
+}
+
+std::u16string FileNameOf(std::u16string_view path) {
+    return std::u16string(path.substr(path.rfind(u'/') + 1)); // npos + 1 is 0
 }
 
 } // namespace tallimo::LocalPath

@@ -21,4 +21,8 @@ std::string ToBytes(std::u16string_view path);
 // The path as a person reads it: kept bytes show as U+FFFD.
 std::u16string Readable(std::u16string_view path);
 
+// The file name part of a path: what follows the last "/", the whole path
+// when it holds no "/", and the empty text when it ends in "/".
+std::u16string FileNameOf(std::u16string_view path);
+
 } // namespace tallimo::LocalPath

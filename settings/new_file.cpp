@@ -1,103 +1,81 @@
 #include "settings/new_file.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <random>
+#include <memory>
 
 #include "settings/disk_calls.h"
 
 namespace tallimo {
 namespace {
 
-// The temporary name is short and fixed in length, so that it fits wherever
-// the target's name fits, however long that is.
-constexpr std::string_view kTemporaryName = "/.tallimo-XXXXXX";
-
-// Where a file without a name can be named later (through /proc).
-bool canNameUnnamedFiles() { return ::access("/proc/self/fd", X_OK) == 0; }
-
-// The file system or the system itself knows no O_TMPFILE.
-bool unnamedFilesUnknown(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
-
-std::string randomTemporaryName(const std::string& folder) {
-    static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
-    std::string name = folder + std::string(kTemporaryName);
-    for (std::size_t i = name.size() - 6; i < name.size(); ++i) {
-        name[i] = kLetters[random() % kLetters.size()];
-    }
-    return name;
-}
+// ".tallimo-", 16 digits of the digest, "-": short and fixed in length, so
+// that the name fits wherever the target's name fits, however long that is.
+std::string prefixFor(const std::string& target) { return ".tallimo-" + PosixFile::Digest(PosixFile::NameOf(target)) + "-"; }
 
 } // namespace
 
-NewFile::NewFile(DiskCalls& calls, const std::string& folder) : calls_(calls), folder_(folder) {
-    if (canNameUnnamedFiles()) {
-        fd_ = FileDescriptor(calls_.openUnnamed(folder_, 0600));
-        if (fd_.get() >= 0) {
-            unnamed_ = true;
-            return;
-        }
-        if (!unnamedFilesUnknown(errno)) {
-            error_ = errno;
-            return;
-        }
-    }
-    std::string name = folder_ + std::string(kTemporaryName);
-    fd_ = FileDescriptor(calls_.openTemporary(name));
+NewFile::NewFile(DiskCalls& calls, const std::string& target)
+    : calls_(calls), target_(target), name_(PosixFile::FolderOf(target) + "/" + prefixFor(target) + "XXXXXX"),
+      fd_(calls_.openTemporary(name_)) {
     if (fd_.get() < 0) {
         error_ = errno;
+        name_.clear();
         return;
     }
-    temporaryName_ = name;
+    ::flock(fd_.get(), LOCK_EX);
 }
 
 NewFile::~NewFile() {
-    if (!temporaryName_.empty()) {
-        calls_.unlink(temporaryName_);
+    if (!name_.empty()) {
+        calls_.unlink(name_);
     }
 }
 
-int NewFile::publish(const std::string& path, bool replace) {
-    if (unnamed_ && !replace) {
-        // Fails where a file appeared at the path meanwhile.
-        return calls_.link(fd(), path) == 0 ? 0 : errno;
-    }
-    // No call both names a file and replaces another: the file takes a
-    // temporary name first, now that it is whole.
-    if (unnamed_) {
-        if (const int error = nameTemporarily()) {
-            return error;
-        }
-    }
+int NewFile::publish(bool replace) {
     // A file that appeared at the path meanwhile is not replaced unasked. A
     // file system that cannot tell takes the plain rename.
-    if (calls_.rename(temporaryName_, path, replace ? 0 : RENAME_NOREPLACE) != 0) {
+    if (calls_.rename(name_, target_, replace ? 0 : RENAME_NOREPLACE) != 0) {
         if (replace || (errno != EINVAL && errno != ENOSYS)) {
             return errno;
         }
-        if (calls_.rename(temporaryName_, path, 0) != 0) {
+        if (calls_.rename(name_, target_, 0) != 0) {
             return errno;
         }
     }
-    temporaryName_.clear();
+    name_.clear();
     return 0;
 }
 
-int NewFile::nameTemporarily() {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = randomTemporaryName(folder_);
-        if (calls_.link(fd(), name) == 0) {
-            temporaryName_ = std::move(name);
-            return 0;
+void NewFile::RemoveLeftOvers(DiskCalls& calls, const std::string& target) {
+    const std::string folder = PosixFile::FolderOf(target);
+    const std::string prefix = prefixFor(target);
+    const auto close = [](DIR* folder) { ::closedir(folder); };
+    const std::unique_ptr<DIR, decltype(close)> entries(::opendir(folder.c_str()), close);
+    for (const dirent* entry = entries ? ::readdir(entries.get()) : nullptr; entry != nullptr;
+         entry = ::readdir(entries.get())) {
+        const std::string name = entry->d_name;
+        if (!name.starts_with(prefix) || name.size() != prefix.size() + 6) {
+            continue;
         }
-        if (errno != EEXIST) {
-            return errno;
+        // Only the user's own copies, and none that a save still writes; no
+        // fifo or device is opened.
+        const std::string path = folder + "/" + name;
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+            continue;
+        }
+        const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (file.get() >= 0 && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0) {
+            calls.unlink(path);
         }
     }
-    return EEXIST;
 }
 
 } // namespace tallimo

@@ -8,14 +8,16 @@ namespace tallimo {
 
 class DiskCalls;
 
-// A file that a save writes before it has a name, so that a save that dies
-// midway leaves nothing behind: a file without a name (O_TMPFILE) where the
-// file system can make one, otherwise one under a temporary name in the
-// same folder, removed again on every way out but success.
+// The file that a save writes before it takes its target's place: a hidden
+// file in the target's folder, named ".tallimo-" with a digest of the
+// target's name and six random characters, which it keeps locked until it
+// is renamed over the target or removed again on every other way out. The
+// copy that a killed save leaves is found by its name and, no longer
+// locked, removed by the next save of the target.
 class NewFile {
 public:
-    // Makes the file in folder; see error().
-    NewFile(DiskCalls& calls, const std::string& folder);
+    // Makes the file for target; see error().
+    NewFile(DiskCalls& calls, const std::string& target);
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;
     ~NewFile();
@@ -24,19 +26,19 @@ public:
     // 0, or the errno of making the file.
     int error() const { return error_; }
 
-    // Gives the written file its name path, replacing a file there or only
-    // where there is none. 0, or the errno.
-    int publish(const std::string& path, bool replace);
+    // Gives the written file the target's name, replacing a file there or
+    // only where there is none. 0, or the errno.
+    int publish(bool replace);
+
+    // Removes the files that killed saves of target left.
+    static void RemoveLeftOvers(DiskCalls& calls, const std::string& target);
 
 private:
-    int nameTemporarily();
-
     DiskCalls& calls_;
-    std::string folder_;
+    std::string target_;
+    std::string name_; // until the file takes the target's
     FileDescriptor fd_;
     int error_ = 0;
-    bool unnamed_ = false;
-    std::string temporaryName_; // while the file has one
 };
 
 } // namespace tallimo

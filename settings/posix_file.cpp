@@ -2,14 +2,13 @@
 
 #include <fcntl.h>
 #include <limits.h>
-#include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <memory>
 #include <system_error>
 
 #include "settings/disk_calls.h"
@@ -17,27 +16,10 @@
 
 namespace tallimo {
 
-FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-        fd_ = other.fd_;
-        other.fd_ = -1;
-    }
-    return *this;
-}
-
 FileDescriptor::~FileDescriptor() {
     if (fd_ >= 0) {
         ::close(fd_);
     }
-}
-
-int FileDescriptor::release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
 }
 
 namespace PosixFile {
@@ -60,35 +42,14 @@ std::string HandlePath(int fd) {
 std::string PathOf(int fd, const std::string& given) {
     std::string path(PATH_MAX, '\0');
     const ssize_t length = ::readlink(HandlePath(fd).c_str(), path.data(), path.size());
-    if (length > 0 && static_cast<std::size_t>(length) < path.size()) {
-        path.resize(static_cast<std::size_t>(length));
-        return path;
+    if (length <= 0 || static_cast<std::size_t>(length) == path.size()) {
+        return given;
     }
-    const std::unique_ptr<char, decltype(&::free)> resolved(::realpath(given.c_str(), nullptr), &::free);
-    return resolved ? std::string(resolved.get()) : given;
+    path.resize(static_cast<std::size_t>(length));
+    return path;
 }
 
-int Reopen(int handle, const std::string& path, int flags) {
-    const int fd = ::open(HandlePath(handle).c_str(), flags | O_NOCTTY | O_CLOEXEC);
-    if (fd >= 0 || errno != ENOENT) {
-        return fd;
-    }
-    if (::access("/proc/self/fd", F_OK) == 0) {
-        errno = ENOENT;
-        return -1;
-    }
-    FileDescriptor byName(::open(path.c_str(), flags | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    struct stat wanted {};
-    struct stat found {};
-    if (byName.get() < 0 || ::fstat(handle, &wanted) != 0 || ::fstat(byName.get(), &found) != 0) {
-        return -1;
-    }
-    if (wanted.st_dev != found.st_dev || wanted.st_ino != found.st_ino) {
-        errno = ESTALE;
-        return -1;
-    }
-    return byName.release();
-}
+int Reopen(int handle, int flags) { return ::open(HandlePath(handle).c_str(), flags | O_NOCTTY | O_CLOEXEC); }
 
 bool WriteAllAt(DiskCalls& calls, int fd, std::string_view bytes, off_t offset) {
     while (!bytes.empty()) {
@@ -108,35 +69,14 @@ bool WriteAllAt(DiskCalls& calls, int fd, std::string_view bytes, off_t offset) 
     return true;
 }
 
-bool CopyAt(DiskCalls& calls, int from, int to, off_t begin, off_t end) {
-    std::string piece(kReadChunk, '\0');
-    for (off_t at = begin; at < end;) {
-        const auto wanted = static_cast<std::size_t>(std::min<off_t>(end - at, kReadChunk));
-        const ssize_t got = ::pread(from, piece.data(), wanted, at);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            if (got == 0) {
-                errno = EIO; // the file ended early
-            }
-            return false;
-        }
-        if (!WriteAllAt(calls, to, std::string_view(piece.data(), static_cast<std::size_t>(got)), at)) {
-            return false;
-        }
-        at += got;
-    }
-    return true;
-}
-
-ReadStatus ReadWhole(int fd, std::size_t limit, std::string& bytes) {
+std::optional<FileReadResult::Status> ReadWhole(int fd, std::size_t limit, std::string& bytes) {
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        return ReadStatus::Failed;
+        return FileReadResult::Status::NotReadable;
     }
     if (static_cast<std::uint64_t>(info.st_size) > limit) {
-        return ReadStatus::TooLarge;
+        errno = EFBIG;
+        return FileReadResult::Status::TooLarge;
     }
     bytes.clear();
     bytes.reserve(static_cast<std::size_t>(info.st_size) + 1);
@@ -151,17 +91,29 @@ ReadStatus ReadWhole(int fd, std::size_t limit, std::string& bytes) {
         }
         if (got < 0) {
             bytes.clear();
-            return ReadStatus::Failed;
+            return FileReadResult::Status::NotReadable;
         }
         bytes.resize(have + static_cast<std::size_t>(got));
         if (bytes.size() > limit) {
             bytes.clear();
-            return ReadStatus::TooLarge;
+            errno = EFBIG;
+            return FileReadResult::Status::TooLarge;
         }
         if (got == 0) {
-            return ReadStatus::Read;
+            return std::nullopt;
         }
     }
+}
+
+std::string Digest(std::string_view bytes) {
+    std::uint64_t digest = 14695981039346656037u;
+    for (const char c : bytes) {
+        digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    }
+    std::string digits(16, '0');
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), digest, 16).ptr;
+    digits.resize(static_cast<std::size_t>(end - digits.data()));
+    return std::string(16 - digits.size(), '0') + digits;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -175,6 +127,23 @@ std::string FolderOf(const std::string& path) {
 std::string NameOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool LockWithin(int fd, int wait) {
+    constexpr int kStep = 20;
+    for (int waited = 0;; waited += kStep) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            return true;
+        }
+        // A file system that keeps no locks has no save to wait for.
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            return true;
+        }
+        if (waited >= wait) {
+            return false;
+        }
+        ::usleep(kStep * 1000);
+    }
 }
 
 void FlushFolder(const std::string& folder) {

@@ -3,8 +3,11 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "settings/file_store.h"
 
 namespace tallimo {
 
@@ -13,16 +16,12 @@ class DiskCalls;
 // Closes a file descriptor on every way out.
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+    explicit FileDescriptor(int fd) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor();
 
     int get() const { return fd_; }
-    // Gives the descriptor up without closing it.
-    int release();
 
 private:
     int fd_;
@@ -38,33 +37,35 @@ std::u16string ReasonOf(int error);
 std::string HandlePath(int fd);
 
 // The path of the file behind a handle, without links, as the system
-// gives it; where /proc is missing, the given path with its links resolved.
+// gives it; given, where the system gives none.
 std::string PathOf(int fd, const std::string& given);
 
 // Opens the file behind handle (an O_PATH handle included) again with
-// flags, without looking its name up again. Where /proc is missing, path
-// is opened instead and must still lead to the same file.
-int Reopen(int handle, const std::string& path, int flags);
+// flags, without looking its name up again.
+int Reopen(int handle, int flags);
 
 // Writes every byte at offset, through calls, which may take only part of
 // them at a time.
 bool WriteAllAt(DiskCalls& calls, int fd, std::string_view bytes, off_t offset);
 
-// Copies the bytes from begin to end of one file to the same place in
-// another, a piece at a time.
-bool CopyAt(DiskCalls& calls, int from, int to, off_t begin, off_t end);
+// The whole file from its start, when it is no larger than limit bytes, or
+// the status of the failure, with errno. The file may grow while it is
+// read, so the limit holds for what arrives, not for what fstat said.
+std::optional<FileReadResult::Status> ReadWhole(int fd, std::size_t limit, std::string& bytes);
 
-enum class ReadStatus { Read, TooLarge, Failed };
-
-// The whole file from its start, when it is no larger than limit bytes;
-// Failed leaves the reason in errno. The file may grow while it is read, so
-// the limit holds for what arrives, not for what fstat said.
-ReadStatus ReadWhole(int fd, std::size_t limit, std::string& bytes);
+// Sixteen hexadecimal digits that tell one name from another (FNV-1a).
+std::string Digest(std::string_view bytes);
 
 // The folder part of a path: "." when it has none, "/" for a file in "/".
 std::string FolderOf(const std::string& path);
 // The name part of a path.
 std::string NameOf(const std::string& path);
+
+// Takes the lock that a save in place holds on the file open as fd (shared
+// by all its names, for the whole save), waiting for another program's save
+// up to wait milliseconds. False when the file stays locked; true where the
+// file system keeps no locks.
+bool LockWithin(int fd, int wait);
 
 // A new or removed name is on disk only once its folder is.
 void FlushFolder(const std::string& folder);

@@ -1,6 +1,7 @@
 #include "settings/save_backup.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <pwd.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -9,8 +10,6 @@
 #include <cerrno>
 
 #include "settings/disk_calls.h"
-#include "settings/file_store.h"
-#include "settings/in_place_save.h"
 #include "settings/new_file.h"
 #include "settings/posix_file.h"
 
@@ -63,27 +62,32 @@ bool tryTheNextPlace(int error) { return error == EACCES || error == EPERM || er
 
 } // namespace
 
-std::array<std::string, 2> SaveBackup::PlacesFor(const std::string& path) {
+std::vector<std::string> SaveBackup::PlacesFor(const std::string& path) {
     std::string beside = PosixFile::FolderOf(path) + "/." + PosixFile::NameOf(path) + std::string(kBackupSuffix);
     const std::string folder = stateFolder();
     if (folder.empty()) {
-        return {beside, ""};
+        return {beside};
     }
     std::string escaped;
     for (const char c : path) {
         escaped += c == '%' ? "%25" : c == '/' ? "%2F" : std::string(1, c);
     }
+    // A name longer than a folder takes keeps its start, by which the user
+    // knows it, and a digest of the whole path in place of the rest.
+    if (escaped.size() + kBackupSuffix.size() > NAME_MAX) {
+        escaped = escaped.substr(0, NAME_MAX - kBackupSuffix.size() - 17) + "-" + PosixFile::Digest(path);
+    }
     return {beside, folder + "/" + escaped + std::string(kBackupSuffix)};
 }
 
-SaveBackup::SaveBackup(DiskCalls& calls, const std::string& path, int fd, const struct stat& old)
-    : calls_(calls), size_(old.st_size) {
-    const std::array<std::string, 2> places = PlacesFor(path);
-    for (std::size_t i = 0; i < places.size() && !places[i].empty(); ++i) {
+SaveBackup::SaveBackup(DiskCalls& calls, const std::string& path, std::string_view contents, const struct stat& old)
+    : calls_(calls) {
+    const std::vector<std::string> places = PlacesFor(path);
+    for (std::size_t i = 0; i < places.size(); ++i) {
         // The state folder is made when it is first needed.
         error_ = i == 0 ? 0 : makeFolders(PosixFile::FolderOf(places[i]));
         if (error_ == 0) {
-            error_ = make(places[i], fd, old);
+            error_ = make(places[i], contents, old);
         }
         if (error_ == 0) {
             place_ = places[i];
@@ -95,33 +99,24 @@ SaveBackup::SaveBackup(DiskCalls& calls, const std::string& path, int fd, const 
     }
 }
 
-int SaveBackup::make(const std::string& place, int fd, const struct stat& old) {
+int SaveBackup::make(const std::string& place, std::string_view contents, const struct stat& old) {
     const std::string folder = PosixFile::FolderOf(place);
-    NewFile backup(calls_, folder);
+    NewFile backup(calls_, place);
     if (backup.error() != 0) {
         return backup.error();
     }
     // The backup belongs to the file's owner where the system allows, so
     // that the owner's next open can put it back; no one else may read it.
     [[maybe_unused]] const int owned = ::fchown(backup.fd(), old.st_uid, old.st_gid);
-    if (::fchmod(backup.fd(), 0600) != 0 || !PosixFile::CopyAt(calls_, fd, backup.fd(), 0, size_) ||
+    if (::fchmod(backup.fd(), 0600) != 0 || !PosixFile::WriteAllAt(calls_, backup.fd(), contents, 0) ||
         calls_.fsync(backup.fd()) != 0) {
         return errno;
     }
-    if (const int error = backup.publish(place, false)) {
+    if (const int error = backup.publish(false)) {
         return error;
     }
     PosixFile::FlushFolder(folder);
     return 0;
-}
-
-bool SaveBackup::restoreInto(int fd) {
-    const FileDescriptor backup(::open(place_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    // No file larger than a settings file is written in place.
-    std::string old;
-    return backup.get() >= 0 &&
-           PosixFile::ReadWhole(backup.get(), kSettingsFileLimit, old) == PosixFile::ReadStatus::Read &&
-           OverwriteInOrder(calls_, fd, old);
 }
 
 void SaveBackup::remove() {

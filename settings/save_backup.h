@@ -1,9 +1,8 @@
 #pragma once
 
-#include <sys/types.h>
-
-#include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 struct stat;
 
@@ -17,33 +16,31 @@ class DiskCalls;
 // beside the file as ".NAME.tallimo-backup", or, where the file's folder
 // takes no new file, in the program's state folder ($XDG_STATE_HOME/tallimo,
 // by default ~/.local/state/tallimo) under the file's whole path with "%"
-// written as "%25" and "/" as "%2F", followed by ".tallimo-backup".
+// written as "%25" and "/" as "%2F", followed by ".tallimo-backup"; a path
+// too long for a name keeps its start there, followed by a digest of it.
 class SaveBackup {
 public:
-    // Copies the file open as fd (for reading), whose status is old and
-    // whose path, without links, is path.
-    SaveBackup(DiskCalls& calls, const std::string& path, int fd, const struct stat& old);
+    // Keeps contents, those of the file whose status is old and whose path,
+    // without links, is path.
+    SaveBackup(DiskCalls& calls, const std::string& path, std::string_view contents, const struct stat& old);
     SaveBackup(const SaveBackup&) = delete;
     SaveBackup& operator=(const SaveBackup&) = delete;
 
     // 0, or the errno of making the backup.
     int error() const { return error_; }
 
-    // Puts the backup's contents back into the file open as fd.
-    bool restoreInto(int fd);
     // Removes the backup once the file's contents are safe on disk.
     void remove();
 
     // Where the backup of the file at path is, in the order they are tried:
-    // beside the file, then in the state folder (empty when there is none).
-    static std::array<std::string, 2> PlacesFor(const std::string& path);
+    // beside the file, then in the state folder where the user has one.
+    static std::vector<std::string> PlacesFor(const std::string& path);
 
 private:
-    int make(const std::string& place, int fd, const struct stat& old);
+    int make(const std::string& place, std::string_view contents, const struct stat& old);
 
     DiskCalls& calls_;
     std::string place_;
-    off_t size_ = 0;
     int error_ = 0;
 };
 

@@ -14,10 +14,9 @@ namespace {
 // The system gives up after as many links.
 constexpr int kMostLinks = 40;
 
-bool mayFollow(const struct stat& link, const struct stat& folder) {
-    const bool shared = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
-    return !shared || link.st_uid == folder.st_uid || link.st_uid == ::geteuid();
-}
+// Whoever may write to the folder that holds a link, or did once, may have
+// planted it: only the user's own links and the system's are trusted.
+bool mayFollow(const struct stat& link) { return link.st_uid == ::geteuid() || link.st_uid == 0; }
 
 // Takes the first name off rest ("a" of "a/b/c", leaving "/b/c").
 std::string takeFirstName(std::string& rest) {
@@ -97,14 +96,11 @@ int FindSaveTarget(const std::string& path, SaveTarget& target) {
             return errno;
         }
         if (S_ISLNK(entry.st_mode)) {
-            struct stat folder {};
             if (++links > kMostLinks) {
                 return ELOOP;
             }
-            if (::stat(walked.empty() ? "/" : walked.c_str(), &folder) != 0) {
-                return errno;
-            }
-            if (!mayFollow(entry, folder)) {
+            if (!mayFollow(entry)) {
+                target.refusedLink = here;
                 return EACCES;
             }
             std::string text;

@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "settings/command_messages.h"
-#include "settings/file_io.h"
 #include "settings/file_store.h"
 #include "settings/local_path.h"
 #include "settings/settings_format.h"
@@ -45,56 +43,67 @@ bool SettingsCommands::openSettingsFile(const std::u16string& path) {
 }
 
 bool SettingsCommands::load(const std::u16string& path) {
+    using Event = FileReport::Event;
+    using Found = UnfinishedSaveReport::Found;
     const FileReadResult file = files_.readFile(path, kSettingsFileLimit);
     switch (file.status) {
     case FileReadResult::Status::Read:
         break;
     case FileReadResult::Status::NotFound:
     case FileReadResult::Status::NotOrdinary:
-        showLoadError(kFileNotFoundMessage, kFileErrorTitle);
-        return false;
+        return tell({Event::FileNotFound});
     case FileReadResult::Status::NotReadable:
-        showLoadError(kFileNotReadableMessage, kFileErrorTitle);
-        return false;
+        return tell({Event::FileNotReadable});
     case FileReadResult::Status::TooLarge:
-        showLoadError(kFileTooLargeMessage, kFileErrorTitle);
-        return false;
+        return tell({Event::FileTooLarge});
     }
-    if (file.restored) {
-        dialogs_.showMessage(kFileRestoredMessage, kFileRestoredTitle, kMessageStyleInformation);
+    if (file.unfinished.found == Found::Restored) {
+        tell({Event::Restored});
     }
     const ReadResult read = ReadSettings(file.bytes);
-    switch (read.outcome) {
-    case ReadOutcome::WrongVersion:
-        showLoadError(kWrongVersionMessage, kLoadErrorTitle);
-        return false;
-    case ReadOutcome::Damaged:
-        showLoadError(kDamagedFileMessage, kLoadErrorTitle);
-        return false;
-    case ReadOutcome::Loaded:
+    if (read.outcome == ReadOutcome::Loaded) {
         ApplySettings(calculator_, read.record);
         showFileInTitle(path);
         return true;
     }
-    return false;
+    // A file that does not read may be one that a save left unfinished.
+    switch (file.unfinished.found) {
+    case Found::BeingSaved:
+        return tell({Event::OpenWhileSaving});
+    case Found::NoBackup:
+        return tell({Event::NoBackup, {}, file.unfinished.backups});
+    case Found::BackupKept:
+        return tell({Event::BackupKept, {}, file.unfinished.backups});
+    case Found::Nothing:
+    case Found::Restored:
+        break;
+    }
+    return tell({read.outcome == ReadOutcome::WrongVersion ? Event::WrongVersion : Event::Damaged});
 }
 
 void SettingsCommands::saveSettings() {
+    using Event = FileReport::Event;
     const std::optional<std::u16string> path = chosen(dialogs_.askSavePath());
     if (!path) {
         return;
     }
     const FileWriteResult written = files_.writeFile(*path, WriteSettings(calculator_));
-    if (!written.written) {
-        dialogs_.showMessage(std::u16string(kSaveFailedMessage) + written.reason, kSaveErrorTitle,
-                             kMessageStyleInformation);
-        return;
+    if (written.written) {
+        showFileInTitle(*path);
+    } else if (!written.refusedLink.empty()) {
+        tell({Event::LinkRefused, written.reason, {written.refusedLink}});
+    } else if (written.unfinished.found == UnfinishedSaveReport::Found::BeingSaved) {
+        tell({Event::SaveWhileSaving});
+    } else if (written.unfinished.found != UnfinishedSaveReport::Found::Nothing) {
+        tell({Event::SaveBlockedByBackup, {}, written.unfinished.backups});
+    } else {
+        tell({Event::SaveFailed, written.reason});
     }
-    showFileInTitle(*path);
 }
 
-void SettingsCommands::showLoadError(std::u16string_view text, std::u16string_view title) {
-    dialogs_.showMessage(text, title, kMessageStyleInformation);
+bool SettingsCommands::tell(const FileReport& report) {
+    dialogs_.showMessage(report, MessageStyle::Information);
+    return false;
 }
 
 // After a load or a save the title names the file, and the next
@@ -102,7 +111,7 @@ void SettingsCommands::showLoadError(std::u16string_view text, std::u16string_vi
 // the name shows as a blank, and a byte of a name that is not UTF-8 as the
 // replacement character.
 void SettingsCommands::showFileInTitle(const std::u16string& path) {
-    const std::u16string name = LocalPath::Readable(FileIO::FileNameOf(path));
+    const std::u16string name = LocalPath::Readable(LocalPath::FileNameOf(path));
     std::u16string shown;
     shown.reserve(name.size());
     for (std::size_t i = 0; i < name.size(); ++i) {

@@ -42,7 +42,8 @@ public:
 private:
     // The open command after a path was chosen; the caller holds Updating.
     bool load(const std::u16string& path);
-    void showLoadError(std::u16string_view text, std::u16string_view title);
+    // Shows the report; false, for the command that failed.
+    bool tell(const FileReport& report);
     void showFileInTitle(const std::u16string& path);
 
     Calculator& calculator_;

@@ -10,6 +10,7 @@
 #include "settings/local_path.h"
 #include "settings/new_file.h"
 #include "settings/posix_file.h"
+#include "settings/save_backup.h"
 #include "settings/save_target.h"
 #include "settings/unfinished_save.h"
 
@@ -18,12 +19,9 @@ namespace {
 
 constexpr std::u16string_view kNotOrdinary = u"Not an ordinary file";
 constexpr std::u16string_view kLinkToNothing = u"The link leads to no file";
-constexpr std::u16string_view kUnsettledBackup =
-    u"An earlier save of this file did not finish, and its backup could not be put back";
 
 FileWriteResult failed(int error) { return {false, PosixFile::ReasonOf(error)}; }
 FileWriteResult failed(std::u16string_view reason) { return {false, std::u16string(reason)}; }
-FileWriteResult done() { return {true, {}}; }
 
 // Judged by the mode bits alone, so that the answer is the same for every
 // user, the administrator included.
@@ -64,40 +62,67 @@ FileReadResult SystemFileStore::readFile(const std::u16string& path, std::size_t
         return S_ISDIR(info.st_mode) ? readFailure(Status::NotOrdinary, EISDIR)
                                      : FileReadResult{Status::NotOrdinary, {}, std::u16string(kNotOrdinary)};
     }
-    const FileDescriptor file(PosixFile::Reopen(handle.get(), bytePath, O_RDONLY));
+    const FileDescriptor file(PosixFile::Reopen(handle.get(), O_RDONLY));
     if (file.get() < 0) {
         return readFailure(Status::NotReadable, errno);
     }
-    FileReadResult read{Status::Read, {}, {}};
-    switch (PosixFile::ReadWhole(file.get(), limit, read.bytes)) {
-    case PosixFile::ReadStatus::Read:
-        break;
-    case PosixFile::ReadStatus::TooLarge:
-        return {Status::TooLarge, {}, {}};
-    case PosixFile::ReadStatus::Failed:
-        return readFailure(Status::NotReadable, errno);
-    }
     const std::string physicalPath = PosixFile::PathOf(handle.get(), bytePath);
-    const std::optional<std::string> backup = UnfinishedSave::FindBackup(physicalPath, info);
-    read.restored = backup && UnfinishedSave::Settle(*this, *backup, physicalPath, file.get(), read.bytes) ==
-                                  UnfinishedSave::Outcome::Restored;
+    removeLeftOvers(physicalPath);
+    return settle(physicalPath, file.get(), limit);
+}
+
+FileReadResult SystemFileStore::settle(const std::string& path, int fd, std::size_t limit) {
+    using Found = UnfinishedSaveReport::Found;
+    using Status = FileReadResult::Status;
+    FileReadResult read{Status::Read, {}, {}};
+    std::optional<std::string> backup;
+    for (int pass = 0; pass < 2; ++pass) {
+        struct stat info {};
+        if (const std::optional<Status> failure = PosixFile::ReadWhole(fd, limit, read.bytes)) {
+            return readFailure(*failure, errno);
+        }
+        if (::fstat(fd, &info) != 0) {
+            return readFailure(Status::NotReadable, errno);
+        }
+        backup = UnfinishedSave::FindBackup(path, info);
+        if (!backup && !UnfinishedSave::IsMarked(read.bytes)) {
+            return read;
+        }
+        // A backup is left over only when no save holds the file: one that
+        // is under way is waited for, and what it leaves is read again.
+        if (pass == 0 && !PosixFile::LockWithin(fd, lockWait)) {
+            if (UnfinishedSave::IsMarked(read.bytes)) {
+                read.unfinished.found = Found::BeingSaved;
+            }
+            return read;
+        }
+    }
+    if (!backup) { // and the file is marked
+        read.unfinished.found = Found::NoBackup;
+        for (const std::string& place : SaveBackup::PlacesFor(path)) {
+            read.unfinished.backups.push_back(LocalPath::FromBytes(place));
+        }
+        return read;
+    }
+    if (const Found found = UnfinishedSave::Settle(*this, *backup, fd, read.bytes); found != Found::Nothing) {
+        read.unfinished = {found, {LocalPath::FromBytes(*backup)}};
+    }
     return read;
 }
 
-bool SystemFileStore::settleBeforeSave(const std::string& path, int fd, struct stat& old) {
-    const std::optional<std::string> backup = UnfinishedSave::FindBackup(path, old);
-    if (!backup) {
-        return true;
+void SystemFileStore::removeLeftOvers(const std::string& path) {
+    NewFile::RemoveLeftOvers(*this, path);
+    for (const std::string& place : SaveBackup::PlacesFor(path)) {
+        NewFile::RemoveLeftOvers(*this, place);
     }
-    std::string bytes;
-    return PosixFile::ReadWhole(fd, kSettingsFileLimit, bytes) == PosixFile::ReadStatus::Read &&
-           UnfinishedSave::Settle(*this, *backup, path, fd, bytes) != UnfinishedSave::Outcome::Unsettled &&
-           ::fstat(fd, &old) == 0;
 }
 
 FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::string_view bytes) {
     SaveTarget target;
     if (const int error = FindSaveTarget(LocalPath::ToBytes(path), target); error != 0) {
+        if (!target.refusedLink.empty()) {
+            return {false, PosixFile::ReasonOf(error), {}, LocalPath::FromBytes(target.refusedLink)};
+        }
         // A link that leads nowhere is not made to create its target, which
         // could lie anywhere.
         return error == ENOENT && target.lastNameIsLink ? failed(kLinkToNothing) : failed(error);
@@ -129,18 +154,36 @@ FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::stri
     // Opened for writing without creating or emptying it: the system itself
     // decides whether the user may write to the file. The file is not
     // changed by this.
-    FileDescriptor file(PosixFile::Reopen(handle.get(), target.path, O_RDWR));
-    if (file.get() < 0 && errno == EACCES) {
-        file = FileDescriptor(PosixFile::Reopen(handle.get(), target.path, O_WRONLY));
+    int fd = PosixFile::Reopen(handle.get(), O_RDWR);
+    if (fd < 0 && errno == EACCES) {
+        fd = PosixFile::Reopen(handle.get(), O_WRONLY);
     }
+    const FileDescriptor file(fd);
     if (file.get() < 0) {
         return failed(errno);
     }
-    // A backup that an earlier save in place left is settled first, as an
-    // open would settle it, so that this save's backup can take its place.
-    if (!settleBeforeSave(target.path, file.get(), old)) {
-        return failed(kUnsettledBackup);
+    // A save in place by another program is waited for. A backup that an
+    // earlier one left is then settled first, as an open would settle it,
+    // so that this save's backup can take its place.
+    if (!PosixFile::LockWithin(file.get(), lockWait)) {
+        return {false, {}, {UnfinishedSaveReport::Found::BeingSaved, {}}};
     }
+    // A file that cannot be read cannot be told from one to restore, and
+    // its backup stays; a restored file is saved over like any other.
+    if (const std::optional<std::string> backup = UnfinishedSave::FindBackup(target.path, old)) {
+        const FileReadResult settled = settle(target.path, file.get(), kSettingsFileLimit);
+        if (settled.status != FileReadResult::Status::Read) {
+            return {false, {}, {UnfinishedSaveReport::Found::BackupKept, {LocalPath::FromBytes(*backup)}}};
+        }
+        if (settled.unfinished.found != UnfinishedSaveReport::Found::Restored &&
+            settled.unfinished.found != UnfinishedSaveReport::Found::Nothing) {
+            return {false, {}, settled.unfinished};
+        }
+    }
+    if (::fstat(file.get(), &old) != 0) {
+        return failed(errno);
+    }
+    removeLeftOvers(target.path);
     // A new file in the place of one with other names would leave those
     // names with the old contents.
     if (old.st_nlink > 1) {
@@ -152,7 +195,7 @@ FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::stri
 FileWriteResult SystemFileStore::replaceByRename(const std::string& target, int targetFd,
                                                  const struct stat* old, std::string_view bytes) {
     const std::string folder = PosixFile::FolderOf(target);
-    NewFile file(*this, folder);
+    NewFile file(*this, target);
     if (file.error() != 0) {
         // A folder where the user may not create files still lets a file
         // in it be written that the user may write.
@@ -172,11 +215,11 @@ FileWriteResult SystemFileStore::replaceByRename(const std::string& target, int 
     if (!PosixFile::WriteAllAt(*this, file.fd(), bytes, 0) || fsync(file.fd()) != 0) {
         return failed(errno);
     }
-    if (const int error = file.publish(target, old != nullptr)) {
+    if (const int error = file.publish(old != nullptr)) {
         return failed(error);
     }
     PosixFile::FlushFolder(folder);
-    return done();
+    return {true, {}};
 }
 
 } // namespace tallimo

@@ -14,14 +14,12 @@
 namespace tallimo::UnfinishedSave {
 namespace {
 
-// A save in place writes the first byte last (see OverwriteInOrder), so a
-// file it did not finish never reads as a whole settings file.
 bool readsWhole(std::string_view bytes) { return ReadSettings(bytes).outcome == ReadOutcome::Loaded; }
 
 bool readBackup(const std::string& backup, std::string& bytes) {
     const FileDescriptor handle(::open(backup.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-    const FileDescriptor file(handle.get() < 0 ? -1 : PosixFile::Reopen(handle.get(), backup, O_RDONLY));
-    return file.get() >= 0 && PosixFile::ReadWhole(file.get(), kSettingsFileLimit, bytes) == PosixFile::ReadStatus::Read;
+    const FileDescriptor file(handle.get() < 0 ? -1 : PosixFile::Reopen(handle.get(), O_RDONLY));
+    return file.get() >= 0 && !PosixFile::ReadWhole(file.get(), kSettingsFileLimit, bytes);
 }
 
 void remove(DiskCalls& calls, const std::string& backup) {
@@ -35,7 +33,7 @@ void remove(DiskCalls& calls, const std::string& backup) {
 std::optional<std::string> FindBackup(const std::string& path, const struct stat& info) {
     for (const std::string& place : SaveBackup::PlacesFor(path)) {
         struct stat backup {};
-        if (!place.empty() && ::lstat(place.c_str(), &backup) == 0 && S_ISREG(backup.st_mode) &&
+        if (::lstat(place.c_str(), &backup) == 0 && S_ISREG(backup.st_mode) &&
             (backup.st_uid == ::geteuid() || backup.st_uid == info.st_uid)) {
             return place;
         }
@@ -43,26 +41,30 @@ std::optional<std::string> FindBackup(const std::string& path, const struct stat
     return std::nullopt;
 }
 
-Outcome Settle(DiskCalls& calls, const std::string& backup, const std::string& path, int fd, std::string& bytes) {
+UnfinishedSaveReport::Found Settle(DiskCalls& calls, const std::string& backup, int fd, std::string& bytes) {
+    using Found = UnfinishedSaveReport::Found;
     std::string old;
-    if (!readBackup(backup, old)) {
-        return Outcome::Unsettled;
-    }
-    if (bytes == old || readsWhole(bytes)) {
-        // Flushed first: what the file holds may not be on disk yet.
-        if (calls.fsync(fd) != 0) {
-            return Outcome::Unsettled;
+    if (!IsMarked(bytes)) {
+        // Another program's file, or one edited by hand, is not replaced by
+        // an old copy; a backup equal to it is of no more use. The file is
+        // flushed first: what it holds may not be on disk yet.
+        if ((!readsWhole(bytes) && !(readBackup(backup, old) && old == bytes)) || calls.fsync(fd) != 0) {
+            return Found::BackupKept;
         }
         remove(calls, backup);
-        return Outcome::Stale;
+        return Found::Nothing;
     }
-    const FileDescriptor file(PosixFile::Reopen(fd, path, O_WRONLY));
+    // An empty backup is no settings file either.
+    if (!readBackup(backup, old) || old.empty()) {
+        return Found::BackupKept;
+    }
+    const FileDescriptor file(PosixFile::Reopen(fd, O_WRONLY));
     if (file.get() < 0 || !OverwriteInOrder(calls, file.get(), old)) {
-        return Outcome::Unsettled;
+        return Found::BackupKept;
     }
     remove(calls, backup);
     bytes = std::move(old);
-    return Outcome::Restored;
+    return Found::Restored;
 }
 
 } // namespace tallimo::UnfinishedSave

@@ -2,6 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "settings/file_store.h"
 
 struct stat;
 
@@ -10,19 +13,18 @@ namespace tallimo {
 class DiskCalls;
 
 // A save written in place keeps a backup of the old file until the new one
-// is whole on disk (see WriteInPlace). When a file is opened or saved over
-// and such a backup is found, the save that left it did not finish, and it
-// is settled: a file that reads whole makes the backup stale, and the
-// backup is removed once the file is flushed; any other file gets the
-// backup's contents back, in place, keeping its other names, before the
-// backup is removed.
+// is whole on disk, and marks the file as unfinished until then (see
+// WriteInPlace). The program that finds such a backup, holding the file's
+// lock so that no save is under way, settles it: a file with the mark gets
+// the backup's contents back, in place, keeping its other names; a file
+// without it that reads whole (or equals the backup) makes the backup
+// stale; any other file was not left by this program, and both stay.
 namespace UnfinishedSave {
 
-enum class Outcome {
-    Stale,     // the file was whole; the backup is gone
-    Restored,  // the file holds the backup's contents again; the backup is gone
-    Unsettled, // the backup could not be read or put back, and stays
-};
+// A settings file begins with "TLM.settings"; no save leaves this first
+// byte but one that has not finished.
+inline constexpr char kMark = '\0';
+inline bool IsMarked(std::string_view bytes) { return !bytes.empty() && bytes.front() == kMark; }
 
 // The backup of the file at path (without links) whose status is info, or
 // nothing. Only a backup that belongs to the user or to the file's owner
@@ -30,8 +32,9 @@ enum class Outcome {
 std::optional<std::string> FindBackup(const std::string& path, const struct stat& info);
 
 // Settles the backup found for the file open as fd (for reading), whose
-// contents are bytes; on Restored, bytes are what the file holds now.
-Outcome Settle(DiskCalls& calls, const std::string& backup, const std::string& path, int fd, std::string& bytes);
+// contents are bytes: Nothing when it was stale and is gone, Restored (bytes
+// are what the file holds now) or BackupKept. The caller holds the lock.
+UnfinishedSaveReport::Found Settle(DiskCalls& calls, const std::string& backup, int fd, std::string& bytes);
 
 } // namespace UnfinishedSave
 } // namespace tallimo

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "model/calculator.h"
-#include "settings/file_io.h"
 #include "settings/local_path.h"
 #include "ui/display_text.h"
 #include "ui/printed_page.h"
@@ -111,7 +110,8 @@ private:
 QString CalculationPage::title() { return QCoreApplication::translate("CalculationPage", "Salary Calculation"); }
 
 QString CalculationPage::html(const Calculator& calculator, const std::u16string& file, const QDate& date) {
-    const QString name = file.empty() ? QString() : QString::fromStdU16String(LocalPath::Readable(FileIO::FileNameOf(file)));
+    const QString name =
+        file.empty() ? QString() : QString::fromStdU16String(LocalPath::Readable(LocalPath::FileNameOf(file)));
     return QStringLiteral("<html><body>") + PrintedPage::heading(title(), name, date) +
            PageWriter(calculator).body() + QStringLiteral("</body></html>");
 }

@@ -145,11 +145,7 @@ void MainWindow::openRecent(const std::u16string& path) {
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::path(LocalPath::ToBytes(path)), error) && !error) {
         RecentFiles::remove(path);
-        dialogs_.showMessage(
-            tr("%1 is gone. It has been taken off the list of recent files.")
-                .arg(QString::fromStdU16String(LocalPath::Readable(path)))
-                .toStdU16String(),
-            tr("Open Recent").toStdU16String(), kMessageStyleInformation);
+        dialogs_.showMessage({FileReport::Event::RecentFileGone, {}, {path}}, MessageStyle::Information);
         return;
     }
     openSettingsFile(QString::fromStdU16String(path));

@@ -3,25 +3,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "ui/file_messages.h"
+
 namespace tallimo {
-namespace {
-
-QString toQString(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-}
-
-// The icon of a message box style: its bits 16, 32, 48 or 64.
-QMessageBox::Icon iconOf(int style) {
-    switch (style & 0x70) {
-    case 16: return QMessageBox::Critical;
-    case 32: return QMessageBox::Question;
-    case 48: return QMessageBox::Warning;
-    case 64: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
-    }
-}
-
-} // namespace
 
 QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {}
 
@@ -61,9 +45,10 @@ std::optional<std::u16string> QtDialogs::askSavePath() {
     return askPath(parent_, kSaveTitle, kFilters, true);
 }
 
-void QtDialogs::showMessage(std::u16string_view text, std::u16string_view title, int style) {
+void QtDialogs::showMessage(const FileReport& report, MessageStyle) {
+    const FileMessages::Wording wording = FileMessages::wordingOf(report);
     // The answer is not used, so one OK button serves every style.
-    QMessageBox box(iconOf(style), toQString(title), toQString(text), QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::Information, wording.title, wording.text, QMessageBox::Ok, parent_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

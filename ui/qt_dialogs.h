@@ -34,7 +34,7 @@ public:
 
     std::optional<std::u16string> askOpenPath() override;
     std::optional<std::u16string> askSavePath() override;
-    void showMessage(std::u16string_view text, std::u16string_view title, int style) override;
+    void showMessage(const FileReport& report, MessageStyle style) override;
 
 private:
     QWidget* parent_;

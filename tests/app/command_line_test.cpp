@@ -148,14 +148,14 @@ TEST_F(OpenNamedFile, AMissingFileIsReportedAndChangesNothing) {
 
     mainWindow->openSettingsFile(folder.filePath(QStringLiteral("missing.tlm")));
 
-    EXPECT_EQ(dialogs.texts(), std::vector<std::u16string>{u"File can't be loaded. File not found."});
+    EXPECT_EQ(dialogs.events(), std::vector{FileReport::Event::FileNotFound});
     EXPECT_EQ(shownText(*mainWindow, "TextBT"), before);
     EXPECT_EQ(mainWindow->windowTitle(), title);
 }
 
 TEST_F(OpenNamedFile, AFileOfAnotherKindIsReported) {
     mainWindow->openSettingsFile(write("notes.tlm", "Dear diary\r\n"));
-    EXPECT_EQ(dialogs.texts(), std::vector<std::u16string>{u"Can't load file, wrong File version."});
+    EXPECT_EQ(dialogs.events(), std::vector{FileReport::Event::WrongVersion});
 }
 
 // A name that is not UTF-8 comes from the command line as its bytes and

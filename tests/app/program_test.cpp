@@ -82,6 +82,10 @@ TEST_P(OutputFailures, EndWithStatusOneAndTheReason) {
 const QString kDiskFull = QStringLiteral("tallimo: cannot write the output (No space left on device)\n");
 const QString kClosed = QStringLiteral("tallimo: cannot write the output (Bad file descriptor)\n");
 const QString kCloseOutput = QStringLiteral("exec \"$0\" \"$@\" >&-");
+// Output to a file under a file size limit of nothing at all.
+const QString kSizeLimit =
+    QStringLiteral("ulimit -f 0; out=$(mktemp); \"$0\" \"$@\" >\"$out\"; status=$?; rm -f \"$out\"; exit $status");
+const QString kTooLarge = QStringLiteral("tallimo: cannot write the output (File too large)\n");
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OutputFailures,
@@ -91,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                     OutputFailureCase{"JsonOnAFullDisk", {"--report", "--json"}, {}, kDiskFull},
                     OutputFailureCase{"HelpOnAClosedOutput", {"--help"}, kCloseOutput, kClosed},
                     OutputFailureCase{"ReportOnAClosedOutput", {"--report"}, kCloseOutput, kClosed},
-                    OutputFailureCase{"JsonOnAClosedOutput", {"--report", "--json"}, kCloseOutput, kClosed}),
+                    OutputFailureCase{"JsonOnAClosedOutput", {"--report", "--json"}, kCloseOutput, kClosed},
+                    OutputFailureCase{"ReportOverAFileSizeLimit", {"--report"}, kSizeLimit, kTooLarge}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Asked through the window's application object, once Qt has taken its

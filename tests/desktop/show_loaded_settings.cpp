@@ -25,6 +25,7 @@
 #include "support/offscreen_platform.h"
 #include "support/scripted_dialogs.h"
 #include "ui/app_font.h"
+#include "ui/file_messages.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -43,7 +44,7 @@ int main(int argc, char* argv[]) {
     tallimo::MainWindow mainWindow(&dialogs);
     mainWindow.openSettingsFile(QString::fromLocal8Bit(argv[1]));
     for (const tallimo::ScriptedDialogs::Message& message : dialogs.messages) {
-        out << "message\t" << QString::fromStdU16String(message.text) << '\n';
+        out << "message\t" << tallimo::FileMessages::wordingOf(message.report).text << '\n';
     }
 
     const tallimo::MainWindowWidgets& widgets = mainWindow.widgets();

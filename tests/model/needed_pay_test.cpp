@@ -171,13 +171,28 @@ TEST(FindNeededPay, LeavesTheSituationAsItWas) {
     EXPECT_EQ(shownTitle(calculator), u"TLM1.3 - pay.tlm");
 }
 
+// Amounts far beyond any pay are reached: the rate found reaches the
+// amount, one cent less does not.
+TEST(FindNeededPay, ReachesAmountsFarBeyondAnyPay) {
+    for (const double amount : {999'999'999'999'999.0, 1e16}) {
+        Calculator calculator;
+        calculator.startUp();
+        const std::optional<std::int64_t> cents = FindNeededPay(calculator, PayTarget::BeforeTaxPerYear, amount);
+        ASSERT_TRUE(cents) << amount;
+        calculator.assign(Field::PayPerHour, RateText(*cents));
+        EXPECT_GE(figureOf(calculator, PayTarget::BeforeTaxPerYear), amount);
+        calculator.assign(Field::PayPerHour, RateText(*cents - 1));
+        EXPECT_LT(figureOf(calculator, PayTarget::BeforeTaxPerYear), amount);
+    }
+}
+
 TEST(RateText, WritesCentsAsThePayBoxesDo) {
     EXPECT_EQ(RateText(2341), u"23.41");
     EXPECT_EQ(RateText(5), u".05");
     EXPECT_EQ(RateText(0), u"0");
     EXPECT_EQ(RateText(4000), u"40");
-    EXPECT_EQ(RateText(kHighestRateCents - 1), u"99999999999.99");
-    EXPECT_EQ(ValueOf(RateText(kHighestRateCents - 1)), 99999999999.99);
+    EXPECT_EQ(RateText(kHighestRateCents), u"9999999999999.99");
+    EXPECT_EQ(ValueOf(RateText(kHighestRateCents)), 9999999999999.99);
 }
 
 } // namespace

@@ -3,8 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "settings/command_messages.h"
-#include "settings/file_io.h"
+#include "settings/local_path.h"
 #include "settings/settings_format.h"
 #include "support/printable.h"
 #include "support/shown_title.h"
@@ -138,12 +137,10 @@ std::string damagedCopy(std::string bytes, EditChooser& chooser) {
     return bytes;
 }
 
-std::optional<std::string> expectMessage(const ScriptedDialogs& dialogs, std::u16string_view text,
-                                         std::u16string_view title) {
-    const std::vector<ScriptedDialogs::Message> expected{
-        {std::u16string(text), std::u16string(title), kMessageStyleInformation}};
+std::optional<std::string> expectMessage(const ScriptedDialogs& dialogs, FileReport::Event event) {
+    const std::vector<ScriptedDialogs::Message> expected{{{event}, MessageStyle::Information}};
     if (dialogs.messages != expected) {
-        return "expected the message " + Printable(text) + ", got " +
+        return "expected the message " + std::to_string(static_cast<int>(event)) + ", got " +
                std::to_string(dialogs.messages.size()) + " messages";
     }
     return std::nullopt;
@@ -270,7 +267,7 @@ std::optional<std::string> EditSequence::save(const std::u16string& path) {
     if (RecordOf(calculator_) != before) {
         return "the save changed a field";
     }
-    if (shownTitle(calculator_) != std::u16string(u"TLM1.3 - ") + FileIO::FileNameOf(path) ||
+    if (shownTitle(calculator_) != std::u16string(u"TLM1.3 - ") + LocalPath::FileNameOf(path) ||
         !calculator_.markPending()) {
         return "the save did not name the file in the title";
     }
@@ -299,9 +296,8 @@ std::optional<std::string> EditSequence::load(const std::u16string& path) {
     dialogs_.answerBoth(path);
     commands_.openSettings();
 
-    auto unchangedWith = [&](std::u16string_view text,
-                             std::u16string_view title) -> std::optional<std::string> {
-        if (auto broken = expectMessage(dialogs_, text, title)) {
+    auto unchangedWith = [&](FileReport::Event event) -> std::optional<std::string> {
+        if (auto broken = expectMessage(dialogs_, event)) {
             return broken;
         }
         if (visible() != before) {
@@ -310,14 +306,14 @@ std::optional<std::string> EditSequence::load(const std::u16string& path) {
         return std::nullopt;
     };
     if (!bytes) {
-        return unchangedWith(kFileNotFoundMessage, kFileErrorTitle);
+        return unchangedWith(FileReport::Event::FileNotFound);
     }
     const ReadResult read = ReadSettings(*bytes);
     if (read.outcome == ReadOutcome::WrongVersion) {
-        return unchangedWith(kWrongVersionMessage, kLoadErrorTitle);
+        return unchangedWith(FileReport::Event::WrongVersion);
     }
     if (read.outcome == ReadOutcome::Damaged) {
-        return unchangedWith(kDamagedFileMessage, kLoadErrorTitle);
+        return unchangedWith(FileReport::Event::Damaged);
     }
     if (!dialogs_.messages.empty()) {
         return "a load that succeeded showed a message";
@@ -331,7 +327,7 @@ std::optional<std::string> EditSequence::load(const std::u16string& path) {
         return "the load gave the inputs " + Describe(inputs) + " where the save had " +
                Describe(saved->second);
     }
-    if (shownTitle(calculator_) != std::u16string(u"TLM1.3 - ") + FileIO::FileNameOf(path) ||
+    if (shownTitle(calculator_) != std::u16string(u"TLM1.3 - ") + LocalPath::FileNameOf(path) ||
         !calculator_.markPending()) {
         return "the load did not name the file in the title";
     }

@@ -16,7 +16,6 @@
 
 #include "calculator_invariants.h"
 #include "fifo_peer.h"
-#include "settings/command_messages.h"
 #include "settings_commands_test_support.h"
 #include "support/shown_title.h"
 
@@ -28,8 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-ScriptedDialogs::Message message(std::u16string_view text, std::u16string_view title) {
-    return {std::u16string(text), std::u16string(title), kMessageStyleInformation};
+ScriptedDialogs::Message message(FileReport::Event event, std::u16string_view reason = {}) {
+    return {{event, std::u16string(reason)}, MessageStyle::Information};
 }
 
 void makeFifo(const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }
@@ -88,7 +87,7 @@ TEST_P(RefusedPath, IsNotFoundAndChangesNothing) {
 
     commands.openSettings();
 
-    EXPECT_EQ(dialogs.messages, std::vector{message(kFileNotFoundMessage, kFileErrorTitle)});
+    EXPECT_EQ(dialogs.messages, std::vector{message(FileReport::Event::FileNotFound)});
     EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
 }
 
@@ -212,7 +211,7 @@ TEST_P(SwappedFile, IsNotFoundAndChangesNothing) {
 
     EXPECT_TRUE(watchdog.stop()) << "the load waited on the fifo until the test released it";
     EXPECT_FALSE(writer.woken());
-    EXPECT_EQ(dialogs.messages, std::vector{message(kFileNotFoundMessage, kFileErrorTitle)});
+    EXPECT_EQ(dialogs.messages, std::vector{message(FileReport::Event::FileNotFound)});
     EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
 }
 
@@ -318,8 +317,7 @@ TEST_F(SettingsCommandsTest, NameTooLongForTheFileSystemIsNotSaved) {
 
     commands.saveSettings();
 
-    const std::u16string tooLong = std::u16string(kSaveFailedMessage) + u"File name too long";
-    EXPECT_EQ(dialogs.messages, std::vector{message(tooLong, kSaveErrorTitle)});
+    EXPECT_EQ(dialogs.messages, std::vector{message(FileReport::Event::SaveFailed, u"File name too long")});
     EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
     EXPECT_EQ(folder.entryCount(), 0);
 }
@@ -411,7 +409,7 @@ TEST_F(ChangingFile, RewrittenInPlaceGivesTheWholeFileOrTheDamagedMessage) {
             if (dialogs.messages.empty()) {
                 EXPECT_EQ(InputsOf(calculator), whole);
             } else {
-                EXPECT_EQ(dialogs.messages, std::vector{message(kDamagedFileMessage, kLoadErrorTitle)});
+                EXPECT_EQ(dialogs.messages, std::vector{message(FileReport::Event::Damaged)});
                 EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
             }
         });

@@ -23,7 +23,6 @@
 #include "calculator_invariants.h"
 #include "faulty_file_store.h"
 #include "private_state_folder.h"
-#include "settings/command_messages.h"
 #include "settings/settings_commands.h"
 #include "settings/settings_format.h"
 #include "support/scripted_dialogs.h"
@@ -50,7 +49,6 @@ std::string settingsFile(std::u16string_view hoursPerDay, std::size_t statistics
 enum class Kind {
     Rename,              // a plain file, replaced by a new one
     RenameThroughLink,   // the file behind a link
-    RenameNamedTemporary, // on a file system without O_TMPFILE
     InPlace,             // a file with a second name
     InPlaceClosedFolder, // a folder that takes no new file: the backup goes to the state folder
 };
@@ -91,7 +89,6 @@ protected:
 
     FaultyFileStore store() const {
         FaultyFileStore files;
-        files.noUnnamedFiles = GetParam().kind == Kind::RenameNamedTemporary;
         if (GetParam().kind == Kind::InPlaceClosedFolder) {
             files.folderWithoutNewFiles = fs::canonical(folder.root()).string();
         }
@@ -128,8 +125,8 @@ protected:
         ScriptedDialogs dialogs;
         dialogs.openAnswer = path.u16string();
         SettingsCommands(calculator, dialogs, &files).openSettings();
-        for (const std::u16string& text : dialogs.texts()) {
-            EXPECT_EQ(text, kFileRestoredMessage);
+        for (const FileReport::Event event : dialogs.events()) {
+            EXPECT_EQ(event, FileReport::Event::Restored);
         }
         const KeptInputs inputs = InputsOf(calculator);
         EXPECT_TRUE(inputs == InputsOf(ReadSettings(oldBytes).record) ||
@@ -150,10 +147,9 @@ protected:
             if (name == "other.tlm") {
                 EXPECT_TRUE(folder.read(name) == now) << "the second name holds another version";
             } else {
-                // Only a temporary name can be left with a part of the file,
-                // where the file system cannot make a file without a name.
-                const bool whole = folder.read(name) == newBytes || GetParam().kind == Kind::RenameNamedTemporary;
-                EXPECT_TRUE(name.starts_with(".tallimo-") && whole) << name << " is left";
+                // Only the new file under its temporary name, which the next
+                // save removes.
+                EXPECT_TRUE(name.starts_with(".tallimo-")) << name << " is left";
                 fs::remove(entry.path());
             }
         }
@@ -192,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, KilledSave,
     ::testing::Values(CrashCase{"Rename", Kind::Rename, 2900, 3033},
                       CrashCase{"RenameThroughLink", Kind::RenameThroughLink, 2900, 3033},
-                      CrashCase{"RenameNamedTemporary", Kind::RenameNamedTemporary, 2900, 3033},
+                      CrashCase{"RenameShrinking", Kind::Rename, 3033, 2900},
                       CrashCase{"InPlaceGrowing", Kind::InPlace, 2900, 3033},
                       CrashCase{"InPlaceShrinking", Kind::InPlace, 3033, 2900},
                       CrashCase{"InPlaceSameLength", Kind::InPlace, 3000, 3000},

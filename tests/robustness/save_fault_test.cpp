@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "fifo_peer.h"
-#include "settings/command_messages.h"
 #include "settings_commands_test_support.h"
 
 namespace tallimo {
@@ -31,10 +30,9 @@ protected:
 
     // The save failed with this reason, showed it, and changed nothing.
     void expectFailedWith(std::u16string_view reason, const CalculatorSnapshot& before) {
-        ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.messages[0].title, kSaveErrorTitle);
-        EXPECT_EQ(dialogs.messages[0].style, kMessageStyleInformation);
-        EXPECT_EQ(dialogs.messages[0].text, std::u16string(kSaveFailedMessage) + std::u16string(reason));
+        const ScriptedDialogs::Message failed{{FileReport::Event::SaveFailed, std::u16string(reason)},
+                                              MessageStyle::Information};
+        EXPECT_EQ(dialogs.messages, std::vector{failed});
         EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
     }
 
@@ -169,8 +167,8 @@ TEST_P(SpecialTarget, IsRefusedAndStays) {
 
     saveFile("pay.tlm");
 
-    const ScriptedDialogs::Message refused{std::u16string(kSaveFailedMessage) + u"Not an ordinary file",
-                                          std::u16string(kSaveErrorTitle), kMessageStyleInformation};
+    const ScriptedDialogs::Message refused{{FileReport::Event::SaveFailed, u"Not an ordinary file"},
+                                          MessageStyle::Information};
     EXPECT_EQ(dialogs.messages, std::vector{refused});
     EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
     EXPECT_EQ(fs::symlink_status(folder.path("pay.tlm")).type(), GetParam().type);
@@ -207,7 +205,8 @@ TEST_F(SettingsCommandsTest, FifoBehindTheTargetIsNotWoken) {
     saveFile("pay.tlm");
 
     EXPECT_FALSE(reader.woken());
-    ASSERT_EQ(dialogs.texts(), std::vector<std::u16string>{std::u16string(kSaveFailedMessage) + u"Not an ordinary file"});
+    ASSERT_EQ(dialogs.messages, (std::vector<ScriptedDialogs::Message>{
+                                    {{FileReport::Event::SaveFailed, u"Not an ordinary file"}}}));
 }
 
 class FileSizeLimit : public SaveOverOldFile, public ::testing::WithParamInterface<FileSizeLimitCase> {
@@ -257,7 +256,8 @@ TEST_P(FileSizeLimit, KeepsTheOldFileWhole) {
 
 // The system ends a save that goes past the file-size limit, as `ulimit -f`
 // sets it for a program that does not ask to hear of it: the old file is
-// whole, and no part of the new one is left behind under any name.
+// whole, and the part of the new one left under its hidden name is gone
+// once the file is next opened.
 TEST_F(SaveOverOldFile, SaveEndedByTheFileSizeLimitLeavesNothingBehind) {
     writeOldFile("pay.tlm");
     const pid_t child = ::fork();
@@ -273,6 +273,7 @@ TEST_F(SaveOverOldFile, SaveEndedByTheFileSizeLimitLeavesNothingBehind) {
 
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was not ended: " << status;
     expectOldFileAt("pay.tlm");
+    SystemFileStore().readFile(folder.path16("pay.tlm"), kSettingsFileLimit);
     EXPECT_EQ(folder.entryCount(), 1);
 }
 

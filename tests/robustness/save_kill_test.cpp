@@ -11,6 +11,7 @@
 
 #include "large_settings.h"
 #include "settings/settings_format.h"
+#include "settings/system_file_store.h"
 #include "support/temp_folder.h"
 
 extern char** environ;
@@ -78,14 +79,11 @@ TEST(KilledSave, LeavesTheOldOrTheNewFileWhole) {
             current = next;
             ++replaced;
         }
-        // The new file gets a name only once it is whole: what a killed save
-        // leaves beside the file is a whole new version, never a part.
+        // What a killed save leaves beside the file under a hidden name is
+        // gone once the file is next opened.
+        SystemFileStore().readFile(path.u16string(), kSettingsFileLimit);
         for (const fs::directory_entry& entry : fs::directory_iterator(folder.root())) {
-            if (entry.path() != path) {
-                ASSERT_TRUE(folder.read(entry.path().filename().string()) == versions[next])
-                    << "kill " << kill << " left a part of the new file as " << entry.path().filename();
-                fs::remove(entry.path());
-            }
+            ASSERT_EQ(entry.path(), path) << "kill " << kill << " left " << entry.path().filename();
         }
     }
     RecordProperty("replaced", replaced);

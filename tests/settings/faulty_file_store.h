@@ -23,8 +23,10 @@ public:
     std::optional<std::size_t> diskFullAfter;
     bool renameFails = false;
     std::function<void()> beforeRename;
+    // Once, as a save in place cuts the file to its new size: the file is
+    // marked as unfinished then, and its backup is on disk.
+    std::function<void()> beforeTruncate;
     bool readFails = false;
-    bool noUnnamedFiles = false;     // as on a file system without O_TMPFILE
     std::string folderWithoutNewFiles; // as for a user who may not write there
     // The calls to the disk so far, and the one, counted from 1, that fails
     // with an input/output error or before which the program is killed.
@@ -40,17 +42,6 @@ public:
     }
 
 protected:
-    int openUnnamed(const std::string& folder, mode_t mode) override {
-        if (fails() || refuses(folder)) {
-            return -1;
-        }
-        if (noUnnamedFiles) {
-            errno = EOPNOTSUPP;
-            return -1;
-        }
-        return SystemFileStore::openUnnamed(folder, mode);
-    }
-
     int openTemporary(std::string& pattern) override {
         if (fails() || refuses(pattern.substr(0, pattern.rfind('/')))) {
             return -1;
@@ -75,14 +66,16 @@ protected:
     }
 
     int fsync(int fd) override { return fails() ? -1 : SystemFileStore::fsync(fd); }
-    int ftruncate(int fd, off_t size) override { return fails() ? -1 : SystemFileStore::ftruncate(fd, size); }
+    int ftruncate(int fd, off_t size) override {
+        if (beforeTruncate) {
+            const std::function<void()> run = std::move(beforeTruncate);
+            beforeTruncate = nullptr;
+            run();
+        }
+        return fails() ? -1 : SystemFileStore::ftruncate(fd, size);
+    }
     int reserve(int fd, off_t size) override { return fails() ? -1 : SystemFileStore::reserve(fd, size); }
     int unlink(const std::string& path) override { return fails() ? -1 : SystemFileStore::unlink(path); }
-
-    int link(int fd, const std::string& path) override {
-        runBeforeRename();
-        return fails() ? -1 : SystemFileStore::link(fd, path);
-    }
 
     int rename(const std::string& from, const std::string& to, unsigned flags) override {
         runBeforeRename();

@@ -1,4 +1,4 @@
-#include "settings/file_io.h"
+#include "settings/local_path.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ struct NameCase {
 class FileNameOfPath : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(FileNameOfPath, IsThePartAfterTheLastSlash) {
-    EXPECT_EQ(FileIO::FileNameOf(GetParam().path), GetParam().name);
+    EXPECT_EQ(LocalPath::FileNameOf(GetParam().path), GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FileNameOfPath,

@@ -36,7 +36,7 @@ protected:
         freshDialogs.openAnswer = path;
         SettingsCommands(fresh, freshDialogs, &store).openSettings();
         ASSERT_TRUE(freshDialogs.messages.empty())
-            << std::string(freshDialogs.messages[0].text.begin(), freshDialogs.messages[0].text.end());
+            << static_cast<int>(freshDialogs.messages[0].report.event);
         for (const Field field : kKeptInputs) {
             EXPECT_TRUE(fresh.text(field) == calculator.text(field)) << indexOf(field);
         }
@@ -130,15 +130,14 @@ TEST_F(SettingsCommandsTest, FileInAFolderWithoutSearchPermissionIsNotReadable) 
 
     const std::string answer = user->run([&]() -> std::string {
         std::string problems;
-        for (const auto& [path, text] : {std::pair{locked, u"File can't be loaded. File not readable."},
-                                         std::pair{missing, u"File can't be loaded. File not found."}}) {
+        for (const auto& [path, event] : {std::pair{locked, FileReport::Event::FileNotReadable},
+                                          std::pair{missing, FileReport::Event::FileNotFound}}) {
             Calculator own;
             own.startUp();
             ScriptedDialogs ownDialogs;
             ownDialogs.openAnswer = path;
             SettingsCommands(own, ownDialogs, &store).openSettings();
-            if (ownDialogs.messages.size() != 1 || ownDialogs.messages[0].text != text ||
-                ownDialogs.messages[0].title != u"Error Loading File") {
+            if (ownDialogs.events() != std::vector{event}) {
                 problems += "wrong message for " + std::string(path.begin(), path.end()) + "; ";
             }
         }

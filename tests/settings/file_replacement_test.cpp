@@ -105,30 +105,46 @@ private:
     bool set_ = false;
 };
 
-class PlantedLink : public FileReplacementTest, public ::testing::WithParamInterface<const char*> {};
+struct PlantedLinkCase {
+    const char* name;
+    const char* protection; // fs.protected_symlinks for the test, or nothing to leave it
+    fs::perms folder;       // of the folder where the link is planted
+    bool plantersFolder;    // the folder belongs to the planter, else to the administrator
+    bool plantersGroup;     // the folder's group is the planter's
+};
 
-// Another user plants a link in a shared folder (sticky and open to all, as
-// /tmp) that leads to a file of the user who saves, directly or through a
-// linked folder. The save refuses to write through it, whatever
-// fs.protected_symlinks says: the file behind it keeps its contents, and the
-// link stays.
+void PrintTo(const PlantedLinkCase& c, std::ostream* out) { *out << c.name; }
+
+class PlantedLink : public FileReplacementTest, public ::testing::WithParamInterface<PlantedLinkCase> {};
+
+// Another user plants a link that leads to a file of the user who saves,
+// directly or through a linked folder, wherever the planter may write: a
+// shared folder (sticky and open to all, as /tmp), one of the planter's own,
+// one the planter's group shares. The save refuses to write through it,
+// whatever fs.protected_symlinks says, and names the link: the file behind
+// it keeps its contents, and the link stays.
 TEST_P(PlantedLink, IsNotWrittenThrough) {
+    const PlantedLinkCase& c = GetParam();
     const std::optional<ThrowawayUser> planter = ThrowawayUser::get();
     if (!planter) {
         GTEST_SKIP() << ThrowawayUser::kSkipReason;
     }
-    const ProtectedSymlinks protection(GetParam());
-    if (!protection.set()) {
-        GTEST_SKIP() << "fs.protected_symlinks may not be set to " << GetParam() << " here";
+    std::optional<ProtectedSymlinks> protection;
+    if (c.protection != nullptr && !protection.emplace(c.protection).set()) {
+        GTEST_SKIP() << "fs.protected_symlinks may not be set to " << c.protection << " here";
     }
     openFolderToAll();
     fs::create_directory(folder.path("shared"));
-    fs::permissions(folder.path("shared"), fs::perms::all | fs::perms::sticky_bit);
+    ASSERT_EQ(::chown(folder.path("shared").c_str(), c.plantersFolder ? planter->uid() : 0,
+                      c.plantersGroup ? planter->gid() : 0),
+              0);
+    fs::permissions(folder.path("shared"), c.folder);
     fs::create_directory(folder.path("private"));
     folder.write("private/precious.tlm", kOld);
     const fs::path precious = folder.path("private/precious.tlm");
-    const fs::path fileLink = folder.path("shared/x.tlm");
-    const fs::path folderLink = folder.path("shared/dir");
+    const fs::path shared = fs::canonical(folder.path("shared"));
+    const fs::path fileLink = shared / "x.tlm";
+    const fs::path folderLink = shared / "dir";
     ASSERT_EQ(planter->run([&]() -> std::string {
         return ::symlink(precious.c_str(), fileLink.c_str()) == 0 &&
                        ::symlink(folder.path("private").c_str(), folderLink.c_str()) == 0
@@ -136,11 +152,11 @@ TEST_P(PlantedLink, IsNotWrittenThrough) {
                    : "could not plant the links";
     }), "");
 
-    for (const fs::path& path : {fileLink, folderLink / "precious.tlm"}) {
+    for (const auto& [path, link] : {std::pair{fileLink, fileLink}, std::pair{folderLink / "precious.tlm", folderLink}}) {
         const FileWriteResult written = store.writeFile(path.u16string(), kNew);
 
         EXPECT_FALSE(written.written) << path;
-        EXPECT_EQ(written.reason, u"Permission denied") << path;
+        EXPECT_EQ(written.refusedLink, link.u16string()) << path;
         EXPECT_EQ(readAt(precious), kOld) << path;
     }
     EXPECT_TRUE(fs::is_symlink(fileLink));
@@ -148,35 +164,52 @@ TEST_P(PlantedLink, IsNotWrittenThrough) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path("private")), fs::directory_iterator()), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PlantedLink, ::testing::Values("0", "1"),
-                         [](const auto& info) { return std::string("ProtectedSymlinksAt") + info.param; });
+constexpr fs::perms kSticky = fs::perms::all | fs::perms::sticky_bit;
+constexpr fs::perms kOpenToRead = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec;
+constexpr fs::perms kGroupShared = kOpenToRead | fs::perms::group_write | fs::perms::set_gid;
 
-// In a shared folder a link is followed when it is the saver's own or the
-// folder owner's, as the system's rule has it.
-TEST_F(FileReplacementTest, LinkInASharedFolderOfItsOwnerIsFollowed) {
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlantedLink,
+    ::testing::Values(PlantedLinkCase{"SharedAtProtection0", "0", kSticky, false, false},
+                      PlantedLinkCase{"SharedAtProtection1", "1", kSticky, false, false},
+                      PlantedLinkCase{"PlantersOwnFolder", nullptr, kOpenToRead, true, false},
+                      PlantedLinkCase{"GroupSharedFolder", nullptr, kGroupShared, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The user's own link and the administrator's are followed in any folder,
+// a shared one included.
+TEST_F(FileReplacementTest, LinkOfTheUserOrTheAdministratorIsFollowed) {
     const std::optional<ThrowawayUser> user = ThrowawayUser::get();
     if (!user) {
         GTEST_SKIP() << ThrowawayUser::kSkipReason;
     }
     openFolderToAll();
     fs::create_directory(folder.path("shared"));
-    fs::permissions(folder.path("shared"), fs::perms::all | fs::perms::sticky_bit);
-    ASSERT_EQ(::chown(folder.path("shared").c_str(), user->uid(), user->gid()), 0);
-    folder.write("pay.tlm", kOld);
-    const fs::path target = folder.path("pay.tlm");
+    fs::permissions(folder.path("shared"), kSticky);
+    folder.write("shared/pay.tlm", kOld);
+    const fs::path target = folder.path("shared/pay.tlm");
+    ASSERT_EQ(::chown(target.c_str(), user->uid(), user->gid()), 0);
     const fs::path theirs = folder.path("shared/theirs.tlm");
     ASSERT_EQ(user->run([&]() -> std::string {
         return ::symlink(target.c_str(), theirs.c_str()) == 0 ? "" : "could not make the link";
     }), "");
-    fs::create_symlink(target, folder.path("shared/mine.tlm"));
+    fs::create_symlink(target, folder.path("shared/roots.tlm"));
 
-    for (const char* name : {"shared/theirs.tlm", "shared/mine.tlm"}) {
-        folder.write("pay.tlm", kOld);
-        const FileWriteResult written = store.writeFile(folder.path16(name), kNew);
-        EXPECT_TRUE(written.written) << name << ": " << std::string(written.reason.begin(), written.reason.end());
+    for (const char* name : {"shared/theirs.tlm", "shared/roots.tlm"}) {
+        const fs::path link = folder.path(name);
+        ASSERT_EQ(user->run([&]() -> std::string {
+            SystemFileStore own;
+            const FileWriteResult written = own.writeFile(link.u16string(), kNew);
+            return written.written ? "" : "not written: " + std::string(written.reason.begin(), written.reason.end());
+        }), "") << name;
         EXPECT_EQ(readAt(target), kNew) << name;
-        EXPECT_TRUE(fs::is_symlink(folder.path(name))) << name;
+        EXPECT_TRUE(fs::is_symlink(link)) << name;
+        folder.write("shared/pay.tlm", kOld);
+        ASSERT_EQ(::chown(target.c_str(), user->uid(), user->gid()), 0);
     }
+    ASSERT_TRUE(store.writeFile(folder.path16("shared/roots.tlm"), kNew).written);
+    EXPECT_EQ(readAt(target), kNew);
 }
 
 // A link that leads to no file does not make the save create its target,
@@ -225,6 +258,30 @@ TEST_F(FileReplacementTest, LongestNamesCanBeSavedAgain) {
     EXPECT_FALSE(tooLong.written);
     EXPECT_EQ(tooLong.reason, u"File name too long");
     EXPECT_EQ(folder.entryCount(), 0);
+}
+
+// A file in a folder that takes no new file is saved in place, with its
+// backup in the state folder, however long its path: the backup's name
+// there stays within a name's limit.
+TEST_F(FileReplacementTest, LongPathInAClosedFolderIsSavedInPlace) {
+    const PrivateStateFolder state;
+    for (const std::size_t length : {250u, 600u}) {
+        fs::path closed = fs::canonical(folder.root());
+        while (closed.string().size() + 60 < length) {
+            closed /= std::string(50, 'f');
+        }
+        closed /= std::string(length - closed.string().size() - 3, 'c');
+        fs::create_directories(closed);
+        std::ofstream(closed / "p", std::ios::binary) << kOld;
+        store.folderWithoutNewFiles = closed.string();
+
+        const FileWriteResult written = store.writeFile((closed / "p").u16string(), kNew);
+
+        ASSERT_EQ((closed / "p").string().size(), length);
+        EXPECT_TRUE(written.written) << length << ": " << std::string(written.reason.begin(), written.reason.end());
+        EXPECT_EQ(readAt(closed / "p"), kNew) << length;
+        EXPECT_TRUE(fs::is_empty(state.path())) << length;
+    }
 }
 
 // The administrator saving over a user's file leaves it the user's, with its

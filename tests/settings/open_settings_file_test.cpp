@@ -66,8 +66,7 @@ TEST_F(OpenSettingsFileTest, LoadsTheFileWithoutAskingAndNamesItInTheTitle) {
 struct NamedFileCase {
     const char* name;
     std::function<std::u16string(TempFolder&, FaultyFileStore&)> prepare; // gives the path to open
-    std::u16string text;
-    std::u16string title;
+    FileReport::Event event;
 };
 
 class OpenSettingsFileFailure : public OpenSettingsFileTest,
@@ -81,8 +80,7 @@ TEST_P(OpenSettingsFileFailure, ShowsOpenSettingsMessageAndChangesNothing) {
 
     commands.openSettingsFile(path);
 
-    const ScriptedDialogs::Message expected{GetParam().text, GetParam().title,
-                                            kMessageStyleInformation};
+    const ScriptedDialogs::Message expected{{GetParam().event}, MessageStyle::Information};
     EXPECT_EQ(dialogs.messages, std::vector{expected});
     EXPECT_EQ(dialogs.openAsked, 0);
     EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
@@ -95,40 +93,38 @@ std::function<std::u16string(TempFolder&, FaultyFileStore&)> fileHolding(std::st
     };
 }
 
-// The messages are spelled out as the user reads them: a change to the
-// commands' message texts shows here.
 INSTANTIATE_TEST_SUITE_P(
     Table, OpenSettingsFileFailure,
     ::testing::Values(
         NamedFileCase{"Missing",
                       [](TempFolder& folder, FaultyFileStore&) { return folder.path16("missing.tlm"); },
-                      u"File can't be loaded. File not found.", u"Error Loading File"},
+                      FileReport::Event::FileNotFound},
         NamedFileCase{"EmptyPath", [](TempFolder&, FaultyFileStore&) { return std::u16string(); },
-                      u"File can't be loaded. File not found.", u"Error Loading File"},
+                      FileReport::Event::FileNotFound},
         NamedFileCase{"Folder",
                       [](TempFolder& folder, FaultyFileStore&) {
                           fs::create_directory(folder.path("pay.tlm"));
                           return folder.path16("pay.tlm");
                       },
-                      u"File can't be loaded. File not found.", u"Error Loading File"},
+                      FileReport::Event::FileNotFound},
         NamedFileCase{"NotReadable",
                       [](TempFolder& folder, FaultyFileStore& store) {
                           folder.write("pay.tlm", startUpFixture());
                           store.readFails = true;
                           return folder.path16("pay.tlm");
                       },
-                      u"File can't be loaded. File not readable.", u"Error Loading File"},
+                      FileReport::Event::FileNotReadable},
         NamedFileCase{"OtherKindOfFile", fileHolding("Hello\r\n"),
-                      u"Can't load file, wrong File version.", u"Tallimo - Loading Error"},
+                      FileReport::Event::WrongVersion},
         NamedFileCase{"CutInTheMiddle", fileHolding(startUpFixture().substr(0, 200)),
-                      u"Can't load file, the file is damaged.", u"Tallimo - Loading Error"},
+                      FileReport::Event::Damaged},
         NamedFileCase{"OverTheSizeLimit",
                       [](TempFolder& folder, FaultyFileStore&) {
                           folder.write("pay.tlm", startUpFixture());
                           fs::resize_file(folder.path("pay.tlm"), kSettingsFileLimit + 1);
                           return folder.path16("pay.tlm");
                       },
-                      u"File can't be loaded. The file is too large.", u"Error Loading File"}),
+                      FileReport::Event::FileTooLarge}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

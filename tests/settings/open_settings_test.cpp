@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <functional>
 
-#include "settings/command_messages.h"
 #include "settings_commands_test_support.h"
 #include "settings_test_support.h"
 #include "support/shown_title.h"
@@ -33,8 +32,7 @@ TEST_F(SettingsCommandsTest, CancelledOrEmptyOpenIsSilent) {
 struct OpenFailureCase {
     const char* name;
     std::function<void(TempFolder&, FaultyFileStore&)> prepare; // makes "pay.tlm"
-    std::u16string text;
-    std::u16string_view title;
+    FileReport::Event event;
 };
 
 class OpenSettingsFailure : public SettingsCommandsTest,
@@ -48,8 +46,7 @@ TEST_P(OpenSettingsFailure, ShowsTheMessageAndChangesNothing) {
 
     openFile("pay.tlm");
 
-    const ScriptedDialogs::Message expected{GetParam().text, std::u16string(GetParam().title),
-                                            kMessageStyleInformation};
+    const ScriptedDialogs::Message expected{{GetParam().event}, MessageStyle::Information};
     EXPECT_EQ(dialogs.messages, std::vector{expected});
     EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
 }
@@ -72,37 +69,37 @@ INSTANTIATE_TEST_SUITE_P(
     Table, OpenSettingsFailure,
     ::testing::Values(
         OpenFailureCase{"Missing", [](TempFolder&, FaultyFileStore&) {},
-                        std::u16string(kFileNotFoundMessage), kFileErrorTitle},
+                        FileReport::Event::FileNotFound},
         OpenFailureCase{"Folder",
                         [](TempFolder& folder, FaultyFileStore&) {
                             fs::create_directory(folder.path("pay.tlm"));
                         },
-                        std::u16string(kFileNotFoundMessage), kFileErrorTitle},
+                        FileReport::Event::FileNotFound},
         OpenFailureCase{"NotReadable",
                         [](TempFolder& folder, FaultyFileStore& store) {
                             folder.write("pay.tlm", changedFile());
                             store.readFails = true;
                         },
-                        std::u16string(kFileNotReadableMessage), kFileErrorTitle},
+                        FileReport::Event::FileNotReadable},
         OpenFailureCase{"OtherKindOfFile", fileHolding("Hello\r\n"),
-                        std::u16string(kWrongVersionMessage), kLoadErrorTitle},
+                        FileReport::Event::WrongVersion},
         OpenFailureCase{"OtherVersion", fileHolding("TLM.settings\r\nVersion:001002\r\n 0 \r\n"),
-                        std::u16string(kWrongVersionMessage), kLoadErrorTitle},
-        OpenFailureCase{"Empty", fileHolding(""), std::u16string(kDamagedFileMessage), kLoadErrorTitle},
+                        FileReport::Event::WrongVersion},
+        OpenFailureCase{"Empty", fileHolding(""), FileReport::Event::Damaged},
         OpenFailureCase{"CutAfterFirstRecords", fileHolding(changedFile().substr(0, 80)),
-                        std::u16string(kDamagedFileMessage), kLoadErrorTitle},
+                        FileReport::Event::Damaged},
         OpenFailureCase{"CutBeforeOffTax",
                         fileHolding(changedFile().substr(0, changedFile().size() - 5)),
-                        std::u16string(kDamagedFileMessage), kLoadErrorTitle},
+                        FileReport::Event::Damaged},
         OpenFailureCase{"OffTaxIsTwo",
                         fileHolding(changedFile().substr(0, changedFile().size() - 5) + " 2 \r\n"),
-                        std::u16string(kDamagedFileMessage), kLoadErrorTitle},
+                        FileReport::Event::Damaged},
         OpenFailureCase{"OverTheSizeLimit",
                         [](TempFolder& folder, FaultyFileStore&) {
                             folder.write("pay.tlm", changedFile());
                             fs::resize_file(folder.path("pay.tlm"), kSettingsFileLimit + 1);
                         },
-                        u"File can't be loaded. The file is too large.", kFileErrorTitle}),
+                        FileReport::Event::FileTooLarge}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsCommandsTest, OpenAppliesTheFileAndNamesItInTheTitle) {

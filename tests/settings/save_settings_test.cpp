@@ -59,7 +59,7 @@ struct SaveFailureCase {
     const char* name;
     std::function<void(TempFolder&, FaultyFileStore&)> prepare;
     const char* target;
-    std::u16string message;
+    std::u16string reason;
 };
 
 class SaveSettingsFailure : public SettingsCommandsTest,
@@ -74,32 +74,30 @@ TEST_P(SaveSettingsFailure, ShowsTheReasonAndKeepsTheOldFile) {
 
     saveFile(GetParam().target);
 
-    const ScriptedDialogs::Message expected{GetParam().message, u"Tallimo - Saving Error",
-                                            kMessageStyleInformation};
+    const ScriptedDialogs::Message expected{{FileReport::Event::SaveFailed, GetParam().reason},
+                                            MessageStyle::Information};
     EXPECT_EQ(dialogs.messages, std::vector{expected});
     EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
     EXPECT_EQ(folder.read("pay.tlm"), kOld);
 }
 
-// The messages are spelled out as the user reads them: a change to the
-// commands' message texts shows here.
 INSTANTIATE_TEST_SUITE_P(
     Table, SaveSettingsFailure,
     ::testing::Values(
         SaveFailureCase{"DiskFull",
                         [](TempFolder&, FaultyFileStore& store) { store.diskFullAfter = 100; },
-                        "pay.tlm", u"Can't save file. No space left on device"},
+                        "pay.tlm", u"No space left on device"},
         SaveFailureCase{"RenameFails",
                         [](TempFolder&, FaultyFileStore& store) { store.renameFails = true; },
-                        "pay.tlm", u"Can't save file. Device or resource busy"},
+                        "pay.tlm", u"Device or resource busy"},
         SaveFailureCase{"ReadOnlyTarget",
                         [](TempFolder& folder, FaultyFileStore&) {
                             fs::permissions(folder.path("pay.tlm"), fs::perms::owner_read |
                                                                         fs::perms::group_read);
                         },
-                        "pay.tlm", u"Can't save file. Permission denied"},
+                        "pay.tlm", u"Permission denied"},
         SaveFailureCase{"MissingFolder", [](TempFolder&, FaultyFileStore&) {}, "gone/pay.tlm",
-                        u"Can't save file. No such file or directory"}),
+                        u"No such file or directory"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "settings/system_file_store.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 
@@ -227,9 +229,9 @@ TEST_F(SystemFileStoreTest, FailedWriteLeavesTheOldFileWhole) {
     }
 }
 
-// On a file system that cannot make a file without a name, the new file is
-// written under a temporary name, which no way out leaves behind.
-TEST_F(SystemFileStoreTest, TemporaryNameServesWhereFilesCannotBeUnnamed) {
+// The new file is written under a temporary name, which no way out leaves
+// behind.
+TEST_F(SystemFileStoreTest, TemporaryNameIsLeftOnNoWayOut) {
     struct Case {
         const char* name;
         std::function<void()> fault;
@@ -242,7 +244,6 @@ TEST_F(SystemFileStoreTest, TemporaryNameServesWhereFilesCannotBeUnnamed) {
     };
     for (const Case& c : cases) {
         store = FaultyFileStore{};
-        store.noUnnamedFiles = true;
         c.fault();
         folder.write("pay.tlm", kOld);
         EXPECT_EQ(store.writeFile(folder.path16("pay.tlm"), kNew).written, c.written) << c.name;
@@ -251,10 +252,41 @@ TEST_F(SystemFileStoreTest, TemporaryNameServesWhereFilesCannotBeUnnamed) {
     }
     fs::remove(folder.path("pay.tlm"));
     store = FaultyFileStore{};
-    store.noUnnamedFiles = true;
     EXPECT_TRUE(store.writeFile(folder.path16("pay.tlm"), kNew).written);
     EXPECT_EQ(folder.read("pay.tlm"), kNew);
     EXPECT_EQ(folder.entryCount(), 1);
+}
+
+// A save killed as it renames its new file over the old one leaves the new
+// file under its temporary name; the next save of the file removes it, and
+// no other file (a temporary file of another target, one still written).
+TEST_F(SystemFileStoreTest, NextSaveRemovesTheCopyOfAKilledSave) {
+    folder.write("pay.tlm", kOld);
+    folder.write("other.tlm", kOld);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        store.beforeRename = [] { ::kill(::getpid(), SIGKILL); };
+        ::_exit(store.writeFile(folder.path16("pay.tlm"), kNew).written ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(folder.entryCount(), 3);
+    std::string otherCopy;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.root())) {
+        if (entry.path().filename().string().starts_with(".tallimo-")) {
+            otherCopy = (folder.root() / ".tallimo-0000000000000000-abcdef").string();
+            fs::copy_file(entry.path(), otherCopy);
+        }
+    }
+
+    EXPECT_TRUE(store.writeFile(folder.path16("other.tlm"), kNew).written);
+    EXPECT_EQ(folder.entryCount(), 4);
+    EXPECT_TRUE(store.writeFile(folder.path16("pay.tlm"), kNew).written);
+
+    EXPECT_EQ(folder.read("pay.tlm"), kNew);
+    EXPECT_EQ(folder.entryCount(), 3);
+    EXPECT_TRUE(fs::exists(otherCopy));
 }
 
 TEST_F(SystemFileStoreTest, FolderThatDisappearsBeforeTheRenameFailsTheWrite) {

@@ -5,11 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "private_state_folder.h"
-#include "settings/command_messages.h"
 #include "settings_commands_test_support.h"
 #include "throwaway_user.h"
 #include "support/shown_title.h"
@@ -24,6 +28,11 @@ namespace fs = std::filesystem;
 std::string marked(std::string bytes) {
     bytes[0] = '\0';
     return bytes;
+}
+
+std::string readAt(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class UnfinishedSaveTest : public SettingsCommandsTest {
@@ -83,8 +92,7 @@ TEST_P(LeftState, OpenGivesTheWholeOldOrNewFile) {
     openFile("pay.tlm");
 
     if (GetParam().restored) {
-        const ScriptedDialogs::Message restored{std::u16string(kFileRestoredMessage),
-                                                std::u16string(kFileRestoredTitle), kMessageStyleInformation};
+        const ScriptedDialogs::Message restored{{FileReport::Event::Restored}, MessageStyle::Information};
         EXPECT_EQ(dialogs.messages, std::vector{restored});
         EXPECT_EQ(calculator.text(Field::HoursPerDay), oldFigures.texts[indexOf(Field::HoursPerDay)]);
         expectWhole(oldBytes);
@@ -111,10 +119,166 @@ INSTANTIATE_TEST_SUITE_P(
         LeftStateCase{"KilledBeforeTheFirstByte", [](const std::string&, const std::string& n) { return marked(n); },
                       true},
         LeftStateCase{"KilledBeforeTheBackupWentAway", [](const std::string&, const std::string& n) { return n; },
-                      false},
-        LeftStateCase{"CutToNothing", [](const std::string&, const std::string&) { return std::string(); },
-                      true}),
+                      false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct ForeignStateCase {
+    const char* name;
+    std::function<std::string(const std::string& newBytes)> file;
+    std::function<std::string(const std::string& oldBytes)> backup;
+};
+
+void PrintTo(const ForeignStateCase& c, std::ostream* out) { *out << c.name; }
+
+class ForeignState : public UnfinishedSaveTest, public ::testing::WithParamInterface<ForeignStateCase> {};
+
+// Only a file that a save of this program left unfinished gets its backup
+// back, and only a backup that holds a file: anything else stays as it is,
+// the file and the backup, for the user to choose from, and the open and
+// the save say where the backup is.
+TEST_P(ForeignState, OpenAndSaveLeaveTheFileAndTheBackup) {
+    const std::string file = GetParam().file(newBytes);
+    const std::string backup = GetParam().backup(oldBytes);
+    leave(file, backup, besideBackup());
+    const CalculatorSnapshot before = CalculatorSnapshot::of(calculator);
+
+    openFile("pay.tlm");
+    saveFile("pay.tlm");
+
+    const std::vector<std::u16string> backups{besideBackup().u16string()};
+    EXPECT_EQ(dialogs.messages,
+              (std::vector<ScriptedDialogs::Message>{{{FileReport::Event::BackupKept, {}, backups}},
+                                                     {{FileReport::Event::SaveBlockedByBackup, {}, backups}}}));
+    EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
+    expectWhole(file);
+    EXPECT_TRUE(readAt(besideBackup()) == backup);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ForeignState,
+    ::testing::Values(
+        ForeignStateCase{"NewerVersion",
+                         [](const std::string& n) {
+                             std::string newer = n;
+                             newer.replace(newer.find("Version:001003"), 14, "Version:001004");
+                             return newer;
+                         },
+                         [](const std::string& o) { return o; }},
+        ForeignStateCase{"EditedByHand", [](const std::string& n) { return n.substr(0, n.size() / 2); },
+                         [](const std::string& o) { return o; }},
+        ForeignStateCase{"CutToNothing", [](const std::string&) { return std::string(); },
+                         [](const std::string& o) { return o; }},
+        ForeignStateCase{"EmptyBackup", [](const std::string& n) { return marked(n); },
+                         [](const std::string&) { return std::string(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A save in place in another program, held with the file marked and its
+// backup on disk, until the test lets it finish or lets it go on to die
+// before it writes the file's first byte.
+class HeldSave {
+public:
+    HeldSave(const fs::path& file, const std::string& bytes) {
+        int held[2];
+        int go[2];
+        if (::pipe(held) != 0 || ::pipe(go) != 0) {
+            return;
+        }
+        child_ = ::fork();
+        if (child_ == 0) {
+            FaultyFileStore store;
+            store.beforeTruncate = [&] {
+                char byte = 'h';
+                [[maybe_unused]] ssize_t done = ::write(held[1], &byte, 1);
+                done = ::read(go[0], &byte, 1);
+                if (byte == 'k') {
+                    // The cut, its flush, then the first byte.
+                    store.killingCall = store.diskCalls + 3;
+                }
+            };
+            ::_exit(store.writeFile(file.u16string(), bytes).written ? 0 : 1);
+        }
+        ::close(held[1]);
+        ::close(go[0]);
+        char byte = 0;
+        heldNow_ = child_ > 0 && ::read(held[0], &byte, 1) == 1;
+        ::close(held[0]);
+        go_ = go[1];
+    }
+    HeldSave(const HeldSave&) = delete;
+    HeldSave& operator=(const HeldSave&) = delete;
+    ~HeldSave() {
+        if (child_ > 0) {
+            ::kill(child_, SIGKILL);
+            ::waitpid(child_, nullptr, 0);
+        }
+        ::close(go_);
+    }
+
+    bool held() const { return heldNow_; }
+    void goOn(bool toDie) const {
+        const char byte = toDie ? 'k' : 'g';
+        [[maybe_unused]] const ssize_t done = ::write(go_, &byte, 1);
+    }
+    // The child's exit status, or -1 when it was killed.
+    int status() {
+        int status = 0;
+        ::waitpid(child_, &status, 0);
+        child_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t child_ = -1;
+    int go_ = -1;
+    bool heldNow_ = false;
+};
+
+struct HeldSaveCase {
+    const char* name;
+    bool killed; // the other program dies in its save, else it finishes
+    bool open;   // this program opens the file, else it saves over it
+};
+
+void PrintTo(const HeldSaveCase& c, std::ostream* out) { *out << c.name; }
+
+class SaveInAnotherProgram : public UnfinishedSaveTest, public ::testing::WithParamInterface<HeldSaveCase> {};
+
+// An open or a save while another program saves the same file in place
+// waits for it: neither takes its live backup for a left-over one. What the
+// other program left is then settled, and the file holds a whole version
+// under both its names.
+TEST_P(SaveInAnotherProgram, IsWaitedFor) {
+    leave(oldBytes, "", besideBackup());
+    fs::remove(besideBackup());
+    HeldSave other(root / "pay.tlm", newBytes);
+    ASSERT_TRUE(other.held());
+    std::thread later([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.goOn(GetParam().killed);
+    });
+
+    if (GetParam().open) {
+        openFile("pay.tlm");
+    } else {
+        saveFile("pay.tlm");
+    }
+    later.join();
+
+    EXPECT_EQ(other.status(), GetParam().killed ? -1 : 0);
+    // Only an open that puts the old file back says so.
+    EXPECT_EQ(dialogs.messages.size(), GetParam().open && GetParam().killed ? 1u : 0u);
+    const std::string saved = GetParam().open ? (GetParam().killed ? oldBytes : newBytes) : WriteSettings(calculator);
+    expectWhole(saved);
+    EXPECT_EQ(RecordOf(calculator), ReadSettings(saved).record);
+    EXPECT_EQ(folder.entryCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SaveInAnotherProgram,
+                         ::testing::Values(HeldSaveCase{"OpenWhileItFinishes", false, true},
+                                           HeldSaveCase{"OpenWhileItIsKilled", true, true},
+                                           HeldSaveCase{"SaveWhileItFinishes", false, false},
+                                           HeldSaveCase{"SaveWhileItIsKilled", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The backup a save had to keep in the state folder is found there.
 TEST_F(UnfinishedSaveTest, BackupInTheStateFolderIsPutBack) {
@@ -128,7 +292,7 @@ TEST_F(UnfinishedSaveTest, BackupInTheStateFolderIsPutBack) {
 
     openFile("pay.tlm");
 
-    EXPECT_EQ(dialogs.texts(), std::vector<std::u16string>{std::u16string(kFileRestoredMessage)});
+    EXPECT_EQ(dialogs.events(), std::vector{FileReport::Event::Restored});
     expectWhole(oldBytes);
     EXPECT_TRUE(fs::is_empty(state.path()));
 }
@@ -160,7 +324,8 @@ TEST_F(UnfinishedSaveTest, BackupOfAnotherUserIsNotTrusted) {
 
     openFile("pay.tlm");
 
-    EXPECT_EQ(dialogs.texts(), std::vector<std::u16string>{std::u16string(kWrongVersionMessage)});
+    ASSERT_EQ(dialogs.events(), std::vector{FileReport::Event::NoBackup});
+    EXPECT_EQ(dialogs.messages[0].report.paths.front(), besideBackup().u16string());
     expectWhole(damaged);
     EXPECT_TRUE(fs::exists(besideBackup()));
 }

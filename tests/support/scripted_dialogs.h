@@ -14,9 +14,8 @@ namespace tallimo {
 class ScriptedDialogs : public Dialogs {
 public:
     struct Message {
-        std::u16string text;
-        std::u16string title;
-        int style = 0;
+        FileReport report;
+        MessageStyle style = MessageStyle::Information;
         bool operator==(const Message&) const = default;
     };
 
@@ -33,11 +32,11 @@ public:
         saveAnswer = path;
     }
 
-    // The texts of the messages shown, in order.
-    std::vector<std::u16string> texts() const {
-        std::vector<std::u16string> shown;
+    // What the messages shown reported, in order.
+    std::vector<FileReport::Event> events() const {
+        std::vector<FileReport::Event> shown;
         for (const Message& message : messages) {
-            shown.push_back(message.text);
+            shown.push_back(message.report.event);
         }
         return shown;
     }
@@ -45,9 +44,7 @@ public:
     std::optional<std::u16string> askOpenPath() override { return ask(openAsked, openAnswer); }
     std::optional<std::u16string> askSavePath() override { return ask(saveAsked, saveAnswer); }
 
-    void showMessage(std::u16string_view text, std::u16string_view title, int style) override {
-        messages.push_back({std::u16string(text), std::u16string(title), style});
-    }
+    void showMessage(const FileReport& report, MessageStyle style) override { messages.push_back({report, style}); }
 
 private:
     std::optional<std::u16string> ask(int& asked, const std::optional<std::u16string>& answer) {

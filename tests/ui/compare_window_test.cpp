@@ -7,7 +7,6 @@
 #include <QTableWidget>
 #include <QUrl>
 
-#include "settings/command_messages.h"
 #include "settings/settings_format.h"
 #include "support/temp_folder.h"
 #include "ui/compare_window.h"
@@ -100,7 +99,7 @@ TEST_F(CompareWindowTest, AddsAFilePutBackFromItsBackupAndSaysSo) {
     QTest::mouseClick(compare->addButton(), Qt::LeftButton);
 
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages.front().text == kFileRestoredMessage);
+    EXPECT_TRUE(dialogs.messages.front().report.event == FileReport::Event::Restored);
     ASSERT_EQ(compare->tableView()->columnCount(), 2);
     EXPECT_EQ(heading(1), QStringLiteral("nine.tlm"));
     EXPECT_EQ(compare->tableView()->item(0, 1)->text(), compare->tableView()->item(0, 0)->text());

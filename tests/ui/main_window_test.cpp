@@ -472,7 +472,7 @@ TEST_F(MainWindowShortcut, CtrlOAsksForAFileToOpen) {
     EXPECT_EQ(dialogs.openAsked, 1);
     EXPECT_EQ(dialogs.saveAsked, 0);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, u"File can't be loaded. File not found.");
+    EXPECT_EQ(dialogs.messages[0].report.event, FileReport::Event::FileNotFound);
     EXPECT_FALSE(mainWindow->calculator().updating());
 }
 

@@ -158,7 +158,7 @@ TEST(QtDialogsSave, ReplacesAFileWhenTheUserAgrees) {
     EXPECT_EQ(dialogs.askSavePath(), path.toStdU16String());
 }
 
-TEST(QtDialogsMessage, Style74IsAnInformationBoxWithOneOkButton) {
+TEST(QtDialogsMessage, IsAnInformationBoxWithOneOkButtonThatWordsTheReport) {
     const DialogWatchdog watchdog;
     QtDialogs dialogs(nullptr);
     QString title;
@@ -176,8 +176,7 @@ TEST(QtDialogsMessage, Style74IsAnInformationBoxWithOneOkButton) {
         okButton = box->standardButton(buttons.value(0));
         QTest::keyClick(box, Qt::Key_Return);
     });
-    dialogs.showMessage(u"File can't be loaded. File not found.", u"Error Loading File",
-                        kMessageStyleInformation);
+    dialogs.showMessage({FileReport::Event::FileNotFound}, MessageStyle::Information);
     EXPECT_EQ(title, "Error Loading File");
     EXPECT_EQ(text, "File can't be loaded. File not found.");
     EXPECT_EQ(icon, QMessageBox::Information);

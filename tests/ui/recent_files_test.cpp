@@ -13,6 +13,7 @@
 #include "settings/settings_format.h"
 #include "support/temp_folder.h"
 #include "ui/compare_window.h"
+#include "ui/file_messages.h"
 #include "ui/recent_files.h"
 #include "modal_dialogs.h"
 #include "widget_test_support.h"
@@ -149,8 +150,9 @@ TEST_F(OpenRecent, ListsAcrossRunsAndDropsAFileThatIsGone) {
     // The one that is gone: said so, taken off, the figures unchanged.
     actions[2]->trigger();
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(q(dialogs.messages[0].text), path("seven.tlm") + " is gone. It has been taken off the list of recent files.");
-    EXPECT_EQ(q(dialogs.messages[0].title), "Open Recent");
+    const FileMessages::Wording gone = FileMessages::wordingOf(dialogs.messages[0].report);
+    EXPECT_EQ(gone.text, path("seven.tlm") + " is gone. It has been taken off the list of recent files.");
+    EXPECT_EQ(gone.title, "Open Recent");
     EXPECT_EQ(q(second->calculator().text(Field::HoursPerDay)), "7");
     actions = entries(*second);
     EXPECT_EQ(captions(actions), QStringList({path("eight.tlm"), path("saved.tlm"), "-", "Clear Recently Opened"}));

@@ -638,14 +638,86 @@ SPAREN</translation>
     </message>
 </context>
 <context>
-    <name>tallimo::MainWindow</name>
+    <name>tallimo::FileMessages</name>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>Error Loading File</source>
+        <translation>Fehler beim Laden der Datei</translation>
+    </message>
+    <message>
+        <source>Tallimo - Loading Error</source>
+        <translation>Tallimo - Fehler beim Laden</translation>
+    </message>
+    <message>
+        <source>Tallimo - Saving Error</source>
+        <translation>Tallimo - Fehler beim Speichern</translation>
+    </message>
+    <message>
+        <source>File can&apos;t be loaded. File not found.</source>
+        <translation>Die Datei kann nicht geladen werden. Datei nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>File can&apos;t be loaded. File not readable.</source>
+        <translation>Die Datei kann nicht geladen werden. Datei nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>File can&apos;t be loaded. The file is too large.</source>
+        <translation>Die Datei kann nicht geladen werden. Die Datei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load file, wrong File version.</source>
+        <translation>Die Datei kann nicht geladen werden, falsche Dateiversion.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load file, the file is damaged.</source>
+        <translation>Die Datei kann nicht geladen werden, die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Tallimo - File Restored</source>
+        <translation>Tallimo - Datei wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>The last save of this file did not finish. Its earlier contents were put back.</source>
+        <translation>Das letzte Speichern dieser Datei wurde nicht beendet. Ihr früherer Inhalt wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load file, another program is saving it.</source>
+        <translation>Die Datei kann nicht geladen werden, ein anderes Programm speichert sie gerade.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load file, its last save did not finish, and its backup is not at %1.</source>
+        <translation>Die Datei kann nicht geladen werden: Ihr letztes Speichern wurde nicht beendet, und ihre Sicherungskopie liegt nicht unter %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load file, the file is damaged. The backup of a save that did not finish is left at %1.</source>
+        <translation>Die Datei kann nicht geladen werden, die Datei ist beschädigt. Die Sicherungskopie eines nicht beendeten Speicherns liegt noch unter %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file. Another program is saving it.</source>
+        <translation>Die Datei kann nicht gespeichert werden. Ein anderes Programm speichert sie gerade.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file. An earlier save of this file did not finish, and its backup is left at %1.</source>
+        <translation>Die Datei kann nicht gespeichert werden. Ein früheres Speichern dieser Datei wurde nicht beendet, und seine Sicherungskopie liegt noch unter %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file. The link %1 belongs to another user.</source>
+        <translation>Die Datei kann nicht gespeichert werden. Die Verknüpfung %1 gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
     <message>
         <source>%1 is gone. It has been taken off the list of recent files.</source>
         <translation>%1 gibt es nicht mehr. Die Datei wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
     </message>
     <message>
-        <source>Open Recent</source>
-        <translation>Zuletzt geöffnet</translation>
+        <source>Can&apos;t save file. %1</source>
+        <translation>Die Datei kann nicht gespeichert werden. %1</translation>
     </message>
 </context>
 <context>

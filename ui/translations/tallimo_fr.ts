@@ -638,14 +638,86 @@ SAVING</source>
     </message>
 </context>
 <context>
-    <name>tallimo::MainWindow</name>
+    <name>tallimo::FileMessages</name>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>Error Loading File</source>
+        <translation>Erreur de chargement du fichier</translation>
+    </message>
+    <message>
+        <source>Tallimo - Loading Error</source>
+        <translation>Tallimo - Erreur de chargement</translation>
+    </message>
+    <message>
+        <source>Tallimo - Saving Error</source>
+        <translation>Tallimo - Erreur d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>File can&apos;t be loaded. File not found.</source>
+        <translation>Impossible de charger le fichier. Fichier introuvable.</translation>
+    </message>
+    <message>
+        <source>File can&apos;t be loaded. File not readable.</source>
+        <translation>Impossible de charger le fichier. Fichier illisible.</translation>
+    </message>
+    <message>
+        <source>File can&apos;t be loaded. The file is too large.</source>
+        <translation>Impossible de charger le fichier. Le fichier est trop volumineux.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load file, wrong File version.</source>
+        <translation>Impossible de charger le fichier, version de fichier incorrecte.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load file, the file is damaged.</source>
+        <translation>Impossible de charger le fichier, le fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>Tallimo - File Restored</source>
+        <translation>Tallimo - Fichier restauré</translation>
+    </message>
+    <message>
+        <source>The last save of this file did not finish. Its earlier contents were put back.</source>
+        <translation>Le dernier enregistrement de ce fichier ne s&apos;est pas terminé. Son contenu précédent a été rétabli.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load file, another program is saving it.</source>
+        <translation>Impossible de charger le fichier, un autre programme est en train de l&apos;enregistrer.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load file, its last save did not finish, and its backup is not at %1.</source>
+        <translation>Impossible de charger le fichier : son dernier enregistrement ne s&apos;est pas terminé et sa copie de sauvegarde ne se trouve pas à %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load file, the file is damaged. The backup of a save that did not finish is left at %1.</source>
+        <translation>Impossible de charger le fichier, le fichier est endommagé. La copie de sauvegarde d&apos;un enregistrement inachevé se trouve toujours à %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file. Another program is saving it.</source>
+        <translation>Impossible d&apos;enregistrer le fichier. Un autre programme est en train de l&apos;enregistrer.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file. An earlier save of this file did not finish, and its backup is left at %1.</source>
+        <translation>Impossible d&apos;enregistrer le fichier. Un enregistrement précédent de ce fichier ne s&apos;est pas terminé, et sa copie de sauvegarde se trouve toujours à %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file. The link %1 belongs to another user.</source>
+        <translation>Impossible d&apos;enregistrer le fichier. Le lien %1 appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Ouvrir un fichier récent</translation>
+    </message>
     <message>
         <source>%1 is gone. It has been taken off the list of recent files.</source>
         <translation>%1 n’existe plus. Le fichier a été retiré de la liste des fichiers récents.</translation>
     </message>
     <message>
-        <source>Open Recent</source>
-        <translation>Ouvrir un fichier récent</translation>
+        <source>Can&apos;t save file. %1</source>
+        <translation>Impossible d&apos;enregistrer le fichier. %1</translation>
     </message>
 </context>
 <context>
