@@ -19,7 +19,8 @@ public:
 
     // Prints the report on standard output and gives 0; or prints the load's
     // message (or a failure to write) on standard error, nothing on standard
-    // output, and gives kFailureStatus.
+    // output, and gives kFailureStatus; or, for tables that together break a
+    // rule, a line that says so and CommandLine::kUsageErrorStatus.
     static int run(const CommandLine& commandLine);
 
     // Starts the calculator as the window does and loads file into it as
