@@ -20,6 +20,7 @@
 #include "ui/maker_notice.h"
 #include "ui/pictures.h"
 #include "ui/qt_dialogs.h"
+#include "ui/tax_window.h"
 #include "ui/window_system.h"
 
 namespace tallimo {
@@ -78,6 +79,7 @@ MainWindow::MainWindow(Dialogs* dialogs, RegionalSymbols symbols)
             [this] { binding_->runAsOneChange([this] { commands_.openSettings(); }); });
     connect(menu_.saveSettings, &QAction::triggered, this, [this] { commands_.saveSettings(); });
     connect(menu_.compareSettings, &QAction::triggered, this, &MainWindow::showCompare);
+    connect(menu_.taxTables, &QAction::triggered, this, &MainWindow::showTaxTables);
     connect(menu_.exit, &QAction::triggered, this, &QWidget::close);
     connect(menu_.about, &QAction::triggered, this, &MainWindow::showAbout);
     connect(widgets_.banner, &BannerPicture::clicked, this, &MainWindow::showAbout);
@@ -96,9 +98,12 @@ MainWindow::MainWindow(Dialogs* dialogs, RegionalSymbols symbols)
     centreOnScreen();
 }
 
-// The Compare window reads the calculator, which goes before the window's
-// children do.
-MainWindow::~MainWindow() { delete compare_.data(); }
+// The Compare and the Tax window read the calculator, which goes before the
+// window's children do.
+MainWindow::~MainWindow() {
+    delete compare_.data();
+    delete taxWindow_.data();
+}
 
 void MainWindow::showAbout() { AboutWindow::showAbout(); }
 
@@ -115,6 +120,20 @@ CompareWindow* MainWindow::showCompare() {
     compare_->raise();
     compare_->activateWindow();
     return compare_;
+}
+
+TaxWindow* MainWindow::showTaxTables() {
+    if (taxWindow_.isNull()) {
+        taxWindow_ = new TaxWindow(calculator_, this);
+        connect(taxWindow_, &TaxWindow::tablesEdited, this, [this](const TaxTables& tables) {
+            binding_->runAsOneChange([this, &tables] { calculator_.setTaxTables(tables); });
+        });
+        connect(binding_.get(), &FieldBinding::changesShown, taxWindow_, &TaxWindow::followMainWindow);
+    }
+    taxWindow_->show();
+    taxWindow_->raise();
+    taxWindow_->activateWindow();
+    return taxWindow_;
 }
 
 void MainWindow::startUp() {
@@ -136,9 +155,13 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 bool MainWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
-    // The Compare window shows this window's figures: it closes with it.
-    if (event->type() == QEvent::Close && event->isAccepted() && !compare_.isNull()) {
-        compare_->close();
+    // The Compare and the Tax window show this window's figures: they close
+    // with it.
+    if (event->type() == QEvent::Close && event->isAccepted()) {
+        if (!compare_.isNull())
+            compare_->close();
+        if (!taxWindow_.isNull())
+            taxWindow_->close();
     }
     // The icon belongs to the window's frame, not to its content: its
     // pictures are decoded once the first content has been painted, so that

@@ -16,6 +16,7 @@ namespace tallimo {
 
 class CompareWindow;
 class FieldBinding;
+class TaxWindow;
 
 // The main window: the calculator's fields in four groups, the banner, the
 // maker's notice and the menu bar. It runs the start-up sequence when it is
@@ -46,6 +47,10 @@ public:
     // menu does; it follows the window's figures while it is open.
     CompareWindow* showCompare();
 
+    // Shows the Tax and Contributions window (one for the window), as the
+    // File menu does; its tables are this window's.
+    TaxWindow* showTaxTables();
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -64,6 +69,7 @@ private:
     // Dialogs given by the caller, which the Compare window asks too.
     Dialogs* givenDialogs_ = nullptr;
     QPointer<CompareWindow> compare_;
+    QPointer<TaxWindow> taxWindow_;
     bool shownBefore_ = false;
     bool iconAsked_ = false;
 };

@@ -1,6 +1,7 @@
 #include "ui/main_window_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -32,6 +33,8 @@ MainWindowMenu MainWindowMenu::build(QMenuBar& bar) {
     menu.saveSettings = addCommand(menu.file, "FileSave", "Save Settings");
     menu.saveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     menu.compareSettings = addCommand(menu.file, "FileCompare", "Compare Settings");
+    menu.taxTables = menu.file->addAction(QCoreApplication::translate("MainWindowMenu", "Tax and Contributions"));
+    menu.taxTables->setObjectName(QStringLiteral("FileTax"));
     menu.file->addSeparator()->setObjectName(QStringLiteral("dummy02"));
     menu.exit = addCommand(menu.file, "Exit", "Exit");
 

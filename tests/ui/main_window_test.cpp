@@ -416,7 +416,7 @@ TEST(MainWindowFocus, TabVisitsTheControlsInOrderAndWrapsAround) {
 TEST(MainWindowMenu, FileMenuHoldsTheCommandsInOrderWithShortcuts) {
     auto mainWindow = makeMainWindow();
     const QList<QAction*> items = mainWindow->menu().file->actions();
-    ASSERT_EQ(items.size(), 6);
+    ASSERT_EQ(items.size(), 7);
     EXPECT_EQ(items[0]->text(), "Open Settings");
     EXPECT_EQ(items[0]->shortcut(), QKeySequence("Ctrl+O"));
     EXPECT_TRUE(items[1]->isSeparator());
@@ -424,8 +424,9 @@ TEST(MainWindowMenu, FileMenuHoldsTheCommandsInOrderWithShortcuts) {
     EXPECT_EQ(items[2]->shortcut(), QKeySequence("Ctrl+S"));
     EXPECT_EQ(items[3]->text(), "Compare Settings");
     EXPECT_TRUE(items[3]->shortcut().isEmpty());
-    EXPECT_TRUE(items[4]->isSeparator());
-    EXPECT_EQ(items[5]->text(), "Exit");
+    EXPECT_EQ(items[4]->text(), "Tax and Contributions");
+    EXPECT_TRUE(items[5]->isSeparator());
+    EXPECT_EQ(items[6]->text(), "Exit");
 
     const QList<QAction*> bar = mainWindow->menuBar()->actions();
     ASSERT_EQ(bar.size(), 2);
