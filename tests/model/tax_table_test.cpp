@@ -1,10 +1,12 @@
 #include <cmath>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "model/needed_pay.h"
 #include "model/tax_table.h"
 #include "model_test_support.h"
 
@@ -182,6 +184,54 @@ TEST(TaxTableTest, NoEffectiveRateWithoutSalary) {
     started.calc.setTaxTables(exampleTables());
     started.calc.assign(Field::PayPerHour, u"0");
     EXPECT_FALSE(started.calc.state().effectiveRate);
+}
+
+// Random tables that keep the rules: rising bands, rates that stay under
+// 100 % together.
+TaxTables randomTables(std::mt19937& random) {
+    auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    TaxTables tables;
+    double from = between(0, 1) == 0 ? 0 : between(1, 20000);
+    for (int i = between(0, 6); i > 0; --i) {
+        tables.bands.push_back({from, between(0, 6000) / 100.0});
+        from += between(1, 40000) + between(0, 99) / 100.0;
+    }
+    for (int i = between(0, 4); i > 0; --i) {
+        Contribution c{u"c", between(0, 900) / 100.0, static_cast<double>(between(0, 30000)), std::nullopt,
+                       between(0, 1) == 1};
+        if (between(0, 1) == 1)
+            c.upTo = c.from + between(0, 80000);
+        tables.contributions.push_back(c);
+    }
+    return tables;
+}
+
+TEST(TaxTableTest, NeededPayUnderRandomTablesIsTheLeastCentThatReaches) {
+    std::mt19937 random(2030);
+    const PayTarget targets[] = {PayTarget::AfterTaxPerMonth, PayTarget::AfterTaxPerYear,
+                                 PayTarget::BeforeTaxPerYear};
+    for (int round = 0; round < 200; ++round) {
+        StartedCalculator situation;
+        Calculator& calc = situation.calc;
+        calc.assign(Field::HoursPerDay, RateText(std::uniform_int_distribution<int>(100, 1000)(random)));
+        calc.assign(Field::SavingPerWeek, RateText(std::uniform_int_distribution<int>(0, 30000)(random)));
+        calc.setOffTax(std::uniform_int_distribution<int>(0, 1)(random) == 1);
+        const TaxTables tables = randomTables(random);
+        ASSERT_TRUE(CheckTables(tables).ok());
+        calc.setTaxTables(tables);
+        const PayTarget target = targets[round % 3];
+        const double amount = std::uniform_int_distribution<int>(0, 20000000)(random) / 100.0;
+        SCOPED_TRACE(::testing::Message() << "round " << round << " amount " << amount);
+
+        const std::optional<std::int64_t> cents = FindNeededPay(calc, target, amount);
+        ASSERT_TRUE(cents);
+        calc.assign(Field::PayPerHour, RateText(*cents));
+        EXPECT_GE(TargetFigure(calc.state(), target), amount);
+        if (*cents > 0) {
+            calc.assign(Field::PayPerHour, RateText(*cents - 1));
+            EXPECT_LT(TargetFigure(calc.state(), target), amount);
+        }
+    }
 }
 
 } // namespace
