@@ -49,10 +49,17 @@ std::optional<double> ReadRegionalNumber(std::u16string_view text, const Regiona
     std::string plain;
     bool point = false;
     bool digit = false;
-    // After a grouping symbol, the digits since it; a group holds three, so
-    // that "12.5" in a format that groups with "." is no number at all.
-    std::optional<int> groupDigits;
-    const auto groupWhole = [&] { return !groupDigits || *groupDigits == 3; };
+    // The digits since the start or the last grouping symbol. The first
+    // group holds one to three digits and every later one three, so that
+    // "12.5" or "12570.500" under a format that groups with "." is no number.
+    int groupDigits = 0;
+    bool grouped = false;
+    const auto groupWhole = [&] { return !grouped || groupDigits == 3; };
+    const auto startsGroup = [&](std::u16string_view rest) -> std::size_t {
+        if (!symbols.grouping.empty() && rest.starts_with(symbols.grouping))
+            return symbols.grouping.size();
+        return spaceGroups && isSpace(rest.front()) ? 1 : 0;
+    };
     if (!text.empty() && text.front() == u'-') {
         plain += '-';
         text.remove_prefix(1);
@@ -61,8 +68,7 @@ std::optional<double> ReadRegionalNumber(std::u16string_view text, const Regiona
         if (isDigit(text.front())) {
             plain += static_cast<char>(text.front());
             digit = true;
-            if (groupDigits && !point)
-                ++*groupDigits;
+            ++groupDigits;
             text.remove_prefix(1);
         } else if (!point && !symbols.decimal.empty() && text.starts_with(symbols.decimal)) {
             if (!groupWhole())
@@ -70,16 +76,13 @@ std::optional<double> ReadRegionalNumber(std::u16string_view text, const Regiona
             plain += '.';
             point = true;
             text.remove_prefix(symbols.decimal.size());
-        } else if (!point && digit && !symbols.grouping.empty() && text.starts_with(symbols.grouping)) {
-            if (!groupWhole())
+        } else if (const std::size_t length = point ? 0 : startsGroup(text); length > 0) {
+            const bool groupFits = grouped ? groupDigits == 3 : groupDigits >= 1 && groupDigits <= 3;
+            if (!groupFits)
                 return std::nullopt;
+            grouped = true;
             groupDigits = 0;
-            text.remove_prefix(symbols.grouping.size());
-        } else if (!point && digit && spaceGroups && isSpace(text.front())) {
-            if (!groupWhole())
-                return std::nullopt;
-            groupDigits = 0;
-            text.remove_prefix(1);
+            text.remove_prefix(length);
         } else {
             return std::nullopt;
         }

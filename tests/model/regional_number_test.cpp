@@ -48,6 +48,9 @@ TEST(RegionalNumberTest, ReadsTheRegionalFormOnly) {
         {u"12.5", kGerman, std::nullopt}, // "." groups, and a group has three digits
         {u"12,5", kEnglish, std::nullopt},
         {u"1,2345", kEnglish, std::nullopt},
+        {u"12570.500", kGerman, std::nullopt}, // a first group of five digits
+        {u".500", kGerman, std::nullopt},
+        {u"-1.000", kGerman, -1000},
         {u"1,234,56.5", kEnglish, std::nullopt},
         {u"", kEnglish, std::nullopt},
         {u"-", kEnglish, std::nullopt},

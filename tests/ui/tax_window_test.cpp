@@ -188,5 +188,28 @@ TEST_F(TaxWindowTest, OpeningAFileShowsItsTables) {
     EXPECT_EQ(window->bandRows()[1].tax->text(), QStringLiteral("15,699.88"));
 }
 
+// Under a format that writes "," for the point and "." between groups, the
+// rows are typed and shown that way too.
+TEST(TaxWindowRegional, RowsFollowTheRegionalFormat) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    auto mainWindow = std::make_unique<MainWindow>(nullptr, RegionalSymbols{u",", u"."});
+    ASSERT_NO_FATAL_FAILURE(showActive(*mainWindow));
+    TaxWindow* window = mainWindow->showTaxTables();
+    window->addBandButton()->click();
+    window->addBandButton()->click();
+    retype(window->bandRows()[1].from, QStringLiteral("12.570,5"));
+    retype(window->bandRows()[1].rate, QStringLiteral("20,5"));
+    EXPECT_EQ(window->message()->text(), QString());
+    const TaxTables& tables = mainWindow->calculator().taxTables();
+    ASSERT_EQ(tables.bands.size(), 2u);
+    EXPECT_EQ(tables.bands[1].from, 12570.5);
+    EXPECT_EQ(tables.bands[1].rate, 20.5);
+    // 20.5 % of 72,800 less 12,570.50.
+    EXPECT_EQ(window->bandRows()[1].tax->text(), QStringLiteral("12.347,05"));
+    // The program's own form is no number here.
+    retype(window->bandRows()[1].from, QStringLiteral("12570.5"));
+    EXPECT_EQ(window->message()->text(), QStringLiteral("Band 2: a number cannot be read"));
+}
+
 } // namespace
 } // namespace tallimo::test
