@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <iterator>
@@ -15,7 +16,8 @@ namespace {
 constexpr char kProgram[] = "tallimo";
 
 QString usageError(const QString& error) {
-    return QStringLiteral("%1: %2\nUsage: %1 [options] [FILE]\nTry '%1 --help' for more information.\n")
+    return QCoreApplication::translate(
+               "CommandLine", "%1: %2\nUsage: %1 [options] [FILE]\nTry '%1 --help' for more information.\n")
         .arg(QLatin1String(kProgram), error);
 }
 
@@ -64,43 +66,49 @@ QString nameAndVersion() {
 
 CommandLine CommandLine::parse(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Tallimo works out pay, saving and tax in every period while you type.\n"
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Tallimo works out pay, saving and tax in every period while you type.\n"
                        "With --report it prints every figure instead of opening its window."));
     // Not addHelpOption(): its --help-all would list Qt's own options, which
     // the help of a desktop program leaves out.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help."));
+                                  QCoreApplication::translate("CommandLine", "Displays this help."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption report(
         QStringLiteral("report"),
-        QStringLiteral("Prints every figure that the window would show for FILE, or for the "
-                       "start-up figures, on standard output; no display is needed."));
+        QCoreApplication::translate("CommandLine",
+                                    "Prints every figure that the window would show for FILE, or for the "
+                                    "start-up figures, on standard output; no display is needed."));
     const QCommandLineOption set(
         QStringLiteral("set"),
-        QStringLiteral("With --report: types TEXT into the box NAME first, as a user would; "
-                       "repeat it for more boxes, in order. NAME is one of: %1 (off-tax=1 or 0; "
-                       "tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax] [NAME];...).")
+        QCoreApplication::translate(
+            "CommandLine", "With --report: types TEXT into the box NAME first, as a user would; "
+                           "repeat it for more boxes, in order. NAME is one of: %1 (off-tax=1 or 0; "
+                           "tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax] [NAME];...).")
             .arg(settableKeyList()),
-        QStringLiteral("NAME=TEXT"));
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("With --report or --compare: prints one JSON object."));
+        QCoreApplication::translate("CommandLine", "NAME=TEXT"));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QCoreApplication::translate("CommandLine", "With --report or --compare: prints one JSON object."));
     parser.addOptions({report, set, json});
     const QCommandLineOption need(
         QStringLiteral("need"),
-        QStringLiteral("With --report: types into the hourly box the smallest pay per hour, in whole "
-                       "cents, whose TARGET reaches AMOUNT, after the --set edits. TARGET is one of: %1.")
+        QCoreApplication::translate(
+            "CommandLine", "With --report: types into the hourly box the smallest pay per hour, in whole "
+                           "cents, whose TARGET reaches AMOUNT, after the --set edits. TARGET is one of: %1.")
             .arg(needTargetList()),
-        QStringLiteral("TARGET=AMOUNT"));
+        QCoreApplication::translate("CommandLine", "TARGET=AMOUNT"));
     const QCommandLineOption compare(
         QStringLiteral("compare"),
-        QStringLiteral("Prints the figures of each FILE side by side, on standard output; with "
-                       "--json, one JSON object whose columns are each FILE's --report --json."));
+        QCoreApplication::translate(
+            "CommandLine", "Prints the figures of each FILE side by side, on standard output; with "
+                           "--json, one JSON object whose columns are each FILE's --report --json."));
     parser.addOptions({need, compare});
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("A settings file (.tlm) to open, as Open Settings would."),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("CommandLine", "FILE"),
+        QCoreApplication::translate("CommandLine", "A settings file (.tlm) to open, as Open Settings would."),
+        QCoreApplication::translate("CommandLine", "[FILE]"));
 
     // "-platform" is one option, as Qt reads it, not the letters p, l, a...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -119,15 +127,18 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
             // The window is started only after the report: Qt has not taken its options out.
             if (reporting && isQtWindowOption(unknown.front())) {
                 result.message_ = reportUsageError(
-                    QStringLiteral("--report opens no window and takes none of Qt's window options, "
-                                   "but %1 was given.")
+                    QCoreApplication::translate(
+                        "CommandLine", "--report opens no window and takes none of Qt's window options, "
+                                       "but %1 was given.")
                         .arg(typed));
                 return result;
             }
-            error = QStringLiteral("Unknown option '%1'.").arg(typed);
+            error = QCoreApplication::translate("CommandLine", "Unknown option '%1'.").arg(typed);
         }
-        result.message_ = result.reportAsked_ ? reportUsageError(error + QStringLiteral(" Try 'tallimo --help'."))
-                                                : usageError(error);
+        result.message_ = result.reportAsked_
+                              ? reportUsageError(error + QCoreApplication::translate(
+                                                             "CommandLine", " Try 'tallimo --help'."))
+                              : usageError(error);
         return result;
     }
     if (parser.isSet(help)) {
@@ -144,11 +155,12 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     if (comparing) {
         QString error;
         if (reporting) {
-            error = QStringLiteral("--compare and --report are not given together.");
+            error =
+                QCoreApplication::translate("CommandLine", "--compare and --report are not given together.");
         } else if (parser.isSet(set) || parser.isSet(need)) {
-            error = QStringLiteral("--set and --need go with --report.");
+            error = QCoreApplication::translate("CommandLine", "--set and --need go with --report.");
         } else if (files.isEmpty()) {
-            error = QStringLiteral("--compare needs a FILE to compare.");
+            error = QCoreApplication::translate("CommandLine", "--compare needs a FILE to compare.");
         }
         if (!error.isEmpty()) {
             result.request_ = Request::UsageError;
@@ -161,25 +173,29 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         return result;
     }
     if (files.size() > 1) {
-        const QString error = QStringLiteral("One FILE at most, but %1 were given.").arg(files.size());
+        const QString error =
+            QCoreApplication::translate("CommandLine", "One FILE at most, but %1 were given.")
+                .arg(files.size());
         result.request_ = Request::UsageError;
         result.message_ = reporting ? reportUsageError(error) : usageError(error);
         return result;
     }
     if (!reporting && (parser.isSet(set) || parser.isSet(json))) {
         result.request_ = Request::UsageError;
-        result.message_ = usageError(QStringLiteral("--set and --json go with --report."));
+        result.message_ =
+            usageError(QCoreApplication::translate("CommandLine", "--set and --json go with --report."));
         return result;
     }
     if (!reporting && parser.isSet(need)) {
         result.request_ = Request::UsageError;
-        result.message_ = usageError(QStringLiteral("--need goes with --report."));
+        result.message_ =
+            usageError(QCoreApplication::translate("CommandLine", "--need goes with --report."));
         return result;
     }
     if (const QStringList needs = parser.values(need); !needs.isEmpty()) {
-        auto parsedNeed = needs.size() > 1
-                              ? std::variant<ReportNeed, QString>(QStringLiteral("--need is given once."))
-                              : parseReportNeed(needs.front());
+        auto parsedNeed = needs.size() > 1 ? std::variant<ReportNeed, QString>(QCoreApplication::translate(
+                                                 "CommandLine", "--need is given once."))
+                                           : parseReportNeed(needs.front());
         if (const QString* error = std::get_if<QString>(&parsedNeed)) {
             result.request_ = Request::UsageError;
             result.message_ = reportUsageError(*error);

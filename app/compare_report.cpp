@@ -12,6 +12,7 @@
 #include "app/json_report.h"
 #include "app/report.h"
 #include "app/terminal.h"
+#include "ui/comparison_texts.h"
 #include "ui/system_symbols.h"
 
 namespace tallimo {
@@ -20,6 +21,12 @@ namespace {
 // A text on one line, its control characters escaped: the columns are laid
 // out by the lengths the terminal shows.
 QString shown(const std::u16string& text) { return Terminal::escaped(QString::fromStdU16String(text)); }
+QString shownCaption(const ComparisonTable& table, int row) {
+    return Terminal::escaped(ComparisonTexts::caption(table.row(row)));
+}
+QString shownFigure(const ComparisonTable& table, int row, int column) {
+    return Terminal::escaped(ComparisonTexts::figure(table, row, column));
+}
 
 // JSON has no infinity and no NaN; a figure that is none, or beyond the
 // range of a number, is null.
@@ -51,7 +58,7 @@ int CompareReport::run(const CommandLine& commandLine) {
 QString CompareReport::text(const ComparisonTable& table) {
     qsizetype captionWidth = 0;
     for (int row = 0; row < table.rowCount(); ++row) {
-        captionWidth = std::max(captionWidth, shown(table.caption(row)).size());
+        captionWidth = std::max(captionWidth, shownCaption(table, row).size());
     }
     // Each column: its figures right-aligned, the differences after them.
     struct Width {
@@ -62,7 +69,7 @@ QString CompareReport::text(const ComparisonTable& table) {
     for (int column = 0; column < table.columnCount(); ++column) {
         Width& width = widths[static_cast<std::size_t>(column)];
         for (int row = 0; row < table.rowCount(); ++row) {
-            width.figure = std::max(width.figure, shown(table.figure(row, column)).size());
+            width.figure = std::max(width.figure, shownFigure(table, row, column).size());
             width.difference = std::max(width.difference, shown(table.difference(row, column)).size());
         }
         width.figure = std::max(width.figure, shown(table.heading(column)).size());
@@ -78,10 +85,10 @@ QString CompareReport::text(const ComparisonTable& table) {
     }
     lines << headings;
     for (int row = 0; row < table.rowCount(); ++row) {
-        QString line = shown(table.caption(row)).rightJustified(captionWidth);
+        QString line = shownCaption(table, row).rightJustified(captionWidth);
         for (int column = 0; column < table.columnCount(); ++column) {
             const Width& width = widths[static_cast<std::size_t>(column)];
-            line += gap + shown(table.figure(row, column)).rightJustified(width.figure) +
+            line += gap + shownFigure(table, row, column).rightJustified(width.figure) +
                     shown(table.difference(row, column)).leftJustified(width.difference);
         }
         lines << line;

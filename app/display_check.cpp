@@ -1,5 +1,7 @@
 #include "app/display_check.h"
 
+#include <QCoreApplication>
+
 namespace tallimo {
 namespace {
 
@@ -37,8 +39,9 @@ QStringList windowSystemAskedFor(const QStringList& arguments, const QProcessEnv
 }
 
 QString line(const QString& reason) {
-    return QStringLiteral("tallimo: cannot connect to a display (%1); only --help, --version, "
-                          "--report and --compare work without one\n")
+    return QCoreApplication::translate("DisplayCheck",
+                                       "tallimo: cannot connect to a display (%1); only --help, --version, "
+                                       "--report and --compare work without one\n")
         .arg(reason);
 }
 
@@ -48,15 +51,17 @@ std::optional<QString> DisplayCheck::problem(const QStringList& arguments, const
     if (!windowSystemAskedFor(arguments, environment).isEmpty()) {
         return std::nullopt;
     }
-    return line(QStringLiteral("WAYLAND_DISPLAY is not set, DISPLAY is not set"));
+    return line(
+        QCoreApplication::translate("DisplayCheck", "WAYLAND_DISPLAY is not set, DISPLAY is not set"));
 }
 
 QString DisplayCheck::noAnswer(const QStringList& arguments, const QProcessEnvironment& environment) {
     const QStringList asked = windowSystemAskedFor(arguments, environment);
     if (asked.isEmpty()) {
-        return line(QStringLiteral("no window system answers"));
+        return line(QCoreApplication::translate("DisplayCheck", "no window system answers"));
     }
-    return line(QStringLiteral("no window system answers for %1").arg(asked.join(QStringLiteral(", "))));
+    return line(QCoreApplication::translate("DisplayCheck", "no window system answers for %1")
+                    .arg(asked.join(QStringLiteral(", "))));
 }
 
 } // namespace tallimo

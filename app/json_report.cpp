@@ -13,6 +13,7 @@
 #include "app/report_keys.h"
 #include "settings/local_path.h"
 #include "ui/display_text.h"
+#include "ui/window_title.h"
 
 namespace tallimo {
 namespace {
@@ -141,7 +142,7 @@ QJsonObject JsonReport::object(const Calculator& calculator, const std::optional
     figures.insert(QLatin1String("effective-rate"), number(calculator.state().effectiveRate));
 
     QJsonObject report;
-    report.insert(QLatin1String("title"), shown(calculator.caption(Caption::Window)));
+    report.insert(QLatin1String("title"), jsonText(windowTitle(calculator)));
     if (file) {
         report.insert(QLatin1String("file"), jsonText(*file));
     }

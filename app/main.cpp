@@ -10,6 +10,7 @@
 #include "app/report.h"
 #include "app/terminal.h"
 #include "app/window_module.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ std::optional<int> answerOnTheTerminal(const tallimo::CommandLine& commandLine) 
 // Gives the window's entry, or the exit status when the program ends here.
 std::variant<tallimo::WindowModule::Entry*, int> start(int& argc, char* argv[]) {
     const QCoreApplication terminal(argc, argv);
+    tallimo::Translations::install();
     // A report's FILE keeps its bytes, as the window's does.
     const QStringList arguments = tallimo::CommandLine::argumentsOf(argc, argv);
     if (const std::optional<int> status = answerOnTheTerminal(tallimo::CommandLine::parse(arguments))) {

@@ -1,5 +1,7 @@
 #include "app/report.h"
 
+#include <QCoreApplication>
+
 #include "app/json_report.h"
 #include "app/report_keys.h"
 #include "app/stderr_dialogs.h"
@@ -18,7 +20,7 @@ namespace {
 // The model steps of the window's start-up sequence, then its title.
 void startUp(Calculator& calculator) {
     calculator.startUp();
-    calculator.setTitle(makerNotice().toStdU16String());
+    calculator.setTitleName(makerNotice().toStdU16String());
 }
 
 // As Open Settings opens a file named when the program starts.
@@ -37,7 +39,7 @@ bool applyTables(Calculator& calculator, const ReportEdit& edit) {
         tables.contributions = *edit.contributions;
     if (const TableCheck check = CheckTables(tables); !check.ok()) {
         const char* name = edit.bands ? kTaxBandsKey : kContributionsKey;
-        Terminal::printError(QStringLiteral("tallimo: --set '%1': %2\n")
+        Terminal::printError(QCoreApplication::translate("Report", "tallimo: --set '%1': %2\n")
                                  .arg(Terminal::escaped(QLatin1String(name) + QLatin1Char('=') + edit.text),
                                       tableFaultText(check)));
         return false;
@@ -68,7 +70,8 @@ bool enterNeededPay(Calculator& calculator, const ReportNeed& need) {
     const std::optional<std::int64_t> cents = FindNeededPay(calculator, need.target, need.amount);
     if (!cents) {
         Terminal::printError(
-            QStringLiteral("tallimo: --need %1: no pay per hour reaches it\n").arg(Terminal::escaped(need.argument)));
+            QCoreApplication::translate("Report", "tallimo: --need %1: no pay per hour reaches it\n")
+                .arg(Terminal::escaped(need.argument)));
         return false;
     }
     calculator.assign(Field::PayPerHour, RateText(*cents));

@@ -1,5 +1,6 @@
 #include "app/report_need.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <charconv>
@@ -50,9 +51,11 @@ std::variant<ReportNeed, QString> parseReportNeed(const QString& argument) {
     const qsizetype equals = argument.indexOf(QLatin1Char('='));
     // The argument is named on one line, whatever it holds.
     const QString shown = Terminal::escaped(argument);
-    const QString targets = QStringLiteral("; the targets are ") + needTargetList();
+    const QString targets =
+        QCoreApplication::translate("ReportNeed", "; the targets are ") + needTargetList();
     if (equals < 0) {
-        return QStringLiteral("--need '%1' is not TARGET=AMOUNT").arg(shown) + targets;
+        return QCoreApplication::translate("ReportNeed", "--need '%1' is not TARGET=AMOUNT").arg(shown) +
+               targets;
     }
     const QString name = argument.left(equals);
     const QString amountText = argument.mid(equals + 1);
@@ -62,12 +65,13 @@ std::variant<ReportNeed, QString> parseReportNeed(const QString& argument) {
         }
         const std::optional<double> amount = plainNumberOf(amountText);
         if (!amount) {
-            return QStringLiteral("--need '%1': '%2' is not an amount such as 2500 or 2500.50")
+            return QCoreApplication::translate("ReportNeed",
+                                               "--need '%1': '%2' is not an amount such as 2500 or 2500.50")
                 .arg(shown, Terminal::escaped(amountText));
         }
         return ReportNeed{target.target, *amount, argument};
     }
-    return QStringLiteral("--need '%1' names no target").arg(shown) + targets;
+    return QCoreApplication::translate("ReportNeed", "--need '%1' names no target").arg(shown) + targets;
 }
 
 } // namespace tallimo

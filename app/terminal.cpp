@@ -1,5 +1,7 @@
 #include "app/terminal.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -75,7 +77,7 @@ bool Terminal::writeOutput(QByteArrayView bytes) {
     const int reason = errno;
     // Nothing more goes to a stream that failed, not even at exit.
     std::clearerr(stdout);
-    printError(QStringLiteral("tallimo: cannot write the output (%1)\n")
+    printError(QCoreApplication::translate("Terminal", "tallimo: cannot write the output (%1)\n")
                    .arg(QString::fromLocal8Bit(std::strerror(reason != 0 ? reason : EIO))));
     return false;
 }

@@ -4,16 +4,17 @@
 
 #include <algorithm>
 #include <optional>
-#include <span>
 
 #include "app/terminal.h"
-#include "model/window_captions.h"
 #include "ui/display_text.h"
+#include "ui/statistics_text.h"
+#include "ui/window_captions.h"
+#include "ui/window_title.h"
 
 namespace tallimo {
 namespace {
 
-// The caption the window shows beside a box.
+// The caption the window shows beside a box, untranslated.
 const char* captionOf(Field box) { return captionBeside(box)->text; }
 
 // The box of the pay after saving in a pay box's row, if there is one.
@@ -29,20 +30,22 @@ std::optional<Field> afterSavingBeside(Field pay) {
 constexpr const char* kIndent = "  ";
 constexpr const char* kGap = "  ";
 
+// A caption in the user's words on one line: a translation may break a
+// caption that the window has little room for.
+QString oneLine(const char* caption) { return captionText(caption).simplified(); }
+
 class Writer {
 public:
     explicit Writer(const Calculator& calculator) : calculator_(calculator) {
-        for (std::span<const Field> boxes : {std::span<const Field>(kWorkingTimeFields),
-                                             std::span<const Field>(kPaymentFields),
-                                             std::span<const Field>(kSavingFields)}) {
-            for (const Field box : boxes) {
-                captionWidth_ = std::max(captionWidth_, QString::fromLatin1(captionOf(box)).size());
-            }
+        // Every caption of a row, in the user's words, right-aligned in one column.
+        for (const FieldCaption& caption : kFieldCaptions) {
+            captionWidth_ = std::max(captionWidth_, oneLine(caption.text).size());
         }
+        captionWidth_ = std::max(captionWidth_, oneLine(kOffTaxCaption).size());
     }
 
     QString write() {
-        line(shown(calculator_.caption(Caption::Window)));
+        line(Terminal::escaped(windowTitle(calculator_)));
         group(kWorkingTimesCaption);
         for (const Field box : kWorkingTimeFields) {
             boxRow(box);
@@ -70,8 +73,8 @@ private:
     static QString shown(const std::u16string& text) { return Terminal::escaped(displayText(text)); }
     QString text(Field field) const { return shown(calculator_.text(field)); }
     // A text of several lines, each escaped.
-    static QStringList shownLines(const std::u16string& text) {
-        QStringList lines = displayText(text).split(QLatin1Char('\n'));
+    static QStringList shownLines(const QString& text) {
+        QStringList lines = text.split(QLatin1Char('\n'));
         for (QString& line : lines) {
             line = Terminal::escaped(line);
         }
@@ -82,11 +85,11 @@ private:
 
     void group(const char* caption) {
         line({});
-        line(QLatin1String(caption));
+        line(captionText(caption));
     }
 
     QString captionColumn(const char* caption) const {
-        return QLatin1String(kIndent) + QString::fromLatin1(caption).rightJustified(captionWidth_) +
+        return QLatin1String(kIndent) + oneLine(caption).rightJustified(captionWidth_) +
                QLatin1String(kGap);
     }
 
@@ -103,10 +106,11 @@ private:
         const qsizetype savingColumn =
             QString::fromLatin1(kIndent).size() + captionWidth_ + QString::fromLatin1(kGap).size() +
             payWidth + QString::fromLatin1(kGap).size();
-        const QStringList heading = shownLines(calculator_.caption(Caption::AfterSavingHeading));
+        const QStringList heading =
+            shownLines(afterSavingHeadingText(calculator_.caption(Caption::AfterSavingHeading)));
         line({});
         for (qsizetype i = 0; i < heading.size(); ++i) {
-            const QString left = i == 0 ? QString::fromLatin1(kPaymentCaption) : QString();
+            const QString left = i == 0 ? captionText(kPaymentCaption) : QString();
             line(left.leftJustified(savingColumn) + heading[i]);
         }
         for (const Field box : kPaymentFields) {
@@ -123,7 +127,7 @@ private:
     // The statistics lines right-aligned like the window's box, each with the
     // blank that ends it.
     void statistics() {
-        QStringList stats = shownLines(calculator_.text(Field::Statistics));
+        QStringList stats = shownLines(statisticsText(calculator_.text(Field::Statistics)));
         // The text ends with a line break: nothing follows it.
         if (!stats.isEmpty() && stats.back().isEmpty()) {
             stats.removeLast();

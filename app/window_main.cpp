@@ -9,6 +9,7 @@
 #include "app/no_display_guard.h"
 #include "ui/app_font.h"
 #include "ui/main_window.h"
+#include "ui/translations.h"
 
 // The module shows no other symbol.
 extern "C" __attribute__((visibility("default"))) int tallimo_window_main(int& argc, char** argv) {
@@ -17,6 +18,7 @@ extern "C" __attribute__((visibility("default"))) int tallimo_window_main(int& a
     std::optional<tallimo::NoDisplayGuard> noDisplay(std::in_place, argc, argv);
     QApplication app(argc, argv);
     noDisplay.reset();
+    tallimo::Translations::install();
     QApplication::setApplicationName(QStringLiteral("tallimo"));
     QApplication::setDesktopFileName(QStringLiteral(TALLIMO_APP_ID));
     // Qt has taken its own options (-platform, -style...) out of argv.

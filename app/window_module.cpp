@@ -17,7 +17,7 @@ static_assert(std::is_same_v<decltype(tallimo_window_main), WindowModule::Entry>
 namespace {
 
 QString refusal(const QString& reason) {
-    return QStringLiteral("tallimo: cannot load the window (%1)\n").arg(reason);
+    return QCoreApplication::translate("WindowModule", "tallimo: cannot load the window (%1)\n").arg(reason);
 }
 
 } // namespace
@@ -45,9 +45,11 @@ std::variant<WindowModule::Entry*, QString> WindowModule::load() {
         if (auto* entry = reinterpret_cast<Entry*>(module.resolve("tallimo_window_main"))) {
             return entry;
         }
-        return refusal(QStringLiteral("%1 has no tallimo_window_main").arg(path));
+        return refusal(
+            QCoreApplication::translate("WindowModule", "%1 has no tallimo_window_main").arg(path));
     }
-    return refusal(QStringLiteral("no %1 in %2").arg(file, folders.join(QStringLiteral(" or "))));
+    return refusal(QCoreApplication::translate("WindowModule", "no %1 in %2")
+                       .arg(file, folders.join(QStringLiteral(" or "))));
 }
 
 } // namespace tallimo

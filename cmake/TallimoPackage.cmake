@@ -31,7 +31,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tallimo.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wine")
 # In a Wayland session the window opens natively with Qt's Wayland plugin;
-# without it Qt falls back to XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# without it Qt falls back to XWayland. Qt's own translations give its file
+# dialog and standard buttons the user's language; without them they stay
+# English beside the program's translated words.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 
 include(CPack)

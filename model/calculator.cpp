@@ -82,10 +82,13 @@ void Calculator::setCaption(Caption which, std::u16string_view text) {
         observer_->captionChanged(which);
 }
 
-void Calculator::setTitle(std::u16string_view text) {
-    std::u16string title(kTitlePrefix);
-    title += text;
-    setCaption(Caption::Window, title);
+void Calculator::setTitleName(std::u16string_view name) {
+    if (titleName_ == name && titleMarks_ == 0)
+        return;
+    titleName_.assign(name);
+    titleMarks_ = 0;
+    if (observer_)
+        observer_->titleChanged();
 }
 
 double Calculator::valueOf(Field field) const { return ValueOf(text(field)); }
@@ -212,8 +215,11 @@ void Calculator::recalculate() {
         s.afterTaxPerHourWorked = s.afterTax / s.hoursWorkedPerYear;
 
     // The first run after a load or save marks the title.
-    if (markPending_)
-        setCaption(Caption::Window, caption(Caption::Window) + u"*");
+    if (markPending_) {
+        ++titleMarks_;
+        if (observer_)
+            observer_->titleChanged();
+    }
     markPending_ = false;
 }
 

@@ -73,9 +73,8 @@ public:
     virtual void fieldTextChanged(Field field) = 0;
     virtual void offTaxChanged() = 0;
     virtual void captionChanged(Caption caption) = 0;
+    virtual void titleChanged() = 0;
 };
-
-inline constexpr std::u16string_view kTitlePrefix = u"TLM1.3 - ";
 
 // One field's text as a load puts it into the calculator.
 struct FieldText {
@@ -99,7 +98,8 @@ public:
 
     // The start-up sequence's model steps: the after-saving heading, then a
     // recalculation and both columns written while Updating is held, then
-    // both flags cleared. The window sets the title afterwards (setTitle).
+    // both flags cleared. The window names the maker's notice in its title
+    // afterwards (setTitleName).
     void startUp();
 
     const std::u16string& text(Field field) const { return texts_[indexOf(field)]; }
@@ -115,8 +115,15 @@ public:
         return captions_[static_cast<int>(which)];
     }
     void setCaption(Caption which, std::u16string_view text);
-    // The window caption becomes "TLM1.3 - " followed by text.
-    void setTitle(std::u16string_view text);
+
+    // What the window's title names: the maker's notice from start-up, then
+    // the settings file last opened or saved; and how many times a
+    // recalculation has marked it since it was named. The window words the
+    // title from them ("*" for each mark).
+    const std::u16string& titleName() const { return titleName_; }
+    int titleMarks() const { return titleMarks_; }
+    // Names name in the title, without a mark.
+    void setTitleName(std::u16string_view name);
 
     const StateValues& state() const { return state_; }
     // The tax bands and contributions, and what each band and contribution
@@ -128,7 +135,7 @@ public:
     const RegionalSymbols& symbols() const { return symbols_; }
 
     // Updating is held while several fields are rewritten; MarkPending makes
-    // the next recalculation append "*" to the title. Only the calculator
+    // the next recalculation mark the title. Only the calculator
     // writes them, so that Updating is clear whenever the window waits for
     // the user.
     bool updating() const { return updating_; }
@@ -192,7 +199,9 @@ private:
     RegionalSymbols symbols_;
     CalculatorObserver* observer_ = nullptr;
     std::array<std::u16string, kFieldCount> texts_;
-    std::array<std::u16string, 3> captions_;
+    std::array<std::u16string, 2> captions_;
+    std::u16string titleName_;
+    int titleMarks_ = 0;
     bool offTax_ = false;
     bool updating_ = false;
     bool markPending_ = false;

@@ -28,33 +28,31 @@ std::optional<double> afterTaxPerHourWorked(const Calculator& calculator) {
 std::optional<double> offTax(const Calculator& calculator) { return calculator.offTax() ? 1 : 0; }
 
 struct Row {
-    std::u16string_view caption;
+    ComparisonRow row;
     Shown shown;
     FigureOf figure;
 };
 
 constexpr Row kRows[] = {
-    {u"Working HOURS per week", Shown::Number, &stateValue<&StateValues::hoursPerWeek>},
-    {u"Working DAYS per year (after holidays)", Shown::Number,
+    {ComparisonRow::HoursPerWeek, Shown::Number, &stateValue<&StateValues::hoursPerWeek>},
+    {ComparisonRow::DaysWorkedPerYear, Shown::Number,
      &stateValue<&StateValues::daysWorkedPerYear>},
-    {u"DAYS of Holiday per year", Shown::Number, &typedFigure<Field::HolidaysPerYear>},
-    {u"Payment per HOUR", Shown::Money, &stateValue<&StateValues::payPerHour>},
-    {u"Payment per WEEK", Shown::Money, &stateValue<&StateValues::payPerWeek>},
-    {u"Payment per MONTH", Shown::Money, &stateValue<&StateValues::payPerMonth>},
-    {u"Payment per YEAR", Shown::Money, &stateValue<&StateValues::payPerYear>},
-    {u"Save per YEAR", Shown::Money, &stateValue<&StateValues::savePerYear>},
-    {u"Off Tax", Shown::YesNo, &offTax},
-    {u"Tax rate", Shown::Percent, &typedFigure<Field::TaxRate>},
-    {u"Before Tax", Shown::Money, &stateValue<&StateValues::beforeTax>},
-    {u"Tax Amount", Shown::Money, &stateValue<&StateValues::taxAmount>},
-    {u"After Tax", Shown::Money, &stateValue<&StateValues::afterTax>},
-    {u"After Tax per MONTH", Shown::Money, &stateValue<&StateValues::afterTaxPerMonth>},
-    {u"After Tax per HOUR worked", Shown::Money, &afterTaxPerHourWorked},
-    {u"Free DAYS per year", Shown::Number, &stateValue<&StateValues::freeDaysPerYear>},
+    {ComparisonRow::HolidaysPerYear, Shown::Number, &typedFigure<Field::HolidaysPerYear>},
+    {ComparisonRow::PayPerHour, Shown::Money, &stateValue<&StateValues::payPerHour>},
+    {ComparisonRow::PayPerWeek, Shown::Money, &stateValue<&StateValues::payPerWeek>},
+    {ComparisonRow::PayPerMonth, Shown::Money, &stateValue<&StateValues::payPerMonth>},
+    {ComparisonRow::PayPerYear, Shown::Money, &stateValue<&StateValues::payPerYear>},
+    {ComparisonRow::SavePerYear, Shown::Money, &stateValue<&StateValues::savePerYear>},
+    {ComparisonRow::OffTax, Shown::YesNo, &offTax},
+    {ComparisonRow::TaxRate, Shown::Percent, &typedFigure<Field::TaxRate>},
+    {ComparisonRow::BeforeTax, Shown::Money, &stateValue<&StateValues::beforeTax>},
+    {ComparisonRow::TaxAmount, Shown::Money, &stateValue<&StateValues::taxAmount>},
+    {ComparisonRow::AfterTax, Shown::Money, &stateValue<&StateValues::afterTax>},
+    {ComparisonRow::AfterTaxPerMonth, Shown::Money, &stateValue<&StateValues::afterTaxPerMonth>},
+    {ComparisonRow::AfterTaxPerHourWorked, Shown::Money, &afterTaxPerHourWorked},
+    {ComparisonRow::FreeDaysPerYear, Shown::Number, &stateValue<&StateValues::freeDaysPerYear>},
 };
 
-constexpr std::u16string_view kNeededPayCaption = u"Payment per HOUR needed";
-constexpr std::u16string_view kNotReachable = u"Not reachable";
 constexpr std::u16string_view kNoFigure = u"\u2013";
 
 constexpr std::u16string_view kPercentPattern = u"#,###,##0.0";
@@ -64,7 +62,7 @@ std::u16string figureText(Shown shown, std::optional<double> figure, const Regio
         return std::u16string(kNoFigure);
     }
     switch (shown) {
-    case Shown::YesNo: return *figure != 0 ? u"Yes" : u"No";
+    case Shown::YesNo: return {};
     case Shown::Percent: return FormatPattern(*figure, kPatternGrouped, symbols) + u" %";
     case Shown::Number:
     case Shown::Money: break;
@@ -103,10 +101,10 @@ std::optional<double> PercentDifference(double value, double base) {
 ComparisonTable::ComparisonTable(std::span<const ComparedSituation> situations,
                                  std::optional<double> afterTaxPerMonthWanted) {
     for (const Row& row : kRows) {
-        captions_.emplace_back(row.caption);
+        rows_.push_back(row.row);
     }
     if (afterTaxPerMonthWanted) {
-        captions_.emplace_back(kNeededPayCaption);
+        rows_.push_back(ComparisonRow::NeededPayPerHour);
     }
     const Calculator* first = situations.empty() ? nullptr : situations.front().calculator;
     std::optional<double> firstNeeded;
@@ -119,6 +117,9 @@ ComparisonTable::ComparisonTable(std::span<const ComparedSituation> situations,
         for (const Row& row : kRows) {
             const std::optional<double> figure = row.figure(calculator);
             Cell& cell = column.emplace_back(Cell{figureText(row.shown, figure, symbols), {}});
+            if (row.shown == Shown::YesNo && figure) {
+                cell.word = *figure != 0 ? CellWord::Yes : CellWord::No;
+            }
             if (later && row.shown == Shown::Money) {
                 cell.difference = differenceText(figure, row.figure(*first), symbols);
             }
@@ -127,7 +128,7 @@ ComparisonTable::ComparisonTable(std::span<const ComparedSituation> situations,
             const std::optional<std::int64_t> cents =
                 FindNeededPay(calculator, PayTarget::AfterTaxPerMonth, *afterTaxPerMonthWanted);
             if (!cents) {
-                column.push_back(Cell{std::u16string(kNotReachable), {}});
+                column.push_back(Cell{{}, {}, CellWord::NotReachable});
                 continue;
             }
             const double needed = static_cast<double>(*cents) / 100;
@@ -139,27 +140,6 @@ ComparisonTable::ComparisonTable(std::span<const ComparedSituation> situations,
             }
         }
     }
-}
-
-std::u16string ComparisonTable::tabSeparated() const {
-    std::u16string text;
-    for (const std::u16string& heading : headings_) {
-        text += u'\t';
-        // A file's name may hold a tab or a line break, which would split the table.
-        for (const char16_t c : heading) {
-            text += c == u'\t' || c == u'\r' || c == u'\n' ? u' ' : c;
-        }
-    }
-    text += u'\n';
-    for (int row = 0; row < rowCount(); ++row) {
-        text += caption(row);
-        for (int column = 0; column < columnCount(); ++column) {
-            text += u'\t';
-            text += cell(row, column);
-        }
-        text += u'\n';
-    }
-    return text;
 }
 
 } // namespace tallimo

@@ -9,6 +9,36 @@
 
 namespace tallimo {
 
+// What a row of a comparison shows; the window and the report word it.
+enum class ComparisonRow {
+    HoursPerWeek,
+    DaysWorkedPerYear, // after the holidays
+    HolidaysPerYear,
+    PayPerHour,
+    PayPerWeek,
+    PayPerMonth,
+    PayPerYear,
+    SavePerYear,
+    OffTax,
+    TaxRate,
+    BeforeTax,
+    TaxAmount,
+    AfterTax,
+    AfterTaxPerMonth,
+    AfterTaxPerHourWorked,
+    FreeDaysPerYear,
+    NeededPayPerHour, // only with an after-tax pay wanted
+};
+
+// A cell that holds a word rather than a figure; the window and the report
+// word it.
+enum class CellWord {
+    None, // the cell holds its figure
+    Yes,
+    No,
+    NotReachable, // no pay per hour reaches the pay wanted
+};
+
 // One situation of a comparison: the name over its column and the calculator
 // that holds its figures.
 struct ComparedSituation {
@@ -16,7 +46,7 @@ struct ComparedSituation {
     const Calculator* calculator = nullptr;
 };
 
-// Several situations side by side as texts: a row for each figure, a column
+// Several situations side by side: a row for each figure, a column
 // for each situation, every figure taken from the situation's calculator and
 // written in its regional format. The money figures of the second and later
 // columns carry their difference to the first in percent. Given the after-tax
@@ -27,30 +57,29 @@ public:
     ComparisonTable(std::span<const ComparedSituation> situations,
                     std::optional<double> afterTaxPerMonthWanted);
 
-    int rowCount() const { return static_cast<int>(captions_.size()); }
+    int rowCount() const { return static_cast<int>(rows_.size()); }
     int columnCount() const { return static_cast<int>(headings_.size()); }
-    const std::u16string& caption(int row) const { return captions_[at(row)]; }
+    ComparisonRow row(int row) const { return rows_[at(row)]; }
     const std::u16string& heading(int column) const { return headings_[at(column)]; }
-    // A cell's figure, and its difference to the first column (" (+7.2 %)")
-    // or nothing; cell() is the two together.
+    // A cell's word, or None where it holds a figure.
+    CellWord word(int row, int column) const { return cells_[at(column)][at(row)].word; }
+    // A cell's figure (empty where it holds a word), and its difference to
+    // the first column (" (+7.2 %)") or nothing; cell() is the two together.
     const std::u16string& figure(int row, int column) const { return cells_[at(column)][at(row)].figure; }
     const std::u16string& difference(int row, int column) const {
         return cells_[at(column)][at(row)].difference;
     }
     std::u16string cell(int row, int column) const { return figure(row, column) + difference(row, column); }
 
-    // The whole table as lines of tab-separated cells, the headings first,
-    // as spreadsheets paste a table.
-    std::u16string tabSeparated() const;
-
 private:
     static std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-    std::vector<std::u16string> captions_;
+    std::vector<ComparisonRow> rows_;
     std::vector<std::u16string> headings_;
     struct Cell {
         std::u16string figure;
         std::u16string difference;
+        CellWord word = CellWord::None;
     };
     std::vector<std::vector<Cell>> cells_; // by column, then by row
 };

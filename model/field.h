@@ -131,7 +131,6 @@ constexpr Field savingField(int i) { return kSavingFields[static_cast<std::size_
 enum class Caption : std::uint8_t {
     AfterSavingHeading, // over the column of the pay after saving
     TaxAmount,          // in parentheses, beside the tax rate
-    Window,             // the main window's title
 };
 
 } // namespace tallimo

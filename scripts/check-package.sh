@@ -128,7 +128,7 @@ package=$(ls "$build"/tallimo_*.deb)
 
 info=$(dpkg-deb -I "$package")
 echo "$info" | grep -E '^ (Package|Version|Depends|Recommends):'
-for field in 'Package: tallimo' "Version: $version-1" 'Section: utils' 'Recommends: qt6-wayland'; do
+for field in 'Package: tallimo' "Version: $version-1" 'Section: utils' 'Recommends: qt6-wayland, qt6-translations-l10n'; do
     grep -q "^ $field\$" <<<"$info" || fail "missing '$field'"
 done
 # A long description below the synopsis, which it does not repeat.

@@ -6,6 +6,10 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev fonts-wine)
+# The translations: Qt's Linguist tools turn the .ts files into the .qm files
+# built into the program, and Qt's own translations give the file dialog and
+# the standard buttons the user's language.
+packages+=(qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n)
 if [[ "${1:-run}" == test ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
     # The fuzzers: clang and its runtime libraries, libFuzzer among them.

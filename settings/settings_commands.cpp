@@ -112,7 +112,7 @@ void SettingsCommands::showFileInTitle(const std::u16string& path) {
         }
         shown += lineBreak ? u' ' : name[i];
     }
-    calculator_.setTitle(shown);
+    calculator_.setTitleName(shown);
     calculator_.markTitleOnNextRecalculation();
 }
 

@@ -7,6 +7,9 @@
 //                                      (the build's target tallimo_screenshot_files
 //                                      writes into docs/)
 //
+// It shows the words that LANGUAGE, LC_MESSAGES or LANG choose, as the
+// program does.
+//
 // On a real display (QT_QPA_PLATFORM=xcb, in a virtual X server) it also
 // writes main-window-menu.png: the screen round the main window with its
 // File menu dropped down, which keeps the desktop's look.
@@ -35,6 +38,7 @@
 #include "ui/compare_window.h"
 #include "ui/main_window.h"
 #include "ui/about_window.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -136,6 +140,9 @@ int main(int argc, char* argv[])
         return 2;
     }
     QApplication app(argc, argv);
+    // The words the environment chooses, as the program's (LANGUAGE=de...);
+    // the pictures in docs/ are taken in English.
+    tallimo::Translations::install();
     tallimo::AppFont::registerTahoma();
     const QString folder = QString::fromLocal8Bit(argv[1]);
 

@@ -142,7 +142,7 @@ AboutWindow* AboutWindow::instance()
 QString AboutWindow::aboutText()
 {
     const QStringList lines{
-        QStringLiteral("Tallimo v" TALLIMO_VERSION), QStringLiteral("- FREEWARE -"), QString(),
+        QStringLiteral("Tallimo v" TALLIMO_VERSION), tr("- FREEWARE -"), QString(),
         makerWebAddress(),              makerEmailAddress(),            makerNotice(),
     };
     return lines.join(QStringLiteral("\r\n"));
@@ -158,7 +158,7 @@ AboutWindow::AboutWindow()
     setAttribute(Qt::WA_QuitOnClose);
     // Never shown on the window, but window lists, task switchers and
     // screen readers name the window by it.
-    setWindowTitle(QStringLiteral("About Tallimo"));
+    setWindowTitle(tr("About Tallimo"));
     setWindowIcon(programIcon());
     setFixedSize(kWidth, kHeight);
 
@@ -178,7 +178,7 @@ AboutWindow::AboutWindow()
     }();
     Q_UNUSED(accessibleAsDialog);
     setAccessibleName(windowTitle());
-    text_->setAccessibleName(QStringLiteral("About"));
+    text_->setAccessibleName(tr("About"));
     // Without a mouse, Escape closes the window as the close mark does.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);

@@ -21,6 +21,7 @@
 #include "settings/local_path.h"
 #include "settings/settings_commands.h"
 #include "ui/comparison_cell_delegate.h"
+#include "ui/comparison_texts.h"
 #include "ui/maker_notice.h"
 #include "ui/qt_dialogs.h"
 
@@ -29,17 +30,16 @@ namespace {
 
 QString toQString(const std::u16string& text) { return QString::fromStdU16String(text); }
 
-// A column's name: the file named in the title, or "This window" while the
-// title names none.
+// A column's name: the file named in the title with its marks, or "This
+// window" while the title names none.
 std::u16string situationName(const Calculator& calculator) {
-    std::u16string_view title = calculator.caption(Caption::Window);
-    if (title.starts_with(kTitlePrefix)) {
-        title.remove_prefix(kTitlePrefix.size());
-    }
+    const std::u16string title =
+        calculator.titleName() + std::u16string(static_cast<std::size_t>(calculator.titleMarks()), u'*');
     if (title == makerNotice().toStdU16String()) {
-        return u"This window";
+        // The window's own context: tr() is not at hand outside the class.
+        return QCoreApplication::translate("tallimo::CompareWindow", "This window").toStdU16String();
     }
-    return std::u16string(title);
+    return title;
 }
 
 // The settings files among dropped URLs, as paths that keep their bytes.
@@ -67,10 +67,10 @@ void setCell(QTableWidget& view, int row, int column, const ComparisonTable& tab
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         view.setItem(row, column, item);
     }
-    const QString text = toQString(table.cell(row, column));
+    const QString text = ComparisonTexts::cell(table, row, column);
     if (item->text() != text) {
         item->setText(text);
-        item->setData(ComparisonCellDelegate::kFigureRole, toQString(table.figure(row, column)));
+        item->setData(ComparisonCellDelegate::kFigureRole, ComparisonTexts::figure(table, row, column));
         item->setData(ComparisonCellDelegate::kDifferenceRole, toQString(table.difference(row, column)));
     }
 }
@@ -111,10 +111,10 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
       dialogs_(dialogs != nullptr ? *dialogs : *ownDialogs_),
       files_(files) {
     setObjectName(QStringLiteral("CompareWindow"));
-    setWindowTitle(QStringLiteral("Compare Settings"));
+    setWindowTitle(tr("Compare Settings"));
     setAcceptDrops(true);
 
-    wantedLabel_ = new QLabel(QStringLiteral("After tax per month wanted"), this);
+    wantedLabel_ = new QLabel(tr("After tax per month wanted"), this);
     wantedBox_ = new QLineEdit(this);
     wantedBox_->setObjectName(QStringLiteral("wantedBox"));
     wantedBox_->setAccessibleName(wantedLabel_->text());
@@ -123,7 +123,7 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
 
     tableView_ = new QTableWidget(this);
     tableView_->setObjectName(QStringLiteral("comparisonTable"));
-    tableView_->setAccessibleName(QStringLiteral("Comparison"));
+    tableView_->setAccessibleName(tr("Comparison"));
     tableView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A column is one situation: the one to remove.
     tableView_->setSelectionBehavior(QAbstractItemView::SelectColumns);
@@ -138,29 +138,29 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     tableView_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(tableView_, &QTableWidget::currentCellChanged, this, &CompareWindow::showButtons);
 
-    addButton_ = new QPushButton(QStringLiteral("Add..."), this);
+    addButton_ = new QPushButton(tr("Add..."), this);
     addButton_->setObjectName(QStringLiteral("addButton"));
     connect(addButton_, &QPushButton::clicked, this, &CompareWindow::askForFile);
-    removeButton_ = new QPushButton(QStringLiteral("Remove"), this);
+    removeButton_ = new QPushButton(tr("Remove"), this);
     removeButton_->setObjectName(QStringLiteral("removeButton"));
-    removeButton_->setAccessibleDescription(QStringLiteral("Removes the selected column"));
+    removeButton_->setAccessibleDescription(tr("Removes the selected column"));
     connect(removeButton_, &QPushButton::clicked, this,
             [this] { removeColumn(tableView_->currentColumn()); });
-    copyButton_ = new QPushButton(QStringLiteral("Copy"), this);
+    copyButton_ = new QPushButton(tr("Copy"), this);
     copyButton_->setObjectName(QStringLiteral("copyButton"));
     copyButton_->setAccessibleDescription(QStringLiteral("Copies the whole table"));
     connect(copyButton_, &QPushButton::clicked, this, &CompareWindow::copyTable);
-    closeButton_ = new QPushButton(QStringLiteral("Close"), this);
+    closeButton_ = new QPushButton(tr("Close"), this);
     closeButton_->setObjectName(QStringLiteral("closeButton"));
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 
     // Ctrl+C anywhere but in the wanted box, whose text it copies as usual.
-    auto* copy = new QAction(QStringLiteral("Copy"), this);
+    auto* copy = new QAction(tr("Copy"), this);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(copy, &QAction::triggered, this, &CompareWindow::copyTable);
     addAction(copy);
-    auto* close = new QAction(QStringLiteral("Close"), this);
+    auto* close = new QAction(tr("Close"), this);
     close->setShortcut(QKeySequence(Qt::Key_Escape));
     close->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(close, &QAction::triggered, this, &QWidget::close);
@@ -201,7 +201,7 @@ bool CompareWindow::addFile(const std::u16string& path) {
     auto file = std::make_unique<LoadedFile>(path, current_.symbols());
     // The start-up figures, then the file, as the main window opens it.
     file->calculator.startUp();
-    file->calculator.setTitle(makerNotice().toStdU16String());
+    file->calculator.setTitleName(makerNotice().toStdU16String());
     // A refusal is shown as Open Settings shows it; so is a file that an
     // unfinished save had left damaged and that was put back.
     if (!SettingsCommands(file->calculator, dialogs_, files_).openSettingsFile(path)) {
@@ -272,7 +272,7 @@ void CompareWindow::showTable() {
     view.setRowCount(table.rowCount());
     view.setColumnCount(table.columnCount());
     for (int row = 0; row < table.rowCount(); ++row) {
-        setHeading(view, Qt::Vertical, row, toQString(table.caption(row)), {});
+        setHeading(view, Qt::Vertical, row, ComparisonTexts::caption(table.row(row)), {});
     }
     for (int column = 0; column < table.columnCount(); ++column) {
         const QString path = column == 0 ? QString()
@@ -290,7 +290,7 @@ void CompareWindow::showButtons() {
 }
 
 void CompareWindow::copyTable() {
-    QApplication::clipboard()->setText(toQString(table_->tabSeparated()));
+    QApplication::clipboard()->setText(ComparisonTexts::tabSeparated(*table_));
 }
 
 void CompareWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace tallimo {
 namespace {
 
@@ -26,8 +28,10 @@ QFont EtchedFrame::titleFont() const {
 
 QRect EtchedFrame::titleRect() const {
     const QFontMetrics metrics(titleFont());
-    return {kTitleLeft, 0, metrics.horizontalAdvance(title_) + 2 * kTitlePadding,
-            metrics.height()};
+    // A caption that rises above the font's ascent, as an accent over a
+    // capital does, stands lower by as much, so that its top shows.
+    const int rise = std::max(0, -(metrics.ascent() + metrics.tightBoundingRect(title_).top()));
+    return {kTitleLeft, rise, metrics.horizontalAdvance(title_) + 2 * kTitlePadding, metrics.height()};
 }
 
 void EtchedFrame::paintEvent(QPaintEvent*) {
@@ -35,7 +39,7 @@ void EtchedFrame::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics(titleFont());
     // The shadow line with the light line one pixel inside it, to the lower
     // right, looks cut into the surface.
-    const QRect border = rect().adjusted(0, metrics.height() / 2, -1, -1);
+    const QRect border = rect().adjusted(0, titleRect().top() + metrics.height() / 2, -1, -1);
     painter.setPen(palette().color(QPalette::Light));
     painter.drawRect(border.adjusted(1, 1, 0, 0));
     painter.setPen(palette().color(QPalette::Dark));

@@ -6,6 +6,11 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 
+#include "ui/caption_room.h"
+#include "ui/statistics_text.h"
+#include "ui/window_title.h"
+#include "ui/window_captions.h"
+
 namespace tallimo {
 
 FieldBinding::FieldBinding(Calculator& calculator, const MainWindowWidgets& widgets, QWidget& window)
@@ -39,6 +44,7 @@ FieldBinding::~FieldBinding() { calculator_.setObserver(nullptr); }
 void FieldBinding::showAll() {
     pendingFields_.set();
     pendingCaptions_.set();
+    pendingTitle_ = true;
     pendingOffTax_ = true;
     showPending();
 }
@@ -59,6 +65,13 @@ void FieldBinding::offTaxChanged() {
 
 void FieldBinding::captionChanged(Caption caption) {
     pendingCaptions_.set(static_cast<std::size_t>(caption));
+    if (userChangeDepth_ == 0) {
+        showPending();
+    }
+}
+
+void FieldBinding::titleChanged() {
+    pendingTitle_ = true;
     if (userChangeDepth_ == 0) {
         showPending();
     }
@@ -102,12 +115,16 @@ void FieldBinding::showPending() {
             showField(field);
         }
     }
-    for (Caption caption : {Caption::AfterSavingHeading, Caption::TaxAmount, Caption::Window}) {
+    for (Caption caption : {Caption::AfterSavingHeading, Caption::TaxAmount}) {
         const auto bit = static_cast<std::size_t>(caption);
         if (pendingCaptions_.test(bit)) {
             pendingCaptions_.reset(bit);
             showCaption(caption);
         }
+    }
+    if (pendingTitle_) {
+        pendingTitle_ = false;
+        window_.setWindowTitle(windowTitleText(windowTitle(calculator_)));
     }
     if (pendingOffTax_) {
         pendingOffTax_ = false;
@@ -121,7 +138,7 @@ void FieldBinding::showField(Field field) {
     ++showing_;
     const std::u16string& text = calculator_.text(field);
     if (field == Field::Statistics) {
-        const QString shown = displayText(text);
+        const QString shown = statisticsText(text);
         if (widgets_.statisticsBox->toPlainText() != shown) {
             widgets_.statisticsBox->setPlainText(shown);
         }
@@ -165,13 +182,11 @@ void FieldBinding::showCaption(Caption caption) {
     const std::u16string& text = calculator_.caption(caption);
     switch (caption) {
     case Caption::AfterSavingHeading:
-        widgets_.afterSavingHeading->setText(displayText(text));
+        widgets_.afterSavingHeading->setText(afterSavingHeadingText(text));
+        giveCaptionRoomAbove(*widgets_.afterSavingHeading);
         break;
     case Caption::TaxAmount:
         widgets_.taxAmountLabel->setText(displayText(text));
-        break;
-    case Caption::Window:
-        window_.setWindowTitle(windowTitleText(text));
         break;
     }
 }
@@ -181,11 +196,11 @@ void FieldBinding::showOffTax() {
     widgets_.offTaxBox->setChecked(calculator_.offTax());
 }
 
-QString FieldBinding::windowTitleText(const std::u16string& caption) {
+QString FieldBinding::windowTitleText(const QString& title) {
     // Qt drops a lone "[*]" from a title and shows "[*][*]" as "[*]".
-    QString title = QString::fromStdU16String(caption);
-    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    return title;
+    QString shown = title;
+    shown.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return shown;
 }
 
 } // namespace tallimo

@@ -27,7 +27,7 @@ class FieldBinding final : public QObject, public CalculatorObserver {
     Q_OBJECT
 
 public:
-    // window receives the window caption.
+    // window receives the window title.
     FieldBinding(Calculator& calculator, const MainWindowWidgets& widgets, QWidget& window);
     ~FieldBinding() override;
 
@@ -44,9 +44,10 @@ public:
     void fieldTextChanged(Field field) override;
     void offTaxChanged() override;
     void captionChanged(Caption caption) override;
+    void titleChanged() override;
 
-    // The window caption as Qt takes it, where "[*]" is a placeholder.
-    static QString windowTitleText(const std::u16string& caption);
+    // A window title as Qt takes it, where "[*]" is a placeholder.
+    static QString windowTitleText(const QString& title);
 
 signals:
     // The controls show the calculator's figures after a change.
@@ -73,7 +74,8 @@ private:
     QWidget& window_;
     // What changed while a user change ran; shown once it has ended.
     std::bitset<kFieldCount> pendingFields_;
-    std::bitset<3> pendingCaptions_;
+    std::bitset<2> pendingCaptions_;
+    bool pendingTitle_ = false;
     bool pendingOffTax_ = false;
     // The rate box's accessible name while it takes the flat rate.
     QString editableRateName_;

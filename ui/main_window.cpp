@@ -138,7 +138,7 @@ TaxWindow* MainWindow::showTaxTables() {
 
 void MainWindow::startUp() {
     calculator_.startUp();
-    calculator_.setTitle(makerNotice().toStdU16String());
+    calculator_.setTitleName(makerNotice().toStdU16String());
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

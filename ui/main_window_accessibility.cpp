@@ -1,17 +1,18 @@
 #include "ui/main_window_accessibility.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
 
-#include "model/window_captions.h"
 #include "ui/banner_accessible.h"
 #include "ui/banner_picture.h"
 #include "ui/etched_frame.h"
 #include "ui/figure_label.h"
 #include "ui/read_only_text_accessible.h"
 #include "ui/result_box.h"
+#include "ui/window_captions.h"
 
 namespace tallimo {
 namespace {
@@ -52,9 +53,10 @@ void MainWindowAccessibility::describe(const MainWindowWidgets& widgets) {
     // names what the figure is, and keeps the caption as its description.
     QLineEdit* taxRate = widgets.box(Field::TaxRate);
     taxRate->setAccessibleDescription(taxRate->accessibleName());
-    taxRate->setAccessibleName(QStringLiteral("Tax rate in percent"));
+    taxRate->setAccessibleName(QCoreApplication::translate("MainWindowAccessibility", "Tax rate in percent"));
     // The tax amount is read as its figure under the name of what it is.
-    widgets.taxAmountLabel->setAccessibleName(QStringLiteral("Tax amount"));
+    widgets.taxAmountLabel->setAccessibleName(
+        QCoreApplication::translate("MainWindowAccessibility", "Tax amount"));
 
     // A box of the pay after saving is named by the label of the row it
     // stands in and the column's heading.
@@ -65,10 +67,12 @@ void MainWindowAccessibility::describe(const MainWindowWidgets& widgets) {
                                 QStringLiteral(", ") + column);
     }
 
-    widgets.statisticsBox->setAccessibleName(QStringLiteral("Statistics"));
-    widgets.offTaxBox->setAccessibleName(widgets.offTaxBox->text());
+    widgets.statisticsBox->setAccessibleName(
+        QCoreApplication::translate("MainWindowAccessibility", "Statistics"));
+    widgets.offTaxBox->setAccessibleName(spoken(widgets.offTaxBox->text()));
     widgets.banner->setAccessibleName(QStringLiteral("Tallimo"));
-    widgets.banner->setAccessibleDescription(QStringLiteral("Click for the About window"));
+    widgets.banner->setAccessibleDescription(
+        QCoreApplication::translate("MainWindowAccessibility", "Click for the About window"));
     for (EtchedFrame* frame : widgets.groups) {
         frame->setAccessibleName(frame->title());
     }

@@ -11,9 +11,9 @@
 #include <span>
 #include <vector>
 
-#include "model/window_captions.h"
 #include "ui/app_font.h"
 #include "ui/banner_picture.h"
+#include "ui/caption_room.h"
 #include "ui/etched_frame.h"
 #include "ui/figure_label.h"
 #include "ui/main_window_colours.h"
@@ -22,6 +22,7 @@
 #include "ui/pictures.h"
 #include "ui/result_box.h"
 #include "ui/twips.h"
+#include "ui/window_captions.h"
 #include "ui/window_style.h"
 #include "settings/settings_format.h"
 
@@ -220,7 +221,7 @@ MainWindowWidgets MainWindowLayout::build(QWidget& client) {
     for (std::size_t i = 0; i < w.groups.size(); ++i) {
         const FramePlace& entry = kGroups[i];
         w.groups[i] = place<EtchedFrame>(w.backdrop, entry.name, entry.at);
-        w.groups[i]->setTitle(QString::fromLatin1(entry.caption));
+        w.groups[i]->setTitle(captionText(entry.caption));
         containers[i + 1] = w.groups[i];
     }
     MainWindowColours::applyToContainers(w);
@@ -237,7 +238,8 @@ MainWindowWidgets MainWindowLayout::build(QWidget& client) {
         // The tax amount is a figure, not a caption.
         QLabel* label = (entry.member == &MainWindowWidgets::taxAmountLabel ? makeLabel<FigureLabel>
                                                                             : makeLabel<QLabel>)(
-            container(entry.in), entry.name, QString::fromLatin1(entry.caption), entry.at, entry.align);
+            container(entry.in), entry.name, captionText(entry.caption), entry.at, entry.align);
+        giveCaptionRoomAbove(*label);
         if (entry.box) {
             w.labels[indexOf(*entry.box)] = label;
         }
@@ -252,7 +254,7 @@ MainWindowWidgets MainWindowLayout::build(QWidget& client) {
     w.statisticsBox = makeStatistics(container(In::WorkingTimes));
 
     w.offTaxBox = place<QCheckBox>(container(In::Save), ObjectNames::kOffTax, kOffTaxPlace);
-    w.offTaxBox->setText(QString::fromLatin1(kOffTaxCaption));
+    w.offTaxBox->setText(captionText(kOffTaxCaption));
     // Measured and drawn the same on every desktop.
     WindowStyle::giveTo(client);
     return w;

@@ -110,8 +110,10 @@ protected:
         if (json) {
             arguments << QStringLiteral("--json");
         }
+        // The window here speaks English: so does the report, in the regional format.
         return runProgram(arguments, {.screen = Screen::None,
-                                      .environment = {{QStringLiteral("LC_ALL"), QLatin1String(c.locale)}}});
+                                      .environment = {{QStringLiteral("LC_ALL"), QLatin1String(c.locale)},
+                                                      {QStringLiteral("LANGUAGE"), QStringLiteral("en")}}});
     }
 
     QTemporaryDir folder;
@@ -306,6 +308,75 @@ Annual Salary
                 Tax Amount  30 % (21,840.00)
                  After Tax   50,960.00
 )"));
+}
+
+// LANG alone gives the words and the numbers of its language: the report's
+// captions and statistics in German, the figures in the German format, and
+// the captions still right-aligned in one column.
+TEST(TextReport, SpeaksTheLanguageOfLang) {
+    const ProgramRun run = runProgram({QStringLiteral("--report")},
+                                      {.screen = Screen::None,
+                                       .environment = {{QStringLiteral("LC_ALL"), QString()},
+                                                       {QStringLiteral("LANGUAGE"), QString()},
+                                                       {QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8")}}});
+    ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QString::fromUtf8(R"(TLM1.3 - © 2026 Tallimo
+
+Arbeitszeit
+  Arbeitsstunden pro Tag  7
+   Arbeitstage pro Woche  5
+  Arbeitswochen pro Jahr  52
+    Urlaubstage pro Jahr  25
+
+Verdienst                          NACH
+                                   SPAREN
+             Stundenlohn  40
+               Tageslohn  280
+              Wochenlohn  1400      1400
+              Monatslohn  6066.67   6066.67
+              Jahreslohn  72800     72800
+
+Sparen
+        Sparen pro Woche  0
+        Sparen pro Monat  0
+         Sparen pro Jahr  0
+              Vor Steuer  [ ]
+
+  Arbeitsstunden pro Woche: 0035,00 
+  Arbeitsstunden pro Monat: 0137,08 
+   Arbeitsstunden pro Jahr: 1645,00 
+     Arbeitstage pro Monat: 0019,58 
+      Arbeitstage pro Jahr: 0235,00 
+    Arbeitswochen pro Jahr: 0047,00 
+
+     Freie Stunden pro Tag: 0017,00 
+   Freie Stunden pro Woche: 0133,00 
+      Freie Tage pro Woche: 0002,48 
+      Freie Tage pro Monat: 0010,75 
+       Freie Tage pro Jahr: 0129,00 
+     Urlaubstage pro Monat: 0002,08 
+
+Jahresgehalt
+                  Brutto  72.800,00
+                  Steuer  30 % (21.840,00)
+                   Netto   50.960,00
+)"));
+}
+
+// LANGUAGE chooses the words over LANG, for the program's texts and Qt's own
+// alike (the help's headings and the version option come from Qt).
+TEST(Help, SpeaksTheLanguageOfLanguage) {
+    const ProgramRun run = runProgram({QStringLiteral("--help")},
+                                      {.screen = Screen::None,
+                                       .environment = {{QStringLiteral("LC_ALL"), QString()},
+                                                       {QStringLiteral("LANGUAGE"), QStringLiteral("fr")},
+                                                       {QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8")}}});
+    ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
+    for (const char* line : {"Options :", "  -h, --help              Affiche cette aide.",
+                             "  -v, --version           Afficher les informations de version.",
+                             "  --set <NOM=TEXTE>       Avec --report : saisit d’abord TEXTE dans le champ"}) {
+        EXPECT_TRUE(run.out.split('\n').contains(QString::fromUtf8(line))) << line << "\n" << run.out.toStdString();
+    }
 }
 
 // JSON has no infinity: a figure beyond the range of a number is null, and

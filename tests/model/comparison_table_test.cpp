@@ -11,17 +11,24 @@
 namespace tallimo {
 namespace {
 
-std::vector<std::u16string> captionsOf(const ComparisonTable& table) {
-    std::vector<std::u16string> captions;
+std::vector<ComparisonRow> rowsOf(const ComparisonTable& table) {
+    std::vector<ComparisonRow> rows;
     for (int row = 0; row < table.rowCount(); ++row)
-        captions.push_back(table.caption(row));
-    return captions;
+        rows.push_back(table.row(row));
+    return rows;
 }
 
+// A column's cells, each word written as a figure would stand ("<Yes>").
 std::vector<std::u16string> columnOf(const ComparisonTable& table, int column) {
     std::vector<std::u16string> cells;
-    for (int row = 0; row < table.rowCount(); ++row)
-        cells.push_back(table.cell(row, column));
+    for (int row = 0; row < table.rowCount(); ++row) {
+        switch (table.word(row, column)) {
+        case CellWord::None: cells.push_back(table.cell(row, column)); break;
+        case CellWord::Yes: cells.push_back(u"<Yes>" + table.cell(row, column)); break;
+        case CellWord::No: cells.push_back(u"<No>" + table.cell(row, column)); break;
+        case CellWord::NotReachable: cells.push_back(u"<Not reachable>" + table.cell(row, column)); break;
+        }
+    }
     return cells;
 }
 
@@ -43,18 +50,17 @@ protected:
 TEST_F(ComparisonTableTest, ShowsEachFigureOfTheSituationInItsRow) {
     const ComparedSituation situations[] = {{u"This window", &startUp}};
     const ComparisonTable table(situations, std::nullopt);
-    EXPECT_EQ(captionsOf(table), (std::vector<std::u16string>{
-                                     u"Working HOURS per week", u"Working DAYS per year (after holidays)",
-                                     u"DAYS of Holiday per year", u"Payment per HOUR", u"Payment per WEEK",
-                                     u"Payment per MONTH", u"Payment per YEAR", u"Save per YEAR", u"Off Tax",
-                                     u"Tax rate", u"Before Tax", u"Tax Amount", u"After Tax",
-                                     u"After Tax per MONTH", u"After Tax per HOUR worked",
-                                     u"Free DAYS per year"}));
+    using R = ComparisonRow;
+    EXPECT_EQ(rowsOf(table), (std::vector<ComparisonRow>{
+                                 R::HoursPerWeek, R::DaysWorkedPerYear, R::HolidaysPerYear, R::PayPerHour,
+                                 R::PayPerWeek, R::PayPerMonth, R::PayPerYear, R::SavePerYear, R::OffTax,
+                                 R::TaxRate, R::BeforeTax, R::TaxAmount, R::AfterTax, R::AfterTaxPerMonth,
+                                 R::AfterTaxPerHourWorked, R::FreeDaysPerYear}));
     ASSERT_EQ(table.columnCount(), 1);
     EXPECT_EQ(table.heading(0), u"This window");
     EXPECT_EQ(columnOf(table, 0),
               (std::vector<std::u16string>{u"35.00", u"235.00", u"25.00", u"40.00", u"1,400.00", u"6,066.67",
-                                           u"72,800.00", u"0.00", u"No", u"30.00 %", u"72,800.00", u"21,840.00",
+                                           u"72,800.00", u"0.00", u"<No>", u"30.00 %", u"72,800.00", u"21,840.00",
                                            u"50,960.00", u"4,246.67", u"30.98", u"129.00"}));
 }
 
@@ -72,12 +78,12 @@ TEST_F(ComparisonTableTest, LaterColumnsTellTheDifferenceOfMoneyInPercent) {
     EXPECT_EQ(columnOf(table, 1),
               (std::vector<std::u16string>{u"35.00", u"230.00", u"30.00", u"42.86 (+7.2 %)",
                                            u"1,500.10 (+7.2 %)", u"6,500.43 (+7.1 %)", u"78,005.20 (+7.2 %)",
-                                           u"0.00", u"Yes", u"30.00 %", u"78,005.20 (+7.2 %)",
+                                           u"0.00", u"<Yes>", u"30.00 %", u"78,005.20 (+7.2 %)",
                                            u"23,401.56 (+7.2 %)", u"54,603.64 (+7.2 %)",
                                            u"4,550.30 (+7.2 %)", u"33.92 (+9.5 %)", u"134.00"}));
     // The first column compares with nothing.
     for (int row = 0; row < table.rowCount(); ++row)
-        EXPECT_EQ(table.cell(row, 0).find(u'%'), table.caption(row) == u"Tax rate" ? 6 : std::u16string::npos)
+        EXPECT_EQ(table.cell(row, 0).find(u'%'), table.row(row) == ComparisonRow::TaxRate ? 6 : std::u16string::npos)
             << Printable(table.cell(row, 0));
 }
 
@@ -113,31 +119,14 @@ TEST_F(ComparisonTableTest, TheNeededPayRowFollowsTheWantedPay) {
     const ComparedSituation situations[] = {{u"a", &startUp}, {u"b", &offer}, {u"c", &taxedWhole}};
     const ComparisonTable table(situations, 5000);
     ASSERT_EQ(table.rowCount(), 17);
-    EXPECT_EQ(table.caption(16), u"Payment per HOUR needed");
+    EXPECT_EQ(table.row(16), ComparisonRow::NeededPayPerHour);
     const std::optional<std::int64_t> needed = FindNeededPay(startUp, PayTarget::AfterTaxPerMonth, 5000);
     ASSERT_EQ(needed, 4710);
     EXPECT_EQ(table.cell(16, 0), u"47.10");
     // The same working time needs the same pay.
     EXPECT_EQ(table.cell(16, 1), u"47.10 (0.0 %)");
-    EXPECT_EQ(table.cell(16, 2), u"Not reachable");
-}
-
-TEST_F(ComparisonTableTest, CopiesAsTabSeparatedLines) {
-    const ComparedSituation situations[] = {{u"pay.tlm", &startUp}, {u"odd\tname\n.tlm", &offer}};
-    const ComparisonTable table(situations, 3000);
-    const std::u16string text = table.tabSeparated();
-    std::vector<std::u16string> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = text.find(u'\n', start);
-        ASSERT_NE(end, std::u16string::npos) << "every line ends with a line break";
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    ASSERT_EQ(lines.size(), 1 + static_cast<std::size_t>(table.rowCount()));
-    EXPECT_EQ(lines[0], u"\tpay.tlm\todd name .tlm");
-    for (int row = 0; row < table.rowCount(); ++row)
-        EXPECT_EQ(lines[static_cast<std::size_t>(row) + 1],
-                  table.caption(row) + u"\t" + table.cell(row, 0) + u"\t" + table.cell(row, 1));
+    EXPECT_EQ(table.word(16, 2), CellWord::NotReachable);
+    EXPECT_EQ(table.cell(16, 2), u"");
 }
 
 TEST(PercentDifference, IsTheChangeFromTheBase) {

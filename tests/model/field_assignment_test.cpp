@@ -7,6 +7,7 @@
 
 #include "model/calculator.h"
 #include "model_test_support.h"
+#include "support/shown_title.h"
 
 namespace tallimo {
 namespace {
@@ -147,14 +148,14 @@ TEST(FieldAssignmentTest, EveryKeyRunsTheHandler) {
     Calculator calc;
     calc.startUp();
     calc.markTitleOnNextRecalculation();
-    calc.setTitle(u"x");
+    calc.setTitleName(u"x");
     RecordingObserver seen;
     calc.setObserver(&seen);
     calc.assign(Field::HoursPerDay, u"1");
     calc.assign(Field::HoursPerDay, u"12");
     // Each run rewrites the statistics text, which differs for 1 and 12 hours.
     EXPECT_EQ(count(seen.fields, Field::Statistics), 2);
-    EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - x*");
+    EXPECT_EQ(shownTitle(calc), u"TLM1.3 - x*");
     calc.setObserver(nullptr);
 }
 
@@ -198,10 +199,10 @@ TEST(FieldAssignmentTest, CheckingOffTaxRunsTheClickHandlerOnce) {
 
 TEST(FieldAssignmentTest, SetTitleKeepsTheTextAsGiven) {
     Calculator calc;
-    calc.setTitle(u"");
-    EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - ");
-    calc.setTitle(u"pay \u20AC.tlm");
-    EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - pay \u20AC.tlm");
+    calc.setTitleName(u"");
+    EXPECT_EQ(shownTitle(calc), u"TLM1.3 - ");
+    calc.setTitleName(u"pay \u20AC.tlm");
+    EXPECT_EQ(shownTitle(calc), u"TLM1.3 - pay \u20AC.tlm");
 }
 
 // A command's hold keeps the pay and saving handlers from rewriting the
@@ -240,11 +241,11 @@ TEST(FieldAssignmentTest, AppliedLoadRecalculatesTheResults) {
     texts[indexOf(Field::AfterTax)].text = u"2";
     const Calculator::UpdatingHold hold = calc.holdUpdating();
     calc.markTitleOnNextRecalculation();
-    calc.setTitle(u"pay.tlm");
+    calc.setTitleName(u"pay.tlm");
     calc.applyLoaded(texts, 0);
     EXPECT_EQ(calc.text(Field::BeforeTax), u"83,200.00");
     EXPECT_EQ(calc.text(Field::AfterTax), u" 58,240.00");
-    EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - pay.tlm*");
+    EXPECT_EQ(shownTitle(calc), u"TLM1.3 - pay.tlm*");
     EXPECT_FALSE(calc.markPending());
 }
 

@@ -14,10 +14,12 @@ public:
     void fieldTextChanged(Field field) override { fields.push_back(field); }
     void offTaxChanged() override { ++checkChanges; }
     void captionChanged(Caption caption) override { captions.push_back(caption); }
+    void titleChanged() override { ++titleChanges; }
 
     std::vector<Field> fields;
     std::vector<Caption> captions;
     int checkChanges = 0;
+    int titleChanges = 0;
 };
 
 // A calculator in its start-up state, with "." and "," as regional symbols.

@@ -9,6 +9,7 @@
 #include "model/needed_pay.h"
 #include "model_test_support.h"
 #include "support/printable.h"
+#include "support/shown_title.h"
 
 namespace tallimo {
 namespace {
@@ -152,7 +153,7 @@ TEST(FindNeededPay, LeavesTheSituationAsItWas) {
     Calculator calculator;
     calculator.startUp();
     calculator.assign(Field::PayPerWeek, u"1500");
-    calculator.setTitle(u"pay.tlm");
+    calculator.setTitleName(u"pay.tlm");
     calculator.markTitleOnNextRecalculation();
     std::vector<std::u16string> texts;
     for (const Field field : kAllFields)
@@ -167,7 +168,7 @@ TEST(FindNeededPay, LeavesTheSituationAsItWas) {
     EXPECT_TRUE(observer.fields.empty());
     EXPECT_TRUE(observer.captions.empty());
     EXPECT_TRUE(calculator.markPending());
-    EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - pay.tlm");
+    EXPECT_EQ(shownTitle(calculator), u"TLM1.3 - pay.tlm");
 }
 
 TEST(RateText, WritesCentsAsThePayBoxesDo) {

@@ -5,6 +5,7 @@
 
 #include "model/calculator.h"
 #include "model_test_support.h"
+#include "support/shown_title.h"
 
 namespace tallimo {
 namespace {
@@ -248,13 +249,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecalculateTest, PendingMarkIsAppendedOnceToTheTitle) {
-    calc.setTitle(u"pay.tlm");
+    calc.setTitleName(u"pay.tlm");
     calc.markTitleOnNextRecalculation();
     calc.recalculate();
-    EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - pay.tlm*");
+    EXPECT_EQ(shownTitle(calc), u"TLM1.3 - pay.tlm*");
     EXPECT_FALSE(calc.markPending());
     calc.recalculate();
-    EXPECT_EQ(calc.caption(Caption::Window), u"TLM1.3 - pay.tlm*");
+    EXPECT_EQ(shownTitle(calc), u"TLM1.3 - pay.tlm*");
 }
 
 TEST_F(RecalculateTest, RegionalSymbolsReachTheStatisticsAndSalaries) {

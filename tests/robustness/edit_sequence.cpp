@@ -7,6 +7,7 @@
 #include "settings/file_io.h"
 #include "settings/settings_format.h"
 #include "support/printable.h"
+#include "support/shown_title.h"
 
 namespace tallimo {
 namespace {
@@ -152,11 +153,11 @@ std::optional<std::string> expectMessage(const ScriptedDialogs& dialogs, std::u1
 
 EditSequence::EditSequence() : commands_(calculator_, dialogs_, &files_) {
     calculator_.startUp();
-    calculator_.setTitle(u"Tallimo");
+    calculator_.setTitleName(u"Tallimo");
 }
 
 EditSequence::Visible EditSequence::visible() const {
-    return {RecordOf(calculator_), calculator_.caption(Caption::Window),
+    return {RecordOf(calculator_), shownTitle(calculator_),
             calculator_.caption(Caption::TaxAmount), calculator_.markPending()};
 }
 
@@ -295,7 +296,7 @@ std::optional<std::string> EditSequence::save(const std::u16string& path) {
     if (RecordOf(calculator_) != before) {
         return "the save changed a field";
     }
-    if (calculator_.caption(Caption::Window) != std::u16string(kTitlePrefix) + FileIO::FileNameOf(path) ||
+    if (shownTitle(calculator_) != std::u16string(u"TLM1.3 - ") + FileIO::FileNameOf(path) ||
         !calculator_.markPending()) {
         return "the save did not name the file in the title";
     }
@@ -356,7 +357,7 @@ std::optional<std::string> EditSequence::load(const std::u16string& path) {
         return "the load gave the inputs " + Describe(inputs) + " where the save had " +
                Describe(saved->second);
     }
-    if (calculator_.caption(Caption::Window) != std::u16string(kTitlePrefix) + FileIO::FileNameOf(path) ||
+    if (shownTitle(calculator_) != std::u16string(u"TLM1.3 - ") + FileIO::FileNameOf(path) ||
         !calculator_.markPending()) {
         return "the load did not name the file in the title";
     }

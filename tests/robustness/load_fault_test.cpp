@@ -18,6 +18,7 @@
 #include "fifo_peer.h"
 #include "settings/command_messages.h"
 #include "settings_commands_test_support.h"
+#include "support/shown_title.h"
 
 extern char** environ;
 
@@ -301,7 +302,7 @@ TEST_P(UnusualName, SavesAndOpensAgain) {
 
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(InputsOf(calculator), saved);
-    EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - " + GetParam());
+    EXPECT_EQ(shownTitle(calculator), u"TLM1.3 - " + GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UnusualName,

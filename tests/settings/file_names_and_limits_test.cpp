@@ -9,6 +9,7 @@
 #include "settings/local_path.h"
 #include "settings_commands_test_support.h"
 #include "throwaway_user.h"
+#include "support/shown_title.h"
 
 namespace tallimo {
 namespace {
@@ -27,7 +28,7 @@ protected:
         dialogs.saveAnswer = path;
         commands.saveSettings();
         ASSERT_TRUE(dialogs.messages.empty()) << "save";
-        EXPECT_EQ(calculator.caption(Caption::Window), title);
+        EXPECT_EQ(shownTitle(calculator), title);
 
         Calculator fresh;
         fresh.startUp();
@@ -39,7 +40,7 @@ protected:
         for (const Field field : kKeptInputs) {
             EXPECT_TRUE(fresh.text(field) == calculator.text(field)) << indexOf(field);
         }
-        EXPECT_EQ(fresh.caption(Caption::Window), title);
+        EXPECT_EQ(shownTitle(fresh), title);
     }
 };
 

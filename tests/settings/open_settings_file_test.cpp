@@ -6,6 +6,7 @@
 
 #include "settings_commands_test_support.h"
 #include "settings_test_support.h"
+#include "support/shown_title.h"
 
 // Opening a file named on the command line: the checks and messages of Open
 // Settings, without its dialog.
@@ -28,6 +29,7 @@ public:
     }
     void offTaxChanged() override {}
     void captionChanged(Caption) override {}
+    void titleChanged() override {}
 
 private:
     const Calculator& calculator_;
@@ -56,7 +58,7 @@ TEST_F(OpenSettingsFileTest, LoadsTheFileWithoutAskingAndNamesItInTheTitle) {
         << "the load holds Updating from its first assignment";
     EXPECT_EQ(calculator.text(Field::HoursPerDay), u"8");
     EXPECT_EQ(calculator.text(Field::AfterTax), u" 54,600.00"); // 72800 less 25 %
-    EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - pay.tlm");
+    EXPECT_EQ(shownTitle(calculator), u"TLM1.3 - pay.tlm");
     EXPECT_TRUE(calculator.markPending());
     EXPECT_FALSE(calculator.updating());
 }

@@ -6,6 +6,7 @@
 #include "settings/command_messages.h"
 #include "settings_commands_test_support.h"
 #include "settings_test_support.h"
+#include "support/shown_title.h"
 
 namespace tallimo {
 namespace {
@@ -117,7 +118,7 @@ TEST_F(SettingsCommandsTest, OpenAppliesTheFileAndNamesItInTheTitle) {
     EXPECT_EQ(calculator.text(Field::HolidaysPerYear), u"30");
     EXPECT_EQ(calculator.text(Field::TaxRate), u"25");
     EXPECT_EQ(calculator.text(Field::AfterTax), u" 54,600.00"); // 72800 less 25 %
-    EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - other.tlm");
+    EXPECT_EQ(shownTitle(calculator), u"TLM1.3 - other.tlm");
     EXPECT_TRUE(calculator.markPending());
     EXPECT_FALSE(calculator.updating());
 }
@@ -162,7 +163,7 @@ TEST_F(SettingsCommandsTest, OpenUsesThePathAsGiven) {
     folder.write("pay.tlm", EncodeSettings(recordWith({{Field::HoursPerDay, u"9"}})));
     openFile("pay");
     EXPECT_EQ(calculator.text(Field::HoursPerDay), u"6");
-    EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - pay");
+    EXPECT_EQ(shownTitle(calculator), u"TLM1.3 - pay");
 }
 
 struct BatchCase {
@@ -218,15 +219,15 @@ TEST_F(SettingsCommandsTest, SavedSettingsOpenAgain) {
         EXPECT_EQ(calculator.text(field), saved.texts[indexOf(field)]) << indexOf(field);
     }
     EXPECT_FALSE(calculator.offTax());
-    EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - pay.tlm");
+    EXPECT_EQ(shownTitle(calculator), u"TLM1.3 - pay.tlm");
 }
 
 TEST_F(SettingsCommandsTest, TitleIsMarkedByTheNextEditAfterALoad) {
     folder.write("pay.tlm", startUpFixture());
     openFile("pay.tlm");
-    EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - pay.tlm");
+    EXPECT_EQ(shownTitle(calculator), u"TLM1.3 - pay.tlm");
     calculator.assign(payField(0), u"45");
-    EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - pay.tlm*");
+    EXPECT_EQ(shownTitle(calculator), u"TLM1.3 - pay.tlm*");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "settings_commands_test_support.h"
 #include "settings_test_support.h"
+#include "support/shown_title.h"
 
 namespace tallimo {
 namespace {
@@ -32,7 +33,7 @@ TEST_F(SettingsCommandsTest, SaveWritesTheFieldsAndNamesTheFileInTheTitle) {
 
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(folder.read("pay.tlm"), startUpFixture());
-    EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - pay.tlm");
+    EXPECT_EQ(shownTitle(calculator), u"TLM1.3 - pay.tlm");
     EXPECT_TRUE(calculator.markPending());
     EXPECT_EQ(RecordOf(calculator), before.record);
     EXPECT_FALSE(calculator.updating());
@@ -51,7 +52,7 @@ TEST_F(SettingsCommandsTest, SaveUsesThePathAsGiven) {
     saveFile("pay");
     EXPECT_TRUE(fs::is_regular_file(folder.path("pay")));
     EXPECT_FALSE(fs::exists(folder.path("pay.tlm")));
-    EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - pay");
+    EXPECT_EQ(shownTitle(calculator), u"TLM1.3 - pay");
 }
 
 struct SaveFailureCase {

@@ -8,6 +8,7 @@
 #include "settings/settings_format.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "support/shown_title.h"
 
 namespace tallimo {
 
@@ -20,7 +21,7 @@ struct CalculatorSnapshot {
     bool markPending = false;
 
     static CalculatorSnapshot of(const Calculator& calculator) {
-        return {RecordOf(calculator), calculator.caption(Caption::Window),
+        return {RecordOf(calculator), shownTitle(calculator),
                 calculator.caption(Caption::TaxAmount), calculator.updating(),
                 calculator.markPending()};
     }
@@ -33,7 +34,7 @@ class SettingsCommandsTest : public ::testing::Test {
 protected:
     SettingsCommandsTest() {
         calculator.startUp();
-        calculator.setTitle(u"notice");
+        calculator.setTitleName(u"notice");
     }
 
     void openFile(std::string_view name) {

@@ -6,6 +6,7 @@
 #include "settings/settings_format.h"
 #include "settings/windows_1252.h"
 #include "settings_test_support.h"
+#include "support/shown_title.h"
 
 namespace tallimo {
 namespace {
@@ -84,13 +85,13 @@ TEST(SettingsWriting, CheckedOffTaxIsWrittenAsOne) {
 TEST(SettingsWriting, WritingChangesNothingInTheCalculator) {
     Calculator calculator;
     calculator.startUp();
-    calculator.setTitle(u"notice");
+    calculator.setTitleName(u"notice");
     const SettingsRecord before = RecordOf(calculator);
     const bool updating = calculator.updating();
     const bool pending = calculator.markPending();
     (void)WriteSettings(calculator);
     EXPECT_EQ(RecordOf(calculator), before);
-    EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - notice");
+    EXPECT_EQ(shownTitle(calculator), u"TLM1.3 - notice");
     EXPECT_EQ(calculator.updating(), updating);
     EXPECT_EQ(calculator.markPending(), pending);
 }

@@ -12,6 +12,7 @@
 #include "settings/command_messages.h"
 #include "settings_commands_test_support.h"
 #include "throwaway_user.h"
+#include "support/shown_title.h"
 
 namespace tallimo {
 namespace {
@@ -92,7 +93,7 @@ TEST_P(LeftState, OpenGivesTheWholeOldOrNewFile) {
         EXPECT_EQ(RecordOf(calculator), ReadSettings(file).record);
         expectWhole(file);
     }
-    EXPECT_EQ(calculator.caption(Caption::Window), u"TLM1.3 - pay.tlm");
+    EXPECT_EQ(shownTitle(calculator), u"TLM1.3 - pay.tlm");
     EXPECT_FALSE(fs::exists(besideBackup()));
     EXPECT_EQ(folder.entryCount(), 2);
 }

@@ -1,21 +1,33 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include "program_language.h"
 #include "ui/etched_frame.h"
+#include "ui/object_names.h"
 #include "widget_test_support.h"
 
 // The window is laid out for Tahoma: with a wider face captions are clipped
-// and statistics lines wrap. These tests measure the start-up texts.
+// and statistics lines wrap. These tests measure the start-up texts, in
+// each language the program speaks.
 namespace tallimo::test {
 namespace {
 
-TEST(MainWindowFit, EveryLabelCaptionFitsItsLabel) {
+class MainWindowFit : public ::testing::TestWithParam<QString> {
+protected:
+    void SetUp() override { ASSERT_TRUE(language_.loaded()); }
+
+private:
+    ProgramLanguage language_{GetParam()};
+};
+
+TEST_P(MainWindowFit, EveryLabelCaptionFitsItsLabel) {
     auto mainWindow = makeMainWindow();
     const auto labels = mainWindow->findChildren<QLabel*>();
     ASSERT_GE(labels.size(), 19); // every caption, the tax amount and the notice
@@ -29,22 +41,37 @@ TEST(MainWindowFit, EveryLabelCaptionFitsItsLabel) {
             EXPECT_LE(metrics.horizontalAdvance(line), label->width())
                 << label->objectName().toStdString() << ": " << line.toStdString();
         }
-        EXPECT_LE(metrics.height() * lines.size(), label->height() + 1)
+        // The captions stand at the label's top: an accent over a capital
+        // of the first line must not rise above it. (The maker's notice is
+        // no caption; its small type keeps its look.)
+        if (label->objectName() != QLatin1String(ObjectNames::kNotice)) {
+            EXPECT_GE(label->contentsMargins().top() + metrics.ascent() +
+                          metrics.tightBoundingRect(lines.front()).top(),
+                      0)
+                << label->objectName().toStdString() << ": " << lines.front().toStdString();
+        }
+        EXPECT_LE(label->contentsMargins().top() + metrics.height() * lines.size(), label->height() + 1)
             << label->objectName().toStdString();
     }
 }
 
-TEST(MainWindowFit, FrameCaptionsAndOffTaxFit) {
+TEST_P(MainWindowFit, FrameCaptionsAndOffTaxFit) {
     auto mainWindow = makeMainWindow();
     for (const EtchedFrame* frame : mainWindow->widgets().groups) {
         EXPECT_LT(frame->titleRect().right(), frame->width()) << frame->title().toStdString();
+        // Nothing of a caption may rise above the frame's top edge, as an
+        // accent over a capital would.
+        const QFontMetrics metrics(frame->titleFont());
+        EXPECT_GE(
+            frame->titleRect().top() + metrics.ascent() + metrics.tightBoundingRect(frame->title()).top(), 0)
+            << frame->title().toStdString();
     }
     const QCheckBox* offTax = mainWindow->widgets().offTaxBox;
     EXPECT_LE(offTax->sizeHint().width(), offTax->width());
     EXPECT_LE(offTax->sizeHint().height(), offTax->height());
 }
 
-TEST(MainWindowFit, SalaryFiguresFitTheirBoxes) {
+TEST_P(MainWindowFit, SalaryFiguresFitTheirBoxes) {
     auto mainWindow = makeMainWindow();
     for (Field field : {Field::BeforeTax, Field::AfterTax}) {
         const QLineEdit* box = mainWindow->widgets().box(field);
@@ -55,7 +82,7 @@ TEST(MainWindowFit, SalaryFiguresFitTheirBoxes) {
 
 // Every statistics line stays on one line, right-aligned against the box's
 // right edge, and all of them show without scrolling.
-TEST(MainWindowFit, StatisticsLinesNeitherWrapNorHide) {
+TEST_P(MainWindowFit, StatisticsLinesNeitherWrapNorHide) {
     auto mainWindow = makeMainWindow();
     mainWindow->show();
     const QTextEdit* statistics = mainWindow->widgets().statisticsBox;
@@ -75,6 +102,21 @@ TEST(MainWindowFit, StatisticsLinesNeitherWrapNorHide) {
     EXPECT_EQ(lines, 12);
     EXPECT_LE(document->size().height(), statistics->viewport()->height());
 }
+
+// Every command of the menu bar shows whole within the window's width.
+TEST_P(MainWindowFit, MenuBarCommandsFitTheWindow) {
+    auto mainWindow = makeMainWindow();
+    mainWindow->show();
+    const QMenuBar* bar = mainWindow->menuBar();
+    for (QAction* action : bar->actions()) {
+        const QRect place = bar->actionGeometry(action);
+        EXPECT_FALSE(place.isEmpty()) << action->text().toStdString();
+        EXPECT_LE(place.right(), bar->width()) << action->text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MainWindowFit, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return languageName(info.param); });
 
 } // namespace
 } // namespace tallimo::test

@@ -147,7 +147,7 @@ TEST(MainWindowTitle, ShowsPlaceholderCharactersLiterally) {
     auto mainWindow = makeMainWindow();
     mainWindow->show();
     for (const char16_t* name : {u"a[*]b.tlm", u"[*][*]", u"x[*]"}) {
-        mainWindow->calculator().setTitle(name);
+        mainWindow->calculator().setTitleName(name);
         EXPECT_EQ(mainWindow->windowHandle()->title(), "TLM1.3 - " + q(name));
     }
 }

@@ -1,0 +1,118 @@
+// The words the window and the reports put round the calculator's figures,
+// in English and in a translation.
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include "model/calculator.h"
+#include "model/comparison_table.h"
+#include "ui/comparison_texts.h"
+#include "ui/statistics_text.h"
+
+namespace tallimo::test {
+namespace {
+
+class UiTextsTest : public ::testing::Test {
+protected:
+    UiTextsTest() {
+        startUp.startUp();
+        offer.startUp();
+        offer.assign(Field::PayPerWeek, u"1500");
+    }
+
+    // German words for the rest of the test.
+    void speakGerman() {
+        ASSERT_TRUE(german.load(QStringLiteral(":/i18n/tallimo_de.qm")));
+        QCoreApplication::installTranslator(&german);
+    }
+    ~UiTextsTest() override { QCoreApplication::removeTranslator(&german); }
+
+    Calculator startUp;
+    Calculator offer;
+    QTranslator german;
+};
+
+TEST_F(UiTextsTest, CopiesTheComparisonAsTabSeparatedLines) {
+    const ComparedSituation situations[] = {{u"pay.tlm", &startUp}, {u"odd\tname\n.tlm", &offer}};
+    const ComparisonTable table(situations, 3000);
+    const QString text = ComparisonTexts::tabSeparated(table);
+    ASSERT_TRUE(text.endsWith('\n')) << "every line ends with a line break";
+    const QStringList lines = text.chopped(1).split('\n');
+    ASSERT_EQ(lines.size(), 1 + table.rowCount());
+    EXPECT_EQ(lines[0], "\tpay.tlm\todd name .tlm");
+    for (int row = 0; row < table.rowCount(); ++row) {
+        EXPECT_EQ(lines[row + 1], ComparisonTexts::caption(table.row(row)) + '\t' +
+                                      ComparisonTexts::cell(table, row, 0) + '\t' +
+                                      ComparisonTexts::cell(table, row, 1));
+    }
+    EXPECT_EQ(lines[1], "Working HOURS per week\t35.00\t35.00");
+    EXPECT_EQ(lines[9], "Off Tax\tNo\tNo");
+}
+
+// The words of the cells that hold no figure, in English and in German.
+TEST_F(UiTextsTest, CellsWithoutAFigureShowTheirWord) {
+    Calculator taxedWhole;
+    taxedWhole.startUp();
+    taxedWhole.assign(Field::TaxRate, u"100");
+    taxedWhole.setOffTax(true);
+    const ComparedSituation situations[] = {{u"a", &startUp}, {u"b", &taxedWhole}};
+    const ComparisonTable table(situations, 3000);
+    const int offTax = 8;
+    const int needed = 16;
+    ASSERT_EQ(table.row(offTax), ComparisonRow::OffTax);
+    ASSERT_EQ(table.row(needed), ComparisonRow::NeededPayPerHour);
+    const struct {
+        int row;
+        int column;
+        const char* english;
+        const char* german;
+    } cases[] = {
+        {offTax, 0, "No", "Nein"},
+        {offTax, 1, "Yes", "Ja"},
+        {needed, 1, "Not reachable", "Nicht erreichbar"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ComparisonTexts::cell(table, c.row, c.column), c.english) << c.row << ", " << c.column;
+    }
+    speakGerman();
+    for (const auto& c : cases) {
+        EXPECT_EQ(ComparisonTexts::cell(table, c.row, c.column), c.german) << c.row << ", " << c.column;
+    }
+    EXPECT_EQ(ComparisonTexts::caption(ComparisonRow::OffTax), "Vor Steuer");
+}
+
+// Every label the calculator writes is shown in the user's words, each
+// figure as written; a line of another kind stays as it is.
+TEST_F(UiTextsTest, StatisticsShowEachLabelInTheUsersWords) {
+    const std::u16string& statistics = startUp.text(Field::Statistics);
+    const QStringList english = statisticsText(statistics).split('\n');
+    EXPECT_EQ(english, QString::fromStdU16String(statistics).split(QStringLiteral("\r\n")));
+
+    speakGerman();
+    const QStringList german = statisticsText(statistics).split('\n');
+    ASSERT_EQ(german.size(), english.size());
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        if (english[i].isEmpty()) {
+            EXPECT_EQ(german[i], "");
+            continue;
+        }
+        const QString figure = english[i].section(QStringLiteral(": "), 1);
+        EXPECT_TRUE(german[i].endsWith(": " + figure)) << german[i].toStdString();
+        EXPECT_NE(german[i], english[i]) << "untranslated: " << english[i].toStdString();
+    }
+    EXPECT_EQ(german[0], "Arbeitsstunden pro Woche: 0035.00 ");
+    EXPECT_EQ(statisticsText(u"Hand-written line\r\nFree DAYS per year: 1"),
+              "Hand-written line\nFreie Tage pro Jahr: 1");
+}
+
+} // namespace
+} // namespace tallimo::test
+
+int main(int argc, char** argv) {
+    // The translators belong to an application.
+    QCoreApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,80 @@
+#include "ui/comparison_texts.h"
+
+#include <QCoreApplication>
+
+#include <iterator>
+
+namespace tallimo {
+namespace {
+
+QString translated(const char* text) { return QCoreApplication::translate("ComparisonTexts", text); }
+
+// The caption of each row, in the order of ComparisonRow.
+constexpr const char* kCaptions[] = {
+    QT_TRANSLATE_NOOP("ComparisonTexts", "Working HOURS per week"),
+    QT_TRANSLATE_NOOP("ComparisonTexts", "Working DAYS per year (after holidays)"),
+    QT_TRANSLATE_NOOP("ComparisonTexts", "DAYS of Holiday per year"),
+    QT_TRANSLATE_NOOP("ComparisonTexts", "Payment per HOUR"),
+    QT_TRANSLATE_NOOP("ComparisonTexts", "Payment per WEEK"),
+    QT_TRANSLATE_NOOP("ComparisonTexts", "Payment per MONTH"),
+    QT_TRANSLATE_NOOP("ComparisonTexts", "Payment per YEAR"),
+    QT_TRANSLATE_NOOP("ComparisonTexts", "Save per YEAR"),
+    QT_TRANSLATE_NOOP("ComparisonTexts", "Off Tax"),
+    QT_TRANSLATE_NOOP("ComparisonTexts", "Tax rate"),
+    QT_TRANSLATE_NOOP("ComparisonTexts", "Before Tax"),
+    QT_TRANSLATE_NOOP("ComparisonTexts", "Tax Amount"),
+    QT_TRANSLATE_NOOP("ComparisonTexts", "After Tax"),
+    QT_TRANSLATE_NOOP("ComparisonTexts", "After Tax per MONTH"),
+    QT_TRANSLATE_NOOP("ComparisonTexts", "After Tax per HOUR worked"),
+    QT_TRANSLATE_NOOP("ComparisonTexts", "Free DAYS per year"),
+    QT_TRANSLATE_NOOP("ComparisonTexts", "Payment per HOUR needed"),
+};
+static_assert(std::size(kCaptions) == static_cast<std::size_t>(ComparisonRow::NeededPayPerHour) + 1,
+              "a caption for every row");
+
+} // namespace
+
+QString ComparisonTexts::caption(ComparisonRow row) {
+    return translated(kCaptions[static_cast<std::size_t>(row)]);
+}
+
+QString ComparisonTexts::word(CellWord word) {
+    switch (word) {
+    case CellWord::None: return {};
+    case CellWord::Yes: return translated(QT_TRANSLATE_NOOP("ComparisonTexts", "Yes"));
+    case CellWord::No: return translated(QT_TRANSLATE_NOOP("ComparisonTexts", "No"));
+    case CellWord::NotReachable: return translated(QT_TRANSLATE_NOOP("ComparisonTexts", "Not reachable"));
+    }
+    return {};
+}
+
+QString ComparisonTexts::figure(const ComparisonTable& table, int row, int column) {
+    const CellWord cellWord = table.word(row, column);
+    return cellWord == CellWord::None ? QString::fromStdU16String(table.figure(row, column)) : word(cellWord);
+}
+
+QString ComparisonTexts::cell(const ComparisonTable& table, int row, int column) {
+    return figure(table, row, column) + QString::fromStdU16String(table.difference(row, column));
+}
+
+QString ComparisonTexts::tabSeparated(const ComparisonTable& table) {
+    QString text;
+    for (int column = 0; column < table.columnCount(); ++column) {
+        text += QLatin1Char('\t');
+        // A file's name may hold a tab or a line break, which would split the table.
+        for (const QChar c : QString::fromStdU16String(table.heading(column))) {
+            text += c == u'\t' || c == u'\r' || c == u'\n' ? QChar(u' ') : c;
+        }
+    }
+    text += QLatin1Char('\n');
+    for (int row = 0; row < table.rowCount(); ++row) {
+        text += caption(table.row(row));
+        for (int column = 0; column < table.columnCount(); ++column) {
+            text += QLatin1Char('\t') + cell(table, row, column);
+        }
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+} // namespace tallimo

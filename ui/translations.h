@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+
+namespace tallimo {
+
+// The words of the program in the user's language. Words follow LANGUAGE,
+// LC_ALL, LC_MESSAGES and LANG, as Qt reads them; the numbers follow the
+// regional format alone (systemSymbols). English is the program's own
+// language and needs no translation.
+class Translations {
+public:
+    // Installs the program's translation into the running application, and
+    // Qt's own (the file dialog, the standard buttons, the help's headings)
+    // from Qt's installed translations. The translators belong to the
+    // application.
+    static void install();
+
+    // The language whose translation the program shows for the languages
+    // the user reads, best first ("de", "fr_FR"...), as the name of a
+    // translation: the first that has one, or none where an English one or
+    // "C" comes first.
+    static QString chosen(const QStringList& uiLanguages);
+};
+
+} // namespace tallimo

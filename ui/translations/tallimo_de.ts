@@ -1,0 +1,704 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: %2
+Usage: %1 [options] [FILE]
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+Aufruf: %1 [Optionen] [DATEI]
+»%1 --help« zeigt weitere Informationen.
+</translation>
+    </message>
+    <message>
+        <source>Tallimo works out pay, saving and tax in every period while you type.
+With --report it prints every figure instead of opening its window.</source>
+        <translation>Tallimo rechnet Lohn, Sparbetrag und Steuer für jeden Zeitraum aus, während Sie tippen.
+Mit --report gibt es alle Zahlen aus, statt sein Fenster zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Zeigt diese Hilfe an.</translation>
+    </message>
+    <message>
+        <source>Prints every figure that the window would show for FILE, or for the start-up figures, on standard output; no display is needed.</source>
+        <translation>Gibt alle Zahlen, die das Fenster für DATEI oder für die Anfangswerte zeigen würde, auf der Standardausgabe aus; eine Anzeige ist nicht nötig.</translation>
+    </message>
+    <message>
+        <source>With --report or --compare: prints one JSON object.</source>
+        <translation>Mit --report oder --compare: gibt ein JSON-Objekt aus.</translation>
+    </message>
+    <message>
+        <source>With --report: types into the hourly box the smallest pay per hour, in whole cents, whose TARGET reaches AMOUNT, after the --set edits. TARGET is one of: %1.</source>
+        <translation>Mit --report: tippt nach den Änderungen von --set den kleinsten Stundenlohn in ganzen Cent in das Feld des Stundenlohns, bei dem ZIEL den BETRAG erreicht. ZIEL ist eines von: %1.</translation>
+    </message>
+    <message>
+        <source>A settings file (.tlm) to open, as Open Settings would.</source>
+        <translation>Eine Einstellungsdatei (.tlm), die wie mit »Einstellungen öffnen« geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>--report opens no window and takes none of Qt&apos;s window options, but %1 was given.</source>
+        <translation>--report öffnet kein Fenster und nimmt keine Fensteroptionen von Qt an, aber %1 wurde angegeben.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option »%1«.</translation>
+    </message>
+    <message>
+        <source> Try &apos;tallimo --help&apos;.</source>
+        <translation> Siehe »tallimo --help«.</translation>
+    </message>
+    <message>
+        <source>--compare and --report are not given together.</source>
+        <translation>--compare und --report werden nicht zusammen angegeben.</translation>
+    </message>
+    <message>
+        <source>--set and --need go with --report.</source>
+        <translation>--set und --need gehören zu --report.</translation>
+    </message>
+    <message>
+        <source>--compare needs a FILE to compare.</source>
+        <translation>--compare braucht eine DATEI zum Vergleichen.</translation>
+    </message>
+    <message>
+        <source>One FILE at most, but %1 were given.</source>
+        <translation>Höchstens eine DATEI, aber %1 wurden angegeben.</translation>
+    </message>
+    <message>
+        <source>--set and --json go with --report.</source>
+        <translation>--set und --json gehören zu --report.</translation>
+    </message>
+    <message>
+        <source>--need goes with --report.</source>
+        <translation>--need gehört zu --report.</translation>
+    </message>
+    <message>
+        <source>--need is given once.</source>
+        <translation>--need wird nur einmal angegeben.</translation>
+    </message>
+    <message>
+        <source>NAME=TEXT</source>
+        <translation>NAME=TEXT</translation>
+    </message>
+    <message>
+        <source>TARGET=AMOUNT</source>
+        <translation>ZIEL=BETRAG</translation>
+    </message>
+    <message>
+        <source>Prints the figures of each FILE side by side, on standard output; with --json, one JSON object whose columns are each FILE&apos;s --report --json.</source>
+        <translation>Gibt die Zahlen jeder DATEI nebeneinander auf der Standardausgabe aus; mit --json ein JSON-Objekt, dessen Spalten das --report --json jeder DATEI sind.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[DATEI]</translation>
+    </message>
+    <message>
+        <source>With --report: types TEXT into the box NAME first, as a user would; repeat it for more boxes, in order. NAME is one of: %1 (off-tax=1 or 0; tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax] [NAME];...).</source>
+        <translation>Mit --report: tippt zuerst TEXT in das Feld NAME, wie es ein Benutzer täte; für weitere Felder wiederholen, der Reihe nach. NAME ist eines von: %1 (off-tax=1 oder 0; tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax] [NAME];...).</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonTexts</name>
+    <message>
+        <source>Working HOURS per week</source>
+        <translation>Arbeitsstunden pro Woche</translation>
+    </message>
+    <message>
+        <source>Working DAYS per year (after holidays)</source>
+        <translation>Arbeitstage pro Jahr (nach Urlaub)</translation>
+    </message>
+    <message>
+        <source>DAYS of Holiday per year</source>
+        <translation>Urlaubstage pro Jahr</translation>
+    </message>
+    <message>
+        <source>Payment per HOUR</source>
+        <translation>Stundenlohn</translation>
+    </message>
+    <message>
+        <source>Payment per WEEK</source>
+        <translation>Wochenlohn</translation>
+    </message>
+    <message>
+        <source>Payment per MONTH</source>
+        <translation>Monatslohn</translation>
+    </message>
+    <message>
+        <source>Payment per YEAR</source>
+        <translation>Jahreslohn</translation>
+    </message>
+    <message>
+        <source>Save per YEAR</source>
+        <translation>Sparbetrag pro Jahr</translation>
+    </message>
+    <message>
+        <source>Off Tax</source>
+        <translation>Vor Steuer</translation>
+    </message>
+    <message>
+        <source>Tax rate</source>
+        <translation>Steuersatz</translation>
+    </message>
+    <message>
+        <source>Before Tax</source>
+        <translation>Bruttojahresgehalt</translation>
+    </message>
+    <message>
+        <source>Tax Amount</source>
+        <translation>Steuerbetrag</translation>
+    </message>
+    <message>
+        <source>After Tax</source>
+        <translation>Nettojahresgehalt</translation>
+    </message>
+    <message>
+        <source>After Tax per MONTH</source>
+        <translation>Netto pro Monat</translation>
+    </message>
+    <message>
+        <source>After Tax per HOUR worked</source>
+        <translation>Netto pro Arbeitsstunde</translation>
+    </message>
+    <message>
+        <source>Free DAYS per year</source>
+        <translation>Freie Tage pro Jahr</translation>
+    </message>
+    <message>
+        <source>Payment per HOUR needed</source>
+        <translation>Erforderlicher Stundenlohn</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>Nicht erreichbar</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>tallimo: cannot connect to a display (%1); only --help, --version, --report and --compare work without one
+</source>
+        <translation>tallimo: keine Verbindung zu einer Anzeige (%1); ohne Anzeige gehen nur --help, --version, --report und --compare
+</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY is not set, DISPLAY is not set</source>
+        <translation>WAYLAND_DISPLAY ist nicht gesetzt, DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>no window system answers</source>
+        <translation>kein Fenstersystem antwortet</translation>
+    </message>
+    <message>
+        <source>no window system answers for %1</source>
+        <translation>kein Fenstersystem antwortet für %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowAccessibility</name>
+    <message>
+        <source>Tax rate in percent</source>
+        <translation>Steuersatz in Prozent</translation>
+    </message>
+    <message>
+        <source>Tax amount</source>
+        <translation>Steuerbetrag</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Click for the About window</source>
+        <translation>Klicken für das Fenster »Über«</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowMenu</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Compare Settings</source>
+        <translation>Einstellungen vergleichen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Tax and Contributions</source>
+        <translation>Steuern und Beiträge</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>tallimo: --need %1: no pay per hour reaches it
+</source>
+        <translation>tallimo: --need %1: kein Stundenlohn erreicht es
+</translation>
+    </message>
+    <message>
+        <source>tallimo: --set &apos;%1&apos;: %2
+</source>
+        <translation>tallimo: --set »%1«: %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>ReportEdit</name>
+    <message>
+        <source>; the names are </source>
+        <translation>; die Namen sind </translation>
+    </message>
+    <message>
+        <source>--set &apos;%1&apos; is not NAME=TEXT</source>
+        <translation>--set »%1« ist nicht NAME=TEXT</translation>
+    </message>
+    <message>
+        <source>--set &apos;%1&apos;: %2 takes 1 or 0</source>
+        <translation>--set »%1«: %2 nimmt 1 oder 0</translation>
+    </message>
+    <message>
+        <source>--set &apos;%1&apos; names no box</source>
+        <translation>--set »%1« nennt kein Feld</translation>
+    </message>
+    <message>
+        <source>--set &apos;%1&apos;: %2</source>
+        <translation>--set »%1«: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportNeed</name>
+    <message>
+        <source>; the targets are </source>
+        <translation>; die Ziele sind </translation>
+    </message>
+    <message>
+        <source>--need &apos;%1&apos; is not TARGET=AMOUNT</source>
+        <translation>--need »%1« ist nicht ZIEL=BETRAG</translation>
+    </message>
+    <message>
+        <source>--need &apos;%1&apos;: &apos;%2&apos; is not an amount such as 2500 or 2500.50</source>
+        <translation>--need »%1«: »%2« ist kein Betrag wie 2500 oder 2500.50</translation>
+    </message>
+    <message>
+        <source>--need &apos;%1&apos; names no target</source>
+        <translation>--need »%1« nennt kein Ziel</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Working HOURS per week: </source>
+        <translation>Arbeitsstunden pro Woche: </translation>
+    </message>
+    <message>
+        <source>Working HOURS per month: </source>
+        <translation>Arbeitsstunden pro Monat: </translation>
+    </message>
+    <message>
+        <source>Working HOURS per year: </source>
+        <translation>Arbeitsstunden pro Jahr: </translation>
+    </message>
+    <message>
+        <source>Working DAYS per month: </source>
+        <translation>Arbeitstage pro Monat: </translation>
+    </message>
+    <message>
+        <source>Working DAYS per year: </source>
+        <translation>Arbeitstage pro Jahr: </translation>
+    </message>
+    <message>
+        <source>Working WEEKS per year: </source>
+        <translation>Arbeitswochen pro Jahr: </translation>
+    </message>
+    <message>
+        <source>Free HOURS per day: </source>
+        <translation>Freie Stunden pro Tag: </translation>
+    </message>
+    <message>
+        <source>Free HOURS per week: </source>
+        <translation>Freie Stunden pro Woche: </translation>
+    </message>
+    <message>
+        <source>Free DAYS per week: </source>
+        <translation>Freie Tage pro Woche: </translation>
+    </message>
+    <message>
+        <source>Free DAYS per month: </source>
+        <translation>Freie Tage pro Monat: </translation>
+    </message>
+    <message>
+        <source>Free DAYS per year: </source>
+        <translation>Freie Tage pro Jahr: </translation>
+    </message>
+    <message>
+        <source>Holidays per month: </source>
+        <translation>Urlaubstage pro Monat: </translation>
+    </message>
+</context>
+<context>
+    <name>TaxTables</name>
+    <message>
+        <source>the rate must be from 0 to 100</source>
+        <translation>der Satz muss zwischen 0 und 100 liegen</translation>
+    </message>
+    <message>
+        <source>the &quot;from&quot; amounts must rise from band to band</source>
+        <translation>die „ab“-Beträge müssen von Stufe zu Stufe steigen</translation>
+    </message>
+    <message>
+        <source>&quot;up to&quot; is below &quot;from&quot;</source>
+        <translation>„bis“ liegt unter „ab“</translation>
+    </message>
+    <message>
+        <source>a number cannot be read</source>
+        <translation>eine Zahl ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the highest band rate and all contribution rates reach 100 %</source>
+        <translation>der höchste Stufensatz und alle Beitragssätze erreichen zusammen 100 %</translation>
+    </message>
+    <message>
+        <source>Band %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>Contribution %1</source>
+        <translation>Beitrag %1</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <source>tallimo: cannot write the output (%1)
+</source>
+        <translation>tallimo: die Ausgabe kann nicht geschrieben werden (%1)
+</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCaptions</name>
+    <message>
+        <source>Working HOURS per day</source>
+        <translation>Arbeitsstunden pro Tag</translation>
+    </message>
+    <message>
+        <source>Working DAYS per week</source>
+        <translation>Arbeitstage pro Woche</translation>
+    </message>
+    <message>
+        <source>Working WEEKS per year</source>
+        <translation>Arbeitswochen pro Jahr</translation>
+    </message>
+    <message>
+        <source>DAYS of Holiday per year</source>
+        <translation>Urlaubstage pro Jahr</translation>
+    </message>
+    <message>
+        <source>Payment per HOUR</source>
+        <translation>Stundenlohn</translation>
+    </message>
+    <message>
+        <source>Payment per DAY</source>
+        <translation>Tageslohn</translation>
+    </message>
+    <message>
+        <source>Payment per WEEK</source>
+        <translation>Wochenlohn</translation>
+    </message>
+    <message>
+        <source>Payment per MONTH</source>
+        <translation>Monatslohn</translation>
+    </message>
+    <message>
+        <source>Payment per YEAR</source>
+        <translation>Jahreslohn</translation>
+    </message>
+    <message>
+        <source>Save per WEEK</source>
+        <translation>Sparen pro Woche</translation>
+    </message>
+    <message>
+        <source>Save per MONTH</source>
+        <translation>Sparen pro Monat</translation>
+    </message>
+    <message>
+        <source>Save per YEAR</source>
+        <translation>Sparen pro Jahr</translation>
+    </message>
+    <message>
+        <source>Before Tax</source>
+        <translation>Brutto</translation>
+    </message>
+    <message>
+        <source>Tax Amount</source>
+        <translation>Steuer</translation>
+    </message>
+    <message>
+        <source>After Tax</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Working Times</source>
+        <translation>Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Verdienst</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sparen</translation>
+    </message>
+    <message>
+        <source>Annual Salary</source>
+        <translation>Jahresgehalt</translation>
+    </message>
+    <message>
+        <source>Off Tax</source>
+        <translation>Vor
+Steuer</translation>
+    </message>
+    <message>
+        <source>AFTER<byte value="xd"/>
+SAVING</source>
+        <translation>NACH<byte value="xd"/>
+SPAREN</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule</name>
+    <message>
+        <source>tallimo: cannot load the window (%1)
+</source>
+        <translation>tallimo: das Fenster kann nicht geladen werden (%1)
+</translation>
+    </message>
+    <message>
+        <source>%1 has no tallimo_window_main</source>
+        <translation>%1 hat kein tallimo_window_main</translation>
+    </message>
+    <message>
+        <source>no %1 in %2</source>
+        <translation>kein %1 in %2</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::AboutWindow</name>
+    <message>
+        <source>- FREEWARE -</source>
+        <translation>- FREEWARE -</translation>
+    </message>
+    <message>
+        <source>About Tallimo</source>
+        <translation>Über Tallimo</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::CompareWindow</name>
+    <message>
+        <source>This window</source>
+        <translation>Dieses Fenster</translation>
+    </message>
+    <message>
+        <source>Compare Settings</source>
+        <translation>Einstellungen vergleichen</translation>
+    </message>
+    <message>
+        <source>After tax per month wanted</source>
+        <translation>Gewünschtes Netto pro Monat</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Removes the selected column</source>
+        <translation>Entfernt die gewählte Spalte</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::FieldBinding</name>
+    <message>
+        <source>Effective tax rate in percent, read-only</source>
+        <translation>Effektiver Steuersatz in Prozent, schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::TaxWindow</name>
+    <message>
+        <source>Tax and Contributions</source>
+        <translation>Steuern und Beiträge</translation>
+    </message>
+    <message>
+        <source>Tax bands</source>
+        <translation>Steuerstufen</translation>
+    </message>
+    <message>
+        <source>Add Band</source>
+        <translation>Stufe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds a tax band above the highest one</source>
+        <translation>Fügt eine Steuerstufe über der höchsten hinzu</translation>
+    </message>
+    <message>
+        <source>Contributions</source>
+        <translation>Beiträge</translation>
+    </message>
+    <message>
+        <source>Add Contribution</source>
+        <translation>Beitrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds a contribution at the end</source>
+        <translation>Fügt am Ende einen Beitrag hinzu</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>Zu versteuernder Betrag</translation>
+    </message>
+    <message>
+        <source>Effective rate (%)</source>
+        <translation>Effektiver Satz (%)</translation>
+    </message>
+    <message>
+        <source>Marginal rate (%)</source>
+        <translation>Grenzsatz (%)</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Before tax</source>
+        <translation>Vor Steuern</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>Satz (%)</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Steuer</translation>
+    </message>
+    <message>
+        <source>Band %1, from</source>
+        <translation>Stufe %1, ab</translation>
+    </message>
+    <message>
+        <source>Band %1, rate in percent</source>
+        <translation>Stufe %1, Satz in Prozent</translation>
+    </message>
+    <message>
+        <source>Band %1, tax</source>
+        <translation>Stufe %1, Steuer</translation>
+    </message>
+    <message>
+        <source>Remove band %1</source>
+        <translation>Stufe %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Up to</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Contribution %1, name</source>
+        <translation>Beitrag %1, Name</translation>
+    </message>
+    <message>
+        <source>Contribution %1, rate in percent</source>
+        <translation>Beitrag %1, Satz in Prozent</translation>
+    </message>
+    <message>
+        <source>Contribution %1, from</source>
+        <translation>Beitrag %1, ab</translation>
+    </message>
+    <message>
+        <source>Contribution %1, up to</source>
+        <translation>Beitrag %1, bis</translation>
+    </message>
+    <message>
+        <source>Contribution %1, taken off before tax</source>
+        <translation>Beitrag %1, vor Steuern abgezogen</translation>
+    </message>
+    <message>
+        <source>Contribution %1, amount</source>
+        <translation>Beitrag %1, Betrag</translation>
+    </message>
+    <message>
+        <source>Remove contribution %1</source>
+        <translation>Beitrag %1 entfernen</translation>
+    </message>
+</context>
+</TS>

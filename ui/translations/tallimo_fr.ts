@@ -1,0 +1,704 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: %2
+Usage: %1 [options] [FILE]
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1 : %2
+Usage : %1 [options] [FICHIER]
+Essayez « %1 --help » pour plus d’informations.
+</translation>
+    </message>
+    <message>
+        <source>Tallimo works out pay, saving and tax in every period while you type.
+With --report it prints every figure instead of opening its window.</source>
+        <translation>Tallimo calcule le salaire, l’épargne et l’impôt sur chaque période pendant la saisie.
+Avec --report, il affiche tous les montants au lieu d’ouvrir sa fenêtre.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Prints every figure that the window would show for FILE, or for the start-up figures, on standard output; no display is needed.</source>
+        <translation>Affiche sur la sortie standard tous les montants que la fenêtre montrerait pour FICHIER, ou pour les valeurs de départ ; aucun écran n’est nécessaire.</translation>
+    </message>
+    <message>
+        <source>With --report or --compare: prints one JSON object.</source>
+        <translation>Avec --report ou --compare : affiche un objet JSON.</translation>
+    </message>
+    <message>
+        <source>With --report: types into the hourly box the smallest pay per hour, in whole cents, whose TARGET reaches AMOUNT, after the --set edits. TARGET is one of: %1.</source>
+        <translation>Avec --report : saisit dans le champ du salaire horaire, après les saisies de --set, le plus petit salaire horaire en centimes entiers pour lequel CIBLE atteint MONTANT. CIBLE est l’une de : %1.</translation>
+    </message>
+    <message>
+        <source>A settings file (.tlm) to open, as Open Settings would.</source>
+        <translation>Un fichier de réglages (.tlm) à ouvrir, comme le ferait « Ouvrir les réglages ».</translation>
+    </message>
+    <message>
+        <source>--report opens no window and takes none of Qt&apos;s window options, but %1 was given.</source>
+        <translation>--report n’ouvre pas de fenêtre et n’accepte aucune option de fenêtre de Qt, mais %1 a été donné.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue « %1 ».</translation>
+    </message>
+    <message>
+        <source> Try &apos;tallimo --help&apos;.</source>
+        <translation> Essayez « tallimo --help ».</translation>
+    </message>
+    <message>
+        <source>--compare and --report are not given together.</source>
+        <translation>--compare et --report ne s’emploient pas ensemble.</translation>
+    </message>
+    <message>
+        <source>--set and --need go with --report.</source>
+        <translation>--set et --need s’emploient avec --report.</translation>
+    </message>
+    <message>
+        <source>--compare needs a FILE to compare.</source>
+        <translation>--compare demande un FICHIER à comparer.</translation>
+    </message>
+    <message>
+        <source>One FILE at most, but %1 were given.</source>
+        <translation>Un FICHIER au plus, mais %1 ont été donnés.</translation>
+    </message>
+    <message>
+        <source>--set and --json go with --report.</source>
+        <translation>--set et --json s’emploient avec --report.</translation>
+    </message>
+    <message>
+        <source>--need goes with --report.</source>
+        <translation>--need s’emploie avec --report.</translation>
+    </message>
+    <message>
+        <source>--need is given once.</source>
+        <translation>--need ne se donne qu’une fois.</translation>
+    </message>
+    <message>
+        <source>NAME=TEXT</source>
+        <translation>NOM=TEXTE</translation>
+    </message>
+    <message>
+        <source>TARGET=AMOUNT</source>
+        <translation>CIBLE=MONTANT</translation>
+    </message>
+    <message>
+        <source>Prints the figures of each FILE side by side, on standard output; with --json, one JSON object whose columns are each FILE&apos;s --report --json.</source>
+        <translation>Affiche côte à côte sur la sortie standard les montants de chaque FICHIER ; avec --json, un objet JSON dont les colonnes sont le --report --json de chaque FICHIER.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[FICHIER]</translation>
+    </message>
+    <message>
+        <source>With --report: types TEXT into the box NAME first, as a user would; repeat it for more boxes, in order. NAME is one of: %1 (off-tax=1 or 0; tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax] [NAME];...).</source>
+        <translation>Avec --report : saisit d’abord TEXTE dans le champ NOM, comme le ferait un utilisateur ; à répéter pour d’autres champs, dans l’ordre. NOM est l’un de : %1 (off-tax=1 ou 0 ; tax-bands=FROM RATE;... ; contributions=RATE FROM UPTO|- [before-tax] [NAME];...).</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonTexts</name>
+    <message>
+        <source>Working HOURS per week</source>
+        <translation>Heures de travail par semaine</translation>
+    </message>
+    <message>
+        <source>Working DAYS per year (after holidays)</source>
+        <translation>Jours de travail par an (hors congés)</translation>
+    </message>
+    <message>
+        <source>DAYS of Holiday per year</source>
+        <translation>Jours de congé par an</translation>
+    </message>
+    <message>
+        <source>Payment per HOUR</source>
+        <translation>Salaire horaire</translation>
+    </message>
+    <message>
+        <source>Payment per WEEK</source>
+        <translation>Salaire hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Payment per MONTH</source>
+        <translation>Salaire mensuel</translation>
+    </message>
+    <message>
+        <source>Payment per YEAR</source>
+        <translation>Salaire annuel</translation>
+    </message>
+    <message>
+        <source>Save per YEAR</source>
+        <translation>Épargne annuelle</translation>
+    </message>
+    <message>
+        <source>Off Tax</source>
+        <translation>Avant impôt</translation>
+    </message>
+    <message>
+        <source>Tax rate</source>
+        <translation>Taux d’imposition</translation>
+    </message>
+    <message>
+        <source>Before Tax</source>
+        <translation>Brut annuel</translation>
+    </message>
+    <message>
+        <source>Tax Amount</source>
+        <translation>Montant de l’impôt</translation>
+    </message>
+    <message>
+        <source>After Tax</source>
+        <translation>Net annuel</translation>
+    </message>
+    <message>
+        <source>After Tax per MONTH</source>
+        <translation>Net par mois</translation>
+    </message>
+    <message>
+        <source>After Tax per HOUR worked</source>
+        <translation>Net par heure travaillée</translation>
+    </message>
+    <message>
+        <source>Free DAYS per year</source>
+        <translation>Jours libres par an</translation>
+    </message>
+    <message>
+        <source>Payment per HOUR needed</source>
+        <translation>Salaire horaire nécessaire</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>Inatteignable</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>tallimo: cannot connect to a display (%1); only --help, --version, --report and --compare work without one
+</source>
+        <translation>tallimo : connexion à un écran impossible (%1) ; sans écran, seuls --help, --version, --report et --compare fonctionnent
+</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY is not set, DISPLAY is not set</source>
+        <translation>WAYLAND_DISPLAY n’est pas défini, DISPLAY n’est pas défini</translation>
+    </message>
+    <message>
+        <source>no window system answers</source>
+        <translation>aucun système de fenêtres ne répond</translation>
+    </message>
+    <message>
+        <source>no window system answers for %1</source>
+        <translation>aucun système de fenêtres ne répond pour %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowAccessibility</name>
+    <message>
+        <source>Tax rate in percent</source>
+        <translation>Taux d’imposition en pourcentage</translation>
+    </message>
+    <message>
+        <source>Tax amount</source>
+        <translation>Montant de l’impôt</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Click for the About window</source>
+        <translation>Cliquer pour la fenêtre « À propos »</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowMenu</name>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Ouvrir les réglages</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Compare Settings</source>
+        <translation>Comparer les réglages</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Tax and Contributions</source>
+        <translation>Impôts et cotisations</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>tallimo: --need %1: no pay per hour reaches it
+</source>
+        <translation>tallimo : --need %1 : aucun salaire horaire ne l’atteint
+</translation>
+    </message>
+    <message>
+        <source>tallimo: --set &apos;%1&apos;: %2
+</source>
+        <translation>tallimo : --set « %1 » : %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>ReportEdit</name>
+    <message>
+        <source>; the names are </source>
+        <translation> ; les noms sont </translation>
+    </message>
+    <message>
+        <source>--set &apos;%1&apos; is not NAME=TEXT</source>
+        <translation>--set « %1 » n’est pas de la forme NOM=TEXTE</translation>
+    </message>
+    <message>
+        <source>--set &apos;%1&apos;: %2 takes 1 or 0</source>
+        <translation>--set « %1 » : %2 prend 1 ou 0</translation>
+    </message>
+    <message>
+        <source>--set &apos;%1&apos; names no box</source>
+        <translation>--set « %1 » ne nomme aucun champ</translation>
+    </message>
+    <message>
+        <source>--set &apos;%1&apos;: %2</source>
+        <translation>--set « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportNeed</name>
+    <message>
+        <source>; the targets are </source>
+        <translation> ; les cibles sont </translation>
+    </message>
+    <message>
+        <source>--need &apos;%1&apos; is not TARGET=AMOUNT</source>
+        <translation>--need « %1 » n’est pas de la forme CIBLE=MONTANT</translation>
+    </message>
+    <message>
+        <source>--need &apos;%1&apos;: &apos;%2&apos; is not an amount such as 2500 or 2500.50</source>
+        <translation>--need « %1 » : « %2 » n’est pas un montant comme 2500 ou 2500.50</translation>
+    </message>
+    <message>
+        <source>--need &apos;%1&apos; names no target</source>
+        <translation>--need « %1 » ne nomme aucune cible</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Working HOURS per week: </source>
+        <translation>Heures travaillées/semaine : </translation>
+    </message>
+    <message>
+        <source>Working HOURS per month: </source>
+        <translation>Heures travaillées/mois : </translation>
+    </message>
+    <message>
+        <source>Working HOURS per year: </source>
+        <translation>Heures travaillées/an : </translation>
+    </message>
+    <message>
+        <source>Working DAYS per month: </source>
+        <translation>Jours travaillés/mois : </translation>
+    </message>
+    <message>
+        <source>Working DAYS per year: </source>
+        <translation>Jours travaillés/an : </translation>
+    </message>
+    <message>
+        <source>Working WEEKS per year: </source>
+        <translation>Semaines travaillées/an : </translation>
+    </message>
+    <message>
+        <source>Free HOURS per day: </source>
+        <translation>Heures libres/jour : </translation>
+    </message>
+    <message>
+        <source>Free HOURS per week: </source>
+        <translation>Heures libres/semaine : </translation>
+    </message>
+    <message>
+        <source>Free DAYS per week: </source>
+        <translation>Jours libres/semaine : </translation>
+    </message>
+    <message>
+        <source>Free DAYS per month: </source>
+        <translation>Jours libres/mois : </translation>
+    </message>
+    <message>
+        <source>Free DAYS per year: </source>
+        <translation>Jours libres/an : </translation>
+    </message>
+    <message>
+        <source>Holidays per month: </source>
+        <translation>Jours de congé/mois : </translation>
+    </message>
+</context>
+<context>
+    <name>TaxTables</name>
+    <message>
+        <source>the rate must be from 0 to 100</source>
+        <translation>le taux doit être compris entre 0 et 100</translation>
+    </message>
+    <message>
+        <source>the &quot;from&quot; amounts must rise from band to band</source>
+        <translation>les montants « à partir de » doivent croître d’une tranche à l’autre</translation>
+    </message>
+    <message>
+        <source>&quot;up to&quot; is below &quot;from&quot;</source>
+        <translation>« jusqu’à » est inférieur à « à partir de »</translation>
+    </message>
+    <message>
+        <source>a number cannot be read</source>
+        <translation>un nombre est illisible</translation>
+    </message>
+    <message>
+        <source>the highest band rate and all contribution rates reach 100 %</source>
+        <translation>le taux de la tranche la plus haute et tous les taux de cotisation atteignent 100 %</translation>
+    </message>
+    <message>
+        <source>Band %1</source>
+        <translation>Tranche %1</translation>
+    </message>
+    <message>
+        <source>Contribution %1</source>
+        <translation>Cotisation %1</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <source>tallimo: cannot write the output (%1)
+</source>
+        <translation>tallimo : impossible d’écrire la sortie (%1)
+</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCaptions</name>
+    <message>
+        <source>Working HOURS per day</source>
+        <translation>Heures de travail par jour</translation>
+    </message>
+    <message>
+        <source>Working DAYS per week</source>
+        <translation>Jours de travail par semaine</translation>
+    </message>
+    <message>
+        <source>Working WEEKS per year</source>
+        <translation>Semaines de travail par an</translation>
+    </message>
+    <message>
+        <source>DAYS of Holiday per year</source>
+        <translation>Jours de congé par an</translation>
+    </message>
+    <message>
+        <source>Payment per HOUR</source>
+        <translation>Salaire horaire</translation>
+    </message>
+    <message>
+        <source>Payment per DAY</source>
+        <translation>Salaire journalier</translation>
+    </message>
+    <message>
+        <source>Payment per WEEK</source>
+        <translation>Salaire hebdo.</translation>
+    </message>
+    <message>
+        <source>Payment per MONTH</source>
+        <translation>Salaire mensuel</translation>
+    </message>
+    <message>
+        <source>Payment per YEAR</source>
+        <translation>Salaire annuel</translation>
+    </message>
+    <message>
+        <source>Save per WEEK</source>
+        <translation>Épargne/semaine</translation>
+    </message>
+    <message>
+        <source>Save per MONTH</source>
+        <translation>Épargne/mois</translation>
+    </message>
+    <message>
+        <source>Save per YEAR</source>
+        <translation>Épargne/an</translation>
+    </message>
+    <message>
+        <source>Before Tax</source>
+        <translation>Brut</translation>
+    </message>
+    <message>
+        <source>Tax Amount</source>
+        <translation>Impôt</translation>
+    </message>
+    <message>
+        <source>After Tax</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Working Times</source>
+        <translation>Temps de travail</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Salaire</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Épargne</translation>
+    </message>
+    <message>
+        <source>Annual Salary</source>
+        <translation>Salaire annuel</translation>
+    </message>
+    <message>
+        <source>Off Tax</source>
+        <translation>Avant
+impôt</translation>
+    </message>
+    <message>
+        <source>AFTER<byte value="xd"/>
+SAVING</source>
+        <translation>APRÈS<byte value="xd"/>
+ÉPARGNE</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule</name>
+    <message>
+        <source>tallimo: cannot load the window (%1)
+</source>
+        <translation>tallimo : impossible de charger la fenêtre (%1)
+</translation>
+    </message>
+    <message>
+        <source>%1 has no tallimo_window_main</source>
+        <translation>%1 n’a pas de tallimo_window_main</translation>
+    </message>
+    <message>
+        <source>no %1 in %2</source>
+        <translation>pas de %1 dans %2</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::AboutWindow</name>
+    <message>
+        <source>- FREEWARE -</source>
+        <translation>- GRATUICIEL -</translation>
+    </message>
+    <message>
+        <source>About Tallimo</source>
+        <translation>À propos de Tallimo</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::CompareWindow</name>
+    <message>
+        <source>This window</source>
+        <translation>Cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Compare Settings</source>
+        <translation>Comparer les réglages</translation>
+    </message>
+    <message>
+        <source>After tax per month wanted</source>
+        <translation>Net mensuel souhaité</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Ajouter...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Removes the selected column</source>
+        <translation>Retire la colonne choisie</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::FieldBinding</name>
+    <message>
+        <source>Effective tax rate in percent, read-only</source>
+        <translation>Taux d’imposition effectif en pourcentage, en lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::TaxWindow</name>
+    <message>
+        <source>Tax and Contributions</source>
+        <translation>Impôts et cotisations</translation>
+    </message>
+    <message>
+        <source>Tax bands</source>
+        <translation>Tranches d’imposition</translation>
+    </message>
+    <message>
+        <source>Add Band</source>
+        <translation>Ajouter une tranche</translation>
+    </message>
+    <message>
+        <source>Adds a tax band above the highest one</source>
+        <translation>Ajoute une tranche d’imposition au-dessus de la plus haute</translation>
+    </message>
+    <message>
+        <source>Contributions</source>
+        <translation>Cotisations</translation>
+    </message>
+    <message>
+        <source>Add Contribution</source>
+        <translation>Ajouter une cotisation</translation>
+    </message>
+    <message>
+        <source>Adds a contribution at the end</source>
+        <translation>Ajoute une cotisation à la fin</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>Montant imposable</translation>
+    </message>
+    <message>
+        <source>Effective rate (%)</source>
+        <translation>Taux effectif (%)</translation>
+    </message>
+    <message>
+        <source>Marginal rate (%)</source>
+        <translation>Taux marginal (%)</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Before tax</source>
+        <translation>Avant impôt</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>À partir de</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>Taux (%)</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Impôt</translation>
+    </message>
+    <message>
+        <source>Band %1, from</source>
+        <translation>Tranche %1, à partir de</translation>
+    </message>
+    <message>
+        <source>Band %1, rate in percent</source>
+        <translation>Tranche %1, taux en pourcentage</translation>
+    </message>
+    <message>
+        <source>Band %1, tax</source>
+        <translation>Tranche %1, impôt</translation>
+    </message>
+    <message>
+        <source>Remove band %1</source>
+        <translation>Supprimer la tranche %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Up to</source>
+        <translation>Jusqu’à</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Contribution %1, name</source>
+        <translation>Cotisation %1, nom</translation>
+    </message>
+    <message>
+        <source>Contribution %1, rate in percent</source>
+        <translation>Cotisation %1, taux en pourcentage</translation>
+    </message>
+    <message>
+        <source>Contribution %1, from</source>
+        <translation>Cotisation %1, à partir de</translation>
+    </message>
+    <message>
+        <source>Contribution %1, up to</source>
+        <translation>Cotisation %1, jusqu’à</translation>
+    </message>
+    <message>
+        <source>Contribution %1, taken off before tax</source>
+        <translation>Cotisation %1, déduite avant impôt</translation>
+    </message>
+    <message>
+        <source>Contribution %1, amount</source>
+        <translation>Cotisation %1, montant</translation>
+    </message>
+    <message>
+        <source>Remove contribution %1</source>
+        <translation>Supprimer la cotisation %1</translation>
+    </message>
+</context>
+</TS>
