@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/comparison_table.h"
 #include "model/needed_pay.h"
 #include "model/tax_table.h"
 #include "model_test_support.h"
@@ -232,6 +233,29 @@ TEST(TaxTableTest, NeededPayUnderRandomTablesIsTheLeastCentThatReaches) {
             EXPECT_LT(TargetFigure(calc.state(), target), amount);
         }
     }
+}
+
+// Compare shows each situation's own deductions.
+TEST(TaxTableTest, ComparisonRowsShowTheDeductionsOfEachSituation) {
+    WorkedExample example;
+    example.calc.setTaxTables(exampleTables());
+    StartedCalculator flat;
+    const ComparedSituation situations[] = {{u"tables", &example.calc}, {u"flat", &flat.calc}};
+    const ComparisonTable table(situations, std::nullopt);
+    const auto cellOf = [&](ComparisonRow row, int column) {
+        for (int i = 0; i < table.rowCount(); ++i)
+            if (table.row(i) == row)
+                return table.figure(i, column);
+        return std::u16string(u"no row");
+    };
+    EXPECT_EQ(cellOf(ComparisonRow::Taxable, 0), u"57,600.00");
+    EXPECT_EQ(cellOf(ComparisonRow::Tax, 0), u"10,472.00");
+    EXPECT_EQ(cellOf(ComparisonRow::Contributions, 0), u"3,210.60");
+    EXPECT_EQ(cellOf(ComparisonRow::TaxAmount, 0), u"13,682.60");
+    EXPECT_EQ(cellOf(ComparisonRow::EffectiveRate, 0), u"23.75 %");
+    EXPECT_EQ(cellOf(ComparisonRow::MarginalRate, 0), u"42.00 %");
+    EXPECT_EQ(cellOf(ComparisonRow::Contributions, 1), u"0.00");
+    EXPECT_EQ(cellOf(ComparisonRow::EffectiveRate, 1), u"30.00 %");
 }
 
 } // namespace

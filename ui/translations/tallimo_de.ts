@@ -186,6 +186,26 @@ Mit --report gibt es alle Zahlen aus, statt sein Fenster zu öffnen.</translatio
         <source>Not reachable</source>
         <translation>Nicht erreichbar</translation>
     </message>
+    <message>
+        <source>Effective tax rate</source>
+        <translation>Effektiver Steuersatz</translation>
+    </message>
+    <message>
+        <source>Marginal tax rate</source>
+        <translation>Grenzsteuersatz</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>Zu versteuernder Betrag</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Steuer</translation>
+    </message>
+    <message>
+        <source>Contributions</source>
+        <translation>Beiträge</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

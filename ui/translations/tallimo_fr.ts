@@ -186,6 +186,26 @@ Avec --report, il affiche tous les montants au lieu d’ouvrir sa fenêtre.</tra
         <source>Not reachable</source>
         <translation>Inatteignable</translation>
     </message>
+    <message>
+        <source>Effective tax rate</source>
+        <translation>Taux d’imposition effectif</translation>
+    </message>
+    <message>
+        <source>Marginal tax rate</source>
+        <translation>Taux marginal d’imposition</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>Montant imposable</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Impôt</translation>
+    </message>
+    <message>
+        <source>Contributions</source>
+        <translation>Cotisations</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
