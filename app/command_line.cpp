@@ -84,7 +84,8 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         QStringLiteral("set"),
         QCoreApplication::translate(
             "CommandLine", "With --report: types TEXT into the box NAME first, as a user would; "
-                           "repeat it for more boxes, in order. NAME is one of: %1 (off-tax=1 or 0).")
+                           "repeat it for more boxes, in order. NAME is one of: %1 (off-tax=1 or 0; "
+                           "tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax] [NAME];...).")
             .arg(settableKeyList()),
         QCoreApplication::translate("CommandLine", "NAME=TEXT"));
     const QCommandLineOption json(

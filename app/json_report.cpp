@@ -1,11 +1,14 @@
 #include "app/json_report.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 
 #include <cmath>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "app/report_keys.h"
 #include "settings/local_path.h"
@@ -45,6 +48,11 @@ constexpr Figure kFigures[] = {
     {"before-tax", &StateValues::beforeTax},
     {"tax-amount", &StateValues::taxAmount},
     {"after-tax", &StateValues::afterTax},
+    {"taxable", &StateValues::taxable},
+    {"tax", &StateValues::tax},
+    {"contributions", &StateValues::contributions},
+    {"deductions", &StateValues::deductions},
+    {"marginal-rate", &StateValues::marginalRate},
 };
 
 QJsonValue number(double value) {
@@ -80,6 +88,42 @@ QByteArray withEveryControlEscaped(const QByteArray& json) {
     return out;
 }
 
+QJsonValue number(const std::optional<double>& value) {
+    return value ? number(*value) : QJsonValue(QJsonValue::Null);
+}
+
+// Each band with its "from", rate and the tax in it.
+QJsonArray bandList(const Calculator& calculator) {
+    QJsonArray list;
+    const std::vector<TaxBand>& bands = calculator.taxTables().bands;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        QJsonObject band;
+        band.insert(QLatin1String("from"), number(bands[i].from));
+        band.insert(QLatin1String("rate"), number(bands[i].rate));
+        band.insert(QLatin1String("tax"), number(calculator.deductions().bandTax[i]));
+        list.append(band);
+    }
+    return list;
+}
+
+// Each contribution with its terms and its amount.
+QJsonArray contributionList(const Calculator& calculator) {
+    QJsonArray list;
+    const std::vector<Contribution>& contributions = calculator.taxTables().contributions;
+    for (std::size_t i = 0; i < contributions.size(); ++i) {
+        const Contribution& c = contributions[i];
+        QJsonObject entry;
+        entry.insert(QLatin1String("name"), jsonText(QString::fromStdU16String(c.name)));
+        entry.insert(QLatin1String("rate"), number(c.rate));
+        entry.insert(QLatin1String("from"), number(c.from));
+        entry.insert(QLatin1String("up-to"), number(c.upTo));
+        entry.insert(QLatin1String("before-tax"), c.beforeTax);
+        entry.insert(QLatin1String("amount"), number(calculator.deductions().contributionAmounts[i]));
+        list.append(entry);
+    }
+    return list;
+}
+
 } // namespace
 
 QJsonObject JsonReport::object(const Calculator& calculator, const std::optional<QString>& file) {
@@ -95,6 +139,7 @@ QJsonObject JsonReport::object(const Calculator& calculator, const std::optional
     for (const Figure& figure : kFigures) {
         figures.insert(QLatin1String(figure.key), number(calculator.state().*figure.value));
     }
+    figures.insert(QLatin1String("effective-rate"), number(calculator.state().effectiveRate));
 
     QJsonObject report;
     report.insert(QLatin1String("title"), jsonText(windowTitle(calculator)));
@@ -104,6 +149,8 @@ QJsonObject JsonReport::object(const Calculator& calculator, const std::optional
     report.insert(QLatin1String("boxes"), boxes);
     report.insert(QLatin1String(kOffTaxKey), calculator.offTax());
     report.insert(QLatin1String("figures"), figures);
+    report.insert(QLatin1String(kTaxBandsKey), bandList(calculator));
+    report.insert(QLatin1String(kContributionsKey), contributionList(calculator));
     return report;
 }
 

@@ -17,7 +17,11 @@ namespace tallimo {
 //              kResultBoxes, and "tax-amount", the caption that shows the tax amount
 //   "off-tax"  whether Off Tax is ticked
 //   "figures"  the figures behind the boxes as numbers ("pay-per-week", "save-per-year"...);
-//              a figure beyond the range of a number is null
+//              a figure beyond the range of a number is null; "tax-amount" is the
+//              deductions, "tax" the tax alone, "effective-rate" null without salary
+//   "tax-bands"      each band: "from", "rate" and the "tax" in it
+//   "contributions"  each contribution: "name", "rate", "from", "up-to" (null for none),
+//                    "before-tax" and its "amount"
 class JsonReport {
 public:
     static QByteArray write(const Calculator& calculator, const std::optional<QString>& file);

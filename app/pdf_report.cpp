@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/compare_report.h"
@@ -21,23 +22,24 @@
 namespace tallimo {
 namespace {
 
-// The page of the report's one situation, or of the compared files.
-std::optional<std::unique_ptr<QTextDocument>> pageOf(const CommandLine& commandLine) {
+// The page of the report's one situation, or of the compared files; or the
+// exit status after the message on standard error.
+std::variant<std::unique_ptr<QTextDocument>, int> pageOf(const CommandLine& commandLine) {
     const QDate today = QDate::currentDate();
     if (commandLine.request() == CommandLine::Request::Compare) {
         std::vector<std::unique_ptr<Calculator>> calculators;
         const std::optional<std::vector<ComparedSituation>> situations =
             CompareReport::load(commandLine.comparedFiles(), calculators);
         if (!situations) {
-            return std::nullopt;
+            return Report::kFailureStatus;
         }
         const ComparisonTable table(*situations, std::nullopt);
         return PrintedPage::document(ComparisonPage::html(table, today), ComparisonPage::title());
     }
     // The window's regional symbols, from the same place the window reads them.
     Calculator calculator(systemSymbols());
-    if (!Report::prepare(calculator, commandLine)) {
-        return std::nullopt;
+    if (const int status = Report::prepare(calculator, commandLine); status != 0) {
+        return status;
     }
     const std::u16string file = commandLine.file() ? commandLine.file()->toStdU16String() : std::u16string();
     return PrintedPage::document(CalculationPage::html(calculator, file, today), CalculationPage::title());
@@ -46,12 +48,12 @@ std::optional<std::unique_ptr<QTextDocument>> pageOf(const CommandLine& commandL
 } // namespace
 
 int PdfReport::run(const CommandLine& commandLine) {
-    std::optional<std::unique_ptr<QTextDocument>> page = pageOf(commandLine);
-    if (!page) {
-        return Report::kFailureStatus;
+    std::variant<std::unique_ptr<QTextDocument>, int> page = pageOf(commandLine);
+    if (const int* status = std::get_if<int>(&page)) {
+        return *status;
     }
     const QString& out = *commandLine.pdfFile();
-    if (const std::optional<QString> reason = PrintedPage::writePdf(**page, out)) {
+    if (const std::optional<QString> reason = PrintedPage::writePdf(*std::get<std::unique_ptr<QTextDocument>>(page), out)) {
         Terminal::printError(QCoreApplication::translate("PdfReport", "tallimo: %1: cannot write the PDF (%2)")
                                  .arg(Terminal::escaped(out), Terminal::escaped(*reason)) +
                              QLatin1Char('\n'));

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/json_report.h"
+#include "app/report_keys.h"
 #include "app/stderr_dialogs.h"
 #include "app/terminal.h"
 #include "app/text_report.h"
@@ -11,6 +12,7 @@
 #include "settings/settings_commands.h"
 #include "ui/maker_notice.h"
 #include "ui/system_symbols.h"
+#include "ui/table_fault_text.h"
 
 namespace tallimo {
 namespace {
@@ -27,15 +29,39 @@ bool load(Calculator& calculator, const QString& file) {
     return SettingsCommands(calculator, dialogs).openSettingsFile(file.toStdU16String());
 }
 
-// Each edit reaches the model as a user's change reaches it from the window.
-void apply(Calculator& calculator, const std::vector<ReportEdit>& edits) {
+// A table edit in place of the table in force; false after the message
+// when the tables together break a rule (their rates reach 100 %).
+bool applyTables(Calculator& calculator, const ReportEdit& edit) {
+    TaxTables tables = calculator.taxTables();
+    if (edit.bands)
+        tables.bands = *edit.bands;
+    if (edit.contributions)
+        tables.contributions = *edit.contributions;
+    if (const TableCheck check = CheckTables(tables); !check.ok()) {
+        const char* name = edit.bands ? kTaxBandsKey : kContributionsKey;
+        Terminal::printError(QCoreApplication::translate("Report", "tallimo: --set '%1': %2\n")
+                                 .arg(Terminal::escaped(QLatin1String(name) + QLatin1Char('=') + edit.text),
+                                      tableFaultText(check)));
+        return false;
+    }
+    calculator.setTaxTables(std::move(tables));
+    return true;
+}
+
+// Each edit reaches the model as a user's change reaches it from the window;
+// false after the message when an edit is refused.
+bool apply(Calculator& calculator, const std::vector<ReportEdit>& edits) {
     for (const ReportEdit& edit : edits) {
         if (edit.box) {
             calculator.assign(*edit.box, edit.text.toStdU16String());
+        } else if (edit.bands || edit.contributions) {
+            if (!applyTables(calculator, edit))
+                return false;
         } else {
             calculator.setOffTax(edit.text == QLatin1String("1"));
         }
     }
+    return true;
 }
 
 // Types the pay per hour that reaches the need into the hourly box, as a
@@ -57,7 +83,8 @@ bool enterNeededPay(Calculator& calculator, const ReportNeed& need) {
 int Report::run(const CommandLine& commandLine) {
     // The window's regional symbols, from the same place the window reads them.
     Calculator calculator(systemSymbols());
-    if (!prepare(calculator, commandLine)) {
+    if (const int status = prepare(calculator, commandLine); status != 0) {
+        return status;
         return kFailureStatus;
     }
     // A report that does not reach its reader (a full disk, a closed pipe) is a failure.
@@ -67,13 +94,15 @@ int Report::run(const CommandLine& commandLine) {
     return written ? 0 : kFailureStatus;
 }
 
-bool Report::prepare(Calculator& calculator, const CommandLine& commandLine) {
+int Report::prepare(Calculator& calculator, const CommandLine& commandLine) {
     if (!startAndLoad(calculator, commandLine.file())) {
-        return false;
+        return kFailureStatus;
     }
-    apply(calculator, commandLine.reportEdits());
+    if (!apply(calculator, commandLine.reportEdits())) {
+        return CommandLine::kUsageErrorStatus;
+    }
     const std::optional<ReportNeed>& need = commandLine.need();
-    return !need || enterNeededPay(calculator, *need);
+    return need && !enterNeededPay(calculator, *need) ? kFailureStatus : 0;
 }
 
 bool Report::startAndLoad(Calculator& calculator, const std::optional<QString>& file) {

@@ -19,13 +19,14 @@ public:
 
     // Prints the report on standard output and gives 0; or prints the load's
     // message (or a failure to write) on standard error, nothing on standard
-    // output, and gives kFailureStatus.
+    // output, and gives kFailureStatus; or, for tables that together break a
+    // rule, a line that says so and CommandLine::kUsageErrorStatus.
     static int run(const CommandLine& commandLine);
 
     // The figures the report shows: the calculator started and loaded
     // (startAndLoad), with the --set edits and the pay --need finds typed in;
-    // false after the message on standard error.
-    static bool prepare(Calculator& calculator, const CommandLine& commandLine);
+    // 0, or the exit status after the message on standard error.
+    static int prepare(Calculator& calculator, const CommandLine& commandLine);
 
     // Starts the calculator as the window does and loads file into it as
     // Open Settings does; false after the load's message on standard error.

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 
 #include "app/report_keys.h"
+#include "app/table_rows.h"
 #include "app/terminal.h"
+#include "ui/table_fault_text.h"
 
 namespace tallimo {
 
@@ -22,6 +24,27 @@ std::variant<ReportEdit, QString> parseReportEdit(const QString& argument) {
             return QCoreApplication::translate("ReportEdit", "--set '%1': %2 takes 1 or 0").arg(shown, name);
         }
         return ReportEdit{std::nullopt, text};
+    }
+    if (name == QLatin1String(kTaxBandsKey) || name == QLatin1String(kContributionsKey)) {
+        ReportEdit edit{std::nullopt, text};
+        std::optional<TableCheck> fault;
+        if (name == QLatin1String(kTaxBandsKey)) {
+            auto rows = parseBandRows(text);
+            if (auto* bands = std::get_if<std::vector<TaxBand>>(&rows))
+                edit.bands = std::move(*bands);
+            else
+                fault = std::get<TableCheck>(rows);
+        } else {
+            auto rows = parseContributionRows(text);
+            if (auto* contributions = std::get_if<std::vector<Contribution>>(&rows))
+                edit.contributions = std::move(*contributions);
+            else
+                fault = std::get<TableCheck>(rows);
+        }
+        if (fault) {
+            return QCoreApplication::translate("ReportEdit", "--set '%1': %2").arg(shown, tableFaultText(*fault));
+        }
+        return edit;
     }
     if (const std::optional<Field> box = editableBoxNamed(name)) {
         return ReportEdit{box, text};

@@ -4,16 +4,21 @@
 
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "model/field.h"
+#include "model/tax_table.h"
 
 namespace tallimo {
 
 // One --set NAME=TEXT of the report's command line: TEXT typed into a box,
-// or Off Tax ticked (1) or cleared (0).
+// Off Tax ticked (1) or cleared (0), or a new table of tax bands or of
+// contributions in place of the one in force.
 struct ReportEdit {
-    std::optional<Field> box; // none: Off Tax
+    std::optional<Field> box; // none: Off Tax or a table
     QString text;             // what is typed; for Off Tax "1" or "0"
+    std::optional<std::vector<TaxBand>> bands = std::nullopt;
+    std::optional<std::vector<Contribution>> contributions = std::nullopt;
 
     bool operator==(const ReportEdit&) const = default;
 };

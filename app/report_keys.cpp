@@ -18,7 +18,7 @@ QString settableKeyList() {
     for (const BoxKey& box : kEditableBoxes) {
         keys << QLatin1String(box.key);
     }
-    keys << QLatin1String(kOffTaxKey);
+    keys << QLatin1String(kOffTaxKey) << QLatin1String(kTaxBandsKey) << QLatin1String(kContributionsKey);
     return keys.join(QStringLiteral(", "));
 }
 

@@ -48,10 +48,15 @@ inline constexpr std::array<BoxKey, 6> kResultBoxes = {{
 // The Off Tax check box, set with off-tax=1 or off-tax=0.
 inline constexpr char kOffTaxKey[] = "off-tax";
 
+// The tables of tax bands and of contributions, each set whole.
+inline constexpr char kTaxBandsKey[] = "tax-bands";
+inline constexpr char kContributionsKey[] = "contributions";
+
 // The editable box of that name, if there is one.
 std::optional<Field> editableBoxNamed(QStringView key);
 
-// "hours-per-day, days-per-week, ..., tax, off-tax": every name --set takes.
+// "hours-per-day, days-per-week, ..., tax, off-tax, tax-bands,
+// contributions": every name --set takes.
 QString settableKeyList();
 
 } // namespace tallimo

@@ -25,8 +25,9 @@ constexpr TargetName kTargets[] = {
     {"after-saving-month", PayTarget::AfterSavingPerMonth},
 };
 
-// The whole text as a finite number, or nothing.
-std::optional<double> amountOf(const QString& text) {
+} // namespace
+
+std::optional<double> plainNumberOf(const QString& text) {
     const QByteArray bytes = text.toUtf8();
     const char* begin = bytes.constData();
     const char* end = begin + bytes.size();
@@ -37,8 +38,6 @@ std::optional<double> amountOf(const QString& text) {
     }
     return amount;
 }
-
-} // namespace
 
 QString needTargetList() {
     QStringList names;
@@ -64,7 +63,7 @@ std::variant<ReportNeed, QString> parseReportNeed(const QString& argument) {
         if (name != QLatin1String(target.name)) {
             continue;
         }
-        const std::optional<double> amount = amountOf(amountText);
+        const std::optional<double> amount = plainNumberOf(amountText);
         if (!amount) {
             return QCoreApplication::translate("ReportNeed",
                                                "--need '%1': '%2' is not an amount such as 2500 or 2500.50")

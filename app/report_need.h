@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <variant>
 
 #include "model/needed_pay.h"
@@ -22,6 +23,10 @@ struct ReportNeed {
 // point, as in the pay boxes. The error names the argument, and the targets
 // when TARGET is none of them.
 std::variant<ReportNeed, QString> parseReportNeed(const QString& argument);
+
+// The whole text as a finite number with "." as the point and no grouping,
+// as the command line takes its amounts; nothing for anything else.
+std::optional<double> plainNumberOf(const QString& text);
 
 // "after-tax-month, after-tax-year, before-tax-year, after-saving-month"
 QString needTargetList();

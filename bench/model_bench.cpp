@@ -1,5 +1,6 @@
 // Speed of the pay model: one keystroke's whole propagation, reading numbers
 // from long texts, and the search for the pay needed. Run by hand: build/bench/model_bench
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "model/calculator.h"
 #include "model/comparison_table.h"
 #include "model/needed_pay.h"
+#include "model/tax_table.h"
 
 namespace {
 
@@ -48,6 +50,30 @@ void BM_Recalculate(benchmark::State& state) {
         calc.recalculate();
 }
 BENCHMARK(BM_Recalculate);
+
+// Ten bands and five contributions, some with a floor and a ceiling, one
+// taken off before tax.
+tallimo::TaxTables tenBandsFiveContributions() {
+    tallimo::TaxTables tables;
+    for (int i = 0; i < 10; ++i)
+        tables.bands.push_back({i * 8000.0, i * 5.0});
+    tables.contributions = {{u"Pension", 5, 0, std::nullopt, true},
+                            {u"Health", 3, 6000, 60000, false},
+                            {u"Unemployment", 1.5, 0, 85000, false},
+                            {u"Care", 1, 12000, std::nullopt, false},
+                            {u"Solidarity", 2, 50000, std::nullopt, false}};
+    return tables;
+}
+
+// The same recalculation under the tables, to set beside BM_Recalculate.
+void BM_RecalculateWithTables(benchmark::State& state) {
+    Calculator calc;
+    calc.startUp();
+    calc.setTaxTables(tenBandsFiveContributions());
+    for (auto _ : state)
+        calc.recalculate();
+}
+BENCHMARK(BM_RecalculateWithTables);
 
 // ValueOf over texts of growing length: digits, blanks and a mix.
 void BM_ValueOfDigits(benchmark::State& state) {
@@ -109,6 +135,19 @@ void BM_FindNeededPay(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FindNeededPay)->Unit(benchmark::kMicrosecond);
+
+// The same search under ten bands and five contributions.
+void BM_FindNeededPayWithTables(benchmark::State& state) {
+    Calculator calc;
+    calc.startUp();
+    calc.setTaxTables(tenBandsFiveContributions());
+    double amount = 3500;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tallimo::FindNeededPay(calc, tallimo::PayTarget::AfterTaxPerMonth, amount));
+        amount += 0.01;
+    }
+}
+BENCHMARK(BM_FindNeededPayWithTables)->Unit(benchmark::kMicrosecond);
 
 // A target no rate reaches: every doubling up to the highest rate.
 void BM_FindNeededPayUnreachable(benchmark::State& state) {

@@ -50,10 +50,17 @@ void Calculator::assign(Field field, std::u16string_view text) {
     runChangeHandler(field);
 }
 
-void Calculator::applyLoaded(std::span<const FieldText> texts, bool offTax) {
+void Calculator::applyLoaded(std::span<const FieldText> texts, bool offTax, const TaxTables& tables) {
+    // The tables come first, so that every recalculation of the load uses them.
+    taxTables_ = tables;
     for (const FieldText& loaded : texts)
         assign(loaded.field, loaded.text);
     setOffTax(offTax);
+    recalculate();
+}
+
+void Calculator::setTaxTables(TaxTables tables) {
+    taxTables_ = std::move(tables);
     recalculate();
 }
 
@@ -187,7 +194,17 @@ void Calculator::recalculate() {
     s.beforeTax = offTax_ ? s.payPerYear - s.savePerYear : s.payPerYear;
     assign(Field::BeforeTax, FormatPattern(s.beforeTax, kPatternGrouped, symbols_));
     const double TaxRate = valueOf(Field::TaxRate);
-    s.taxAmount = (s.beforeTax / 100) * TaxRate;
+    deductions_ = WorkOutDeductions(taxTables_, s.payPerYear, s.beforeTax, TaxRate);
+    s.taxable = deductions_.taxable;
+    s.tax = deductions_.tax;
+    s.contributions = deductions_.contributions;
+    s.deductions = deductions_.total;
+    s.taxAmount = deductions_.total;
+    s.effectiveRate = std::nullopt;
+    if (s.beforeTax > 0)
+        s.effectiveRate = s.deductions / s.beforeTax * 100;
+    s.marginalRate =
+        TotalDeductions(taxTables_, s.payPerYear + 100, s.beforeTax + 100, TaxRate) - s.deductions;
     s.afterTax = s.beforeTax - s.taxAmount;
     assign(Field::AfterTax, u" " + FormatPattern(s.afterTax, kPatternGrouped, symbols_));
     setCaption(Caption::TaxAmount,

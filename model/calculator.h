@@ -8,6 +8,7 @@
 
 #include "model/field.h"
 #include "model/number_text.h"
+#include "model/tax_table.h"
 
 namespace tallimo {
 
@@ -46,6 +47,18 @@ struct StateValues {
     double taxAmount = 0;
     double afterTax = 0;
     double afterTaxPerMonth = 0;
+    // Under the tax tables: the amount taxed, the tax alone, the
+    // contributions, and both together, which taxAmount equals. Without
+    // tables the tax is the flat rate's and there are no contributions.
+    double taxable = 0;
+    double tax = 0;
+    double contributions = 0;
+    double deductions = 0;
+    // The deductions in percent of the salary before tax; none when that
+    // salary is 0 or less.
+    std::optional<double> effectiveRate;
+    // How much of 100 more pay per year goes to deductions.
+    double marginalRate = 0;
     // What is left after tax for each hour worked after the holidays; none
     // when no hour is worked.
     std::optional<double> afterTaxPerHourWorked;
@@ -113,6 +126,12 @@ public:
     void setTitleName(std::u16string_view name);
 
     const StateValues& state() const { return state_; }
+    // The tax bands and contributions, and what each band and contribution
+    // took at the last recalculation.
+    const TaxTables& taxTables() const { return taxTables_; }
+    const Deductions& deductions() const { return deductions_; }
+    // Takes tables that CheckTables passes, and recalculates.
+    void setTaxTables(TaxTables tables);
     const RegionalSymbols& symbols() const { return symbols_; }
 
     // Updating is held while several fields are rewritten; MarkPending makes
@@ -144,7 +163,7 @@ public:
     // handler as an edit does, then sets Off Tax, then recalculates, because
     // the result texts of a file need not follow from its inputs (a file
     // edited by hand, or Off Tax changed while the load held Updating).
-    void applyLoaded(std::span<const FieldText> texts, bool offTax);
+    void applyLoaded(std::span<const FieldText> texts, bool offTax, const TaxTables& tables = {});
     // After a load or a save: the next recalculation marks the title.
     void markTitleOnNextRecalculation() { markPending_ = true; }
 
@@ -187,6 +206,8 @@ private:
     bool updating_ = false;
     bool markPending_ = false;
     StateValues state_;
+    TaxTables taxTables_;
+    Deductions deductions_;
 };
 
 } // namespace tallimo

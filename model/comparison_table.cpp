@@ -25,6 +25,8 @@ std::optional<double> afterTaxPerHourWorked(const Calculator& calculator) {
     return calculator.state().afterTaxPerHourWorked;
 }
 
+std::optional<double> effectiveRate(const Calculator& calculator) { return calculator.state().effectiveRate; }
+
 std::optional<double> offTax(const Calculator& calculator) { return calculator.offTax() ? 1 : 0; }
 
 struct Row {
@@ -45,7 +47,12 @@ constexpr Row kRows[] = {
     {ComparisonRow::SavePerYear, Shown::Money, &stateValue<&StateValues::savePerYear>},
     {ComparisonRow::OffTax, Shown::YesNo, &offTax},
     {ComparisonRow::TaxRate, Shown::Percent, &typedFigure<Field::TaxRate>},
+    {ComparisonRow::EffectiveRate, Shown::Percent, &effectiveRate},
+    {ComparisonRow::MarginalRate, Shown::Percent, &stateValue<&StateValues::marginalRate>},
     {ComparisonRow::BeforeTax, Shown::Money, &stateValue<&StateValues::beforeTax>},
+    {ComparisonRow::Taxable, Shown::Money, &stateValue<&StateValues::taxable>},
+    {ComparisonRow::Tax, Shown::Money, &stateValue<&StateValues::tax>},
+    {ComparisonRow::Contributions, Shown::Money, &stateValue<&StateValues::contributions>},
     {ComparisonRow::TaxAmount, Shown::Money, &stateValue<&StateValues::taxAmount>},
     {ComparisonRow::AfterTax, Shown::Money, &stateValue<&StateValues::afterTax>},
     {ComparisonRow::AfterTaxPerMonth, Shown::Money, &stateValue<&StateValues::afterTaxPerMonth>},

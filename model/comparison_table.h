@@ -21,8 +21,13 @@ enum class ComparisonRow {
     SavePerYear,
     OffTax,
     TaxRate,
+    EffectiveRate, // the deductions in percent of the salary before tax
+    MarginalRate,  // what of 100 more a year goes to deductions
     BeforeTax,
-    TaxAmount,
+    Taxable,       // the salary before tax less contributions taken off before tax
+    Tax,           // the tax alone
+    Contributions,
+    TaxAmount,     // the tax and the contributions
     AfterTax,
     AfterTaxPerMonth,
     AfterTaxPerHourWorked,

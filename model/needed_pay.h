@@ -27,8 +27,9 @@ inline constexpr std::int64_t kHighestRateCents = 999'999'999'999'999;
 
 // The smallest pay per hour in whole cents, from 0 up, whose target figure
 // is at least amount when it is typed into the hourly box of a calculator in
-// the situation's working time, saving, Off Tax and tax rate. The situation
-// itself is left as it is: the rates are tried in a calculator of their own.
+// the situation's working time, saving, Off Tax, tax rate and tax tables.
+// The situation itself is left as it is: the rates are tried in a calculator
+// of their own.
 // Nothing when no rate up to kHighestRateCents reaches the amount, or when
 // the figure of the rate that would is beyond the range of a number.
 std::optional<std::int64_t> FindNeededPay(const Calculator& situation, PayTarget target, double amount);

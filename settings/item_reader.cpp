@@ -1,5 +1,7 @@
 #include "settings/item_reader.h"
 
+#include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace tallimo {
@@ -41,6 +43,24 @@ std::optional<std::int64_t> wholeNumberOf(std::string_view text) {
     return negative ? -magnitude : magnitude;
 }
 
+// Digits with at most one "." among or around them, after an optional "-".
+bool isPlainDecimal(std::string_view text) {
+    if (!text.empty() && text.front() == '-')
+        text.remove_prefix(1);
+    bool digit = false;
+    bool point = false;
+    for (const char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (isDigit(c)) {
+            digit = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
 } // namespace
 
 std::optional<std::string_view> ItemReader::next() {
@@ -71,6 +91,20 @@ std::optional<std::int64_t> ItemReader::nextWholeNumber() {
         return std::nullopt;
     }
     return wholeNumberOf(*item);
+}
+
+std::optional<double> ItemReader::nextDecimalNumber() {
+    const std::optional<std::string_view> item = next();
+    if (!item || !isPlainDecimal(*item)) {
+        return std::nullopt;
+    }
+    double value = 0;
+    const char* end = item->data() + item->size();
+    const auto [stop, error] = std::from_chars(item->data(), end, value, std::chars_format::fixed);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 } // namespace tallimo

@@ -22,6 +22,11 @@ public:
     // Nothing when the bytes have ended or the item is not a whole number.
     std::optional<std::int64_t> nextWholeNumber();
 
+    // The next item as a finite decimal number in the program's own form:
+    // an optional "-", digits and at most one "." (no grouping, no exponent).
+    // Nothing when the bytes have ended or the item is no such number.
+    std::optional<double> nextDecimalNumber();
+
     // How many bytes are left to read.
     std::size_t remaining() const { return bytes_.size() - position_; }
 

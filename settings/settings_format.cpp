@@ -1,6 +1,7 @@
 #include "settings/settings_format.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -60,8 +61,45 @@ void appendFieldRecord(std::string& out, std::u16string_view text) {
     }
 }
 
+// A decimal number line: "-" or a blank, the shortest digits that read back
+// as the same number, with "." as the decimal point whatever the locale.
+void appendDecimalLine(std::string& out, double value) {
+    // A double's fixed digits run to some 330 characters at most.
+    char line[400];
+    char* end = line;
+    if (!std::signbit(value))
+        *end++ = ' ';
+    end = std::to_chars(end, line + sizeof line - 3, value, std::chars_format::fixed).ptr;
+    *end++ = ' ';
+    *end++ = '\r';
+    *end++ = '\n';
+    out.append(line, end);
+}
+
+void appendTaxTables(std::string& out, const TaxTables& tables) {
+    if (tables.empty())
+        return;
+    appendTextLine(out, kTaxTablesMarker);
+    appendNumberLine(out, tables.bands.size());
+    for (const TaxBand& band : tables.bands) {
+        appendDecimalLine(out, band.from);
+        appendDecimalLine(out, band.rate);
+    }
+    appendNumberLine(out, tables.contributions.size());
+    for (const Contribution& c : tables.contributions) {
+        appendDecimalLine(out, c.rate);
+        appendDecimalLine(out, c.from);
+        if (c.upTo)
+            appendDecimalLine(out, *c.upTo);
+        else
+            appendTextLine(out, " - ");
+        appendNumberLine(out, c.beforeTax ? 1 : 0);
+        appendFieldRecord(out, c.name);
+    }
+}
+
 template <typename TextOf>
-std::string encode(TextOf textOf, bool offTax) {
+std::string encode(TextOf textOf, bool offTax, const TaxTables& tables) {
     std::size_t characters = 0;
     for (const Field field : kAllFields) {
         characters += textOf(field).size();
@@ -75,6 +113,7 @@ std::string encode(TextOf textOf, bool offTax) {
         appendFieldRecord(out, textOf(field));
     }
     appendNumberLine(out, offTaxLineValue(offTax));
+    appendTaxTables(out, tables);
     return out;
 }
 
@@ -104,6 +143,70 @@ std::optional<std::u16string> readFieldText(ItemReader& reader) {
     return text;
 }
 
+// A count of rows: every row takes bytes, so a count beyond what is left can
+// only end early.
+std::optional<std::size_t> readRowCount(ItemReader& reader) {
+    const std::optional<std::int64_t> count = reader.nextWholeNumber();
+    if (!count || *count < 0 || static_cast<std::uint64_t>(*count) > reader.remaining())
+        return std::nullopt;
+    return static_cast<std::size_t>(*count);
+}
+
+std::optional<Contribution> readContribution(ItemReader& reader) {
+    Contribution c;
+    const std::optional<double> rate = reader.nextDecimalNumber();
+    const std::optional<double> from = reader.nextDecimalNumber();
+    if (!rate || !from)
+        return std::nullopt;
+    c.rate = *rate;
+    c.from = *from;
+    const std::optional<std::string_view> upTo = reader.next();
+    if (!upTo)
+        return std::nullopt;
+    if (*upTo != "-") {
+        ItemReader number(*upTo);
+        c.upTo = number.nextDecimalNumber();
+        if (!c.upTo)
+            return std::nullopt;
+    }
+    const std::optional<std::int64_t> beforeTax = reader.nextWholeNumber();
+    if (!beforeTax || (*beforeTax != 0 && *beforeTax != 1))
+        return std::nullopt;
+    c.beforeTax = *beforeTax == 1;
+    std::optional<std::u16string> name = readFieldText(reader);
+    if (!name)
+        return std::nullopt;
+    c.name = std::move(*name);
+    return c;
+}
+
+// The tables behind the marker; nothing when they are damaged or refused.
+std::optional<TaxTables> readTaxTables(ItemReader& reader) {
+    TaxTables tables;
+    const std::optional<std::size_t> bands = readRowCount(reader);
+    if (!bands)
+        return std::nullopt;
+    for (std::size_t i = 0; i < *bands; ++i) {
+        const std::optional<double> from = reader.nextDecimalNumber();
+        const std::optional<double> rate = reader.nextDecimalNumber();
+        if (!from || !rate)
+            return std::nullopt;
+        tables.bands.push_back({*from, *rate});
+    }
+    const std::optional<std::size_t> contributions = readRowCount(reader);
+    if (!contributions)
+        return std::nullopt;
+    for (std::size_t i = 0; i < *contributions; ++i) {
+        std::optional<Contribution> c = readContribution(reader);
+        if (!c)
+            return std::nullopt;
+        tables.contributions.push_back(std::move(*c));
+    }
+    if (!CheckTables(tables).ok())
+        return std::nullopt;
+    return tables;
+}
+
 } // namespace
 
 SettingsRecord RecordOf(const Calculator& calculator) {
@@ -112,17 +215,18 @@ SettingsRecord RecordOf(const Calculator& calculator) {
         record.texts[indexOf(field)] = calculator.text(field);
     }
     record.offTax = calculator.offTax();
+    record.taxTables = calculator.taxTables();
     return record;
 }
 
 std::string EncodeSettings(const SettingsRecord& record) {
     return encode([&](Field field) -> std::u16string_view { return record.texts[indexOf(field)]; },
-                  record.offTax);
+                  record.offTax, record.taxTables);
 }
 
 std::string WriteSettings(const Calculator& calculator) {
     return encode([&](Field field) -> std::u16string_view { return calculator.text(field); },
-                  calculator.offTax());
+                  calculator.offTax(), calculator.taxTables());
 }
 
 ReadResult ReadSettings(std::string_view bytes) {
@@ -152,6 +256,13 @@ ReadResult ReadSettings(std::string_view bytes) {
         return result;
     }
     record.offTax = *offTax;
+    if (reader.next() == kTaxTablesMarker) {
+        std::optional<TaxTables> tables = readTaxTables(reader);
+        if (!tables) {
+            return result;
+        }
+        record.taxTables = std::move(*tables);
+    }
     result.outcome = ReadOutcome::Loaded;
     result.record = std::move(record);
     return result;
@@ -163,7 +274,7 @@ void ApplySettings(Calculator& calculator, const SettingsRecord& record) {
         const Field field = kRecordOrder[i];
         texts[i] = {field, record.texts[indexOf(field)]};
     }
-    calculator.applyLoaded(texts, record.offTax);
+    calculator.applyLoaded(texts, record.offTax, record.taxTables);
 }
 
 } // namespace tallimo

@@ -34,11 +34,12 @@ static_assert([] {
     return true;
 }());
 
-// Everything a settings file holds: the nineteen field texts, by field, and
-// the value of Off Tax.
+// Everything a settings file holds: the nineteen field texts, by field, the
+// value of Off Tax and the tax tables.
 struct SettingsRecord {
     std::array<std::u16string, kFieldCount> texts;
     bool offTax = false;
+    TaxTables taxTables;
 
     bool operator==(const SettingsRecord&) const = default;
 };
@@ -61,14 +62,22 @@ inline constexpr std::size_t kFieldTextLimit = 200'000;
 
 inline constexpr std::string_view kSettingsHeader = "TLM.settings";
 inline constexpr std::string_view kSettingsVersion = "Version:001003";
+// The line after the Off Tax line behind which the tax tables follow. Older
+// readers stop at the Off Tax line, so they open such a file with its flat
+// rate.
+inline constexpr std::string_view kTaxTablesMarker = "TLM.tax-tables";
 
 // The record of the calculator's fields as they stand.
 SettingsRecord RecordOf(const Calculator& calculator);
 
 // The bytes of a settings file: the two header lines, a count line and one
 // code line per character for each field in record order, then the Off Tax
-// line. Every line
-// ends with CR LF; a number line is a blank, the digits and a blank.
+// line. Tax tables, when there are any, follow behind kTaxTablesMarker: the
+// number of bands, each band's "from" and rate, the number of
+// contributions, and each one's rate, "from", "up to" ("-" for none),
+// before tax (1 or 0) and name as a field record. Every line ends with
+// CR LF; a number line is a blank (or "-"), the digits with "." as the
+// decimal point, and a blank.
 std::string EncodeSettings(const SettingsRecord& record);
 std::string WriteSettings(const Calculator& calculator);
 
@@ -77,13 +86,15 @@ std::string WriteSettings(const Calculator& calculator);
 // what EncodeSettings writes, it takes hand-edited files: an item ends at
 // CR LF, a lone LF or a comma, blanks and tabs around it are dropped, numbers
 // may carry a sign, and a count of 0 or less is the empty text. Anything
-// after the Off Tax line is ignored. Linear in the size of the bytes.
+// after the Off Tax line but the tax tables is ignored; tables that cannot
+// be read, or that CheckTables refuses, make the file damaged. Linear in the
+// size of the bytes.
 ReadResult ReadSettings(std::string_view bytes);
 
 // Puts a record into the calculator as a load does: the texts in record
-// order, then the value of Off Tax, then a recalculation of the results from
-// them. Each assignment runs its field's change handler before the next one
-// is made.
+// order (under the record's tax tables), then the value of Off Tax, then a
+// recalculation of the results from them. Each assignment runs its field's
+// change handler before the next one is made.
 void ApplySettings(Calculator& calculator, const SettingsRecord& record);
 
 } // namespace tallimo

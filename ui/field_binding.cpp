@@ -130,6 +130,7 @@ void FieldBinding::showPending() {
         pendingOffTax_ = false;
         showOffTax();
     }
+    showRateBox();
     emit changesShown();
 }
 
@@ -145,7 +146,12 @@ void FieldBinding::showField(Field field) {
         return;
     }
     QLineEdit* box = widgets_.box(field);
-    const QString shown = QString::fromStdU16String(text);
+    QString shown = QString::fromStdU16String(text);
+    if (field == Field::TaxRate && !calculator_.taxTables().bands.empty()) {
+        const std::optional<double> rate = calculator_.state().effectiveRate;
+        shown = rate ? QString::fromStdU16String(FormatPattern(*rate, kPatternGrouped, calculator_.symbols()))
+                     : QString();
+    }
     // The box the user edits already holds its text; rewriting it would move
     // the cursor and drop the undo history.
     if (box->text() != shown) {
@@ -154,6 +160,22 @@ void FieldBinding::showField(Field field) {
         box->setCursorPosition(0);
     }
     --showing_;
+}
+
+void FieldBinding::showRateBox() {
+    QLineEdit* box = widgets_.box(Field::TaxRate);
+    const bool effective = !calculator_.taxTables().bands.empty();
+    if (effective != box->isReadOnly()) {
+        if (effective) {
+            editableRateName_ = box->accessibleName();
+            box->setReadOnly(true);
+            box->setAccessibleName(tr("Effective tax rate in percent, read-only"));
+        } else {
+            box->setReadOnly(false);
+            box->setAccessibleName(editableRateName_);
+        }
+    }
+    showField(Field::TaxRate);
 }
 
 void FieldBinding::showCaption(Caption caption) {

@@ -20,7 +20,9 @@ namespace tallimo {
 // outside and keeps the calculator's. Whatever the calculator then changed is written back
 // into the controls, and only that, without running a handler again. The box
 // the user edits keeps its text, cursor, selection and undo history, since
-// the calculator keeps the text it was given.
+// the calculator keeps the text it was given. While tax bands are set, the
+// tax rate box shows the effective rate and is read-only; the calculator
+// keeps the flat rate typed before.
 class FieldBinding final : public QObject, public CalculatorObserver {
     Q_OBJECT
 
@@ -63,6 +65,9 @@ private:
     void showField(Field field);
     void showCaption(Caption caption);
     void showOffTax();
+    // The tax rate box as the tables have it: the flat rate to edit, or with
+    // bands the effective rate, read-only.
+    void showRateBox();
 
     Calculator& calculator_;
     MainWindowWidgets widgets_;
@@ -72,6 +77,8 @@ private:
     std::bitset<2> pendingCaptions_;
     bool pendingTitle_ = false;
     bool pendingOffTax_ = false;
+    // The rate box's accessible name while it takes the flat rate.
+    QString editableRateName_;
     int userChangeDepth_ = 0;
     // Set while the binding writes a control, whose signals then say nothing
     // about the user.

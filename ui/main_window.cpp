@@ -31,6 +31,7 @@
 #include "ui/recent_files.h"
 #include "ui/recent_files_menu.h"
 #include "ui/qt_dialogs.h"
+#include "ui/tax_window.h"
 #include "ui/window_system.h"
 
 namespace tallimo {
@@ -97,6 +98,7 @@ MainWindow::MainWindow(Dialogs* dialogs, RegionalSymbols symbols)
         file_ = path;
         RecentFiles::add(path);
     });
+    connect(menu_.taxTables, &QAction::triggered, this, &MainWindow::showTaxTables);
     connect(menu_.exit, &QAction::triggered, this, &QWidget::close);
     connect(menu_.about, &QAction::triggered, this, &MainWindow::showAbout);
     connect(widgets_.banner, &BannerPicture::clicked, this, &MainWindow::showAbout);
@@ -115,9 +117,12 @@ MainWindow::MainWindow(Dialogs* dialogs, RegionalSymbols symbols)
     centreOnScreen();
 }
 
-// The Compare window reads the calculator, which goes before the window's
-// children do.
-MainWindow::~MainWindow() { delete compare_.data(); }
+// The Compare and the Tax window read the calculator, which goes before the
+// window's children do.
+MainWindow::~MainWindow() {
+    delete compare_.data();
+    delete taxWindow_.data();
+}
 
 void MainWindow::showAbout() { AboutWindow::showAbout(); }
 
@@ -151,6 +156,20 @@ void MainWindow::openRecent(const std::u16string& path) {
     openSettingsFile(QString::fromStdU16String(path));
 }
 
+TaxWindow* MainWindow::showTaxTables() {
+    if (taxWindow_.isNull()) {
+        taxWindow_ = new TaxWindow(calculator_, this);
+        connect(taxWindow_, &TaxWindow::tablesEdited, this, [this](const TaxTables& tables) {
+            binding_->runAsOneChange([this, &tables] { calculator_.setTaxTables(tables); });
+        });
+        connect(binding_.get(), &FieldBinding::changesShown, taxWindow_, &TaxWindow::followMainWindow);
+    }
+    taxWindow_->show();
+    taxWindow_->raise();
+    taxWindow_->activateWindow();
+    return taxWindow_;
+}
+
 void MainWindow::startUp() {
     calculator_.startUp();
     calculator_.setTitleName(makerNotice().toStdU16String());
@@ -170,9 +189,13 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 bool MainWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
-    // The Compare window shows this window's figures: it closes with it.
-    if (event->type() == QEvent::Close && event->isAccepted() && !compare_.isNull()) {
-        compare_->close();
+    // The Compare and the Tax window show this window's figures: they close
+    // with it.
+    if (event->type() == QEvent::Close && event->isAccepted()) {
+        if (!compare_.isNull())
+            compare_->close();
+        if (!taxWindow_.isNull())
+            taxWindow_->close();
     }
     // The icon belongs to the window's frame, not to its content: its
     // pictures are decoded once the first content has been painted, so that

@@ -18,6 +18,7 @@ namespace tallimo {
 
 class CompareWindow;
 class FieldBinding;
+class TaxWindow;
 
 // The main window: the calculator's fields in four groups, the banner, the
 // maker's notice and the menu bar. It runs the start-up sequence when it is
@@ -56,6 +57,10 @@ public:
     // gone and taken off the list.
     void openRecent(const std::u16string& path);
 
+    // Shows the Tax and Contributions window (one for the window), as the
+    // File menu does; its tables are this window's.
+    TaxWindow* showTaxTables();
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -76,6 +81,7 @@ private:
     QPointer<CompareWindow> compare_;
     // The file last opened or saved, which the title names.
     std::u16string file_;
+    QPointer<TaxWindow> taxWindow_;
     bool shownBefore_ = false;
     bool iconAsked_ = false;
 };

@@ -39,6 +39,8 @@ MainWindowMenu MainWindowMenu::build(QMenuBar& bar) {
     menu.saveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     menu.compareSettings =
         addCommand(menu.file, "FileCompare", QT_TRANSLATE_NOOP("MainWindowMenu", "Compare Settings"));
+    menu.taxTables =
+        addCommand(menu.file, "FileTax", QT_TRANSLATE_NOOP("MainWindowMenu", "Tax and Contributions"));
     menu.file->addSeparator();
     menu.exportPdf = addCommand(menu.file, "FileExportPdf", QT_TRANSLATE_NOOP("MainWindowMenu", "Export as PDF…"));
     menu.printPreview =

@@ -387,14 +387,15 @@ TEST_F(CompareWindowAgainstCommandLine, ShowsTheFiguresTheCommandLinePrints) {
 TEST_F(CompareWindowAgainstCommandLine, ThePayNeededIsTheRateNeedEnters) {
     QTest::mouseClick(compare->wantedBox(), Qt::LeftButton);
     QTest::keyClicks(compare->wantedBox(), QStringLiteral("3800"));
-    ASSERT_EQ(view()->rowCount(), 17);
-    EXPECT_EQ(view()->verticalHeaderItem(16)->text(), QStringLiteral("Payment per HOUR needed"));
+    const int needed = view()->rowCount() - 1;
+    ASSERT_EQ(needed, 21);
+    EXPECT_EQ(view()->verticalHeaderItem(needed)->text(), QStringLiteral("Payment per HOUR needed"));
     for (const auto& [column, file] : {std::pair{0, "a.tlm"}, std::pair{1, "b.tlm"}}) {
         const ProgramRun run = runIn(folder, {QStringLiteral("--report"), QLatin1String(file), QStringLiteral("--need"),
                                               QStringLiteral("after-tax-month=3800"), QStringLiteral("--json")});
         ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
         const double rate = figure(jsonOf(run), "pay-per-hour");
-        const QString shown = view()->item(16, column)->text();
+        const QString shown = view()->item(needed, column)->text();
         EXPECT_EQ(shown.section(QLatin1Char(' '), 0, 0), QString::number(rate, 'f', 2)) << file;
     }
 }

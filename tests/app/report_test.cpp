@@ -171,8 +171,17 @@ TEST_P(ReportTable, JsonHoldsWhatTheWindowShowsAndTheModelsFigures) {
         {"after-saving-per-year", state.afterSavingPerYear},
         {"before-tax", state.beforeTax},          {"tax-amount", state.taxAmount},
         {"after-tax", state.afterTax},
+        {"taxable", state.taxable},               {"tax", state.tax},
+        {"contributions", state.contributions},   {"deductions", state.deductions},
+        {"marginal-rate", state.marginalRate},
     };
-    EXPECT_EQ(figures.size(), static_cast<qsizetype>(std::size(expected)));
+    // And the effective rate, which is null without a salary.
+    EXPECT_EQ(figures.size(), static_cast<qsizetype>(std::size(expected)) + 1);
+    if (state.effectiveRate) {
+        EXPECT_EQ(figures.value(QLatin1String("effective-rate")).toDouble(), *state.effectiveRate);
+    } else {
+        EXPECT_TRUE(figures.value(QLatin1String("effective-rate")).isNull());
+    }
     for (const auto& [key, value] : expected) {
         ASSERT_TRUE(figures.value(QLatin1String(key)).isDouble()) << key;
         // Exactly: the JSON writer gives the shortest text that reads back as the same double.

@@ -54,13 +54,15 @@ TEST_F(ComparisonTableTest, ShowsEachFigureOfTheSituationInItsRow) {
     EXPECT_EQ(rowsOf(table), (std::vector<ComparisonRow>{
                                  R::HoursPerWeek, R::DaysWorkedPerYear, R::HolidaysPerYear, R::PayPerHour,
                                  R::PayPerWeek, R::PayPerMonth, R::PayPerYear, R::SavePerYear, R::OffTax,
-                                 R::TaxRate, R::BeforeTax, R::TaxAmount, R::AfterTax, R::AfterTaxPerMonth,
+                                 R::TaxRate, R::EffectiveRate, R::MarginalRate, R::BeforeTax, R::Taxable,
+                                 R::Tax, R::Contributions, R::TaxAmount, R::AfterTax, R::AfterTaxPerMonth,
                                  R::AfterTaxPerHourWorked, R::FreeDaysPerYear}));
     ASSERT_EQ(table.columnCount(), 1);
     EXPECT_EQ(table.heading(0), u"This window");
     EXPECT_EQ(columnOf(table, 0),
               (std::vector<std::u16string>{u"35.00", u"235.00", u"25.00", u"40.00", u"1,400.00", u"6,066.67",
-                                           u"72,800.00", u"0.00", u"<No>", u"30.00 %", u"72,800.00", u"21,840.00",
+                                           u"72,800.00", u"0.00", u"<No>", u"30.00 %", u"30.00 %", u"30.00 %",
+                                           u"72,800.00", u"72,800.00", u"21,840.00", u"0.00", u"21,840.00",
                                            u"50,960.00", u"4,246.67", u"30.98", u"129.00"}));
 }
 
@@ -78,12 +80,17 @@ TEST_F(ComparisonTableTest, LaterColumnsTellTheDifferenceOfMoneyInPercent) {
     EXPECT_EQ(columnOf(table, 1),
               (std::vector<std::u16string>{u"35.00", u"230.00", u"30.00", u"42.86 (+7.2 %)",
                                            u"1,500.10 (+7.2 %)", u"6,500.43 (+7.1 %)", u"78,005.20 (+7.2 %)",
-                                           u"0.00", u"<Yes>", u"30.00 %", u"78,005.20 (+7.2 %)",
-                                           u"23,401.56 (+7.2 %)", u"54,603.64 (+7.2 %)",
+                                           u"0.00", u"<Yes>", u"30.00 %", u"30.00 %", u"30.00 %",
+                                           u"78,005.20 (+7.2 %)", u"78,005.20 (+7.2 %)", u"23,401.56 (+7.2 %)",
+                                           u"0.00", u"23,401.56 (+7.2 %)", u"54,603.64 (+7.2 %)",
                                            u"4,550.30 (+7.2 %)", u"33.92 (+9.5 %)", u"134.00"}));
     // The first column compares with nothing.
     for (int row = 0; row < table.rowCount(); ++row)
-        EXPECT_EQ(table.cell(row, 0).find(u'%'), table.row(row) == ComparisonRow::TaxRate ? 6 : std::u16string::npos)
+        EXPECT_EQ(table.cell(row, 0).find(u'%'),
+                  table.row(row) == ComparisonRow::TaxRate || table.row(row) == ComparisonRow::EffectiveRate ||
+                          table.row(row) == ComparisonRow::MarginalRate
+                      ? 6
+                      : std::u16string::npos)
             << Printable(table.cell(row, 0));
 }
 
@@ -93,8 +100,10 @@ TEST_F(ComparisonTableTest, NoDifferenceToAFirstFigureOfZero) {
     const ComparisonTable table(situations, std::nullopt);
     EXPECT_EQ(table.cell(4, 1), u"1,500.10");
     // Without an hour worked there is no figure per hour, and nothing to compare with.
-    EXPECT_EQ(table.cell(14, 0), u"\u2013");
-    EXPECT_EQ(table.cell(14, 1), u"33.19");
+    const int perHour = 19;
+    ASSERT_EQ(table.row(perHour), ComparisonRow::AfterTaxPerHourWorked);
+    EXPECT_EQ(table.cell(perHour, 0), u"\u2013");
+    EXPECT_EQ(table.cell(perHour, 1), u"33.19");
     // A smaller figure shows its minus.
     const ComparedSituation reversed[] = {{u"b", &offer}, {u"a", &startUp}};
     EXPECT_EQ(ComparisonTable(reversed, std::nullopt).cell(4, 1), u"0.00 (-100.0 %)");
@@ -118,15 +127,15 @@ TEST_F(ComparisonTableTest, TheNeededPayRowFollowsTheWantedPay) {
     taxedWhole.assign(Field::TaxRate, u"100");
     const ComparedSituation situations[] = {{u"a", &startUp}, {u"b", &offer}, {u"c", &taxedWhole}};
     const ComparisonTable table(situations, 5000);
-    ASSERT_EQ(table.rowCount(), 17);
-    EXPECT_EQ(table.row(16), ComparisonRow::NeededPayPerHour);
+    ASSERT_EQ(table.rowCount(), 22);
+    EXPECT_EQ(table.row(21), ComparisonRow::NeededPayPerHour);
     const std::optional<std::int64_t> needed = FindNeededPay(startUp, PayTarget::AfterTaxPerMonth, 5000);
     ASSERT_EQ(needed, 4710);
-    EXPECT_EQ(table.cell(16, 0), u"47.10");
+    EXPECT_EQ(table.cell(21, 0), u"47.10");
     // The same working time needs the same pay.
-    EXPECT_EQ(table.cell(16, 1), u"47.10 (0.0 %)");
-    EXPECT_EQ(table.word(16, 2), CellWord::NotReachable);
-    EXPECT_EQ(table.cell(16, 2), u"");
+    EXPECT_EQ(table.cell(21, 1), u"47.10 (0.0 %)");
+    EXPECT_EQ(table.word(21, 2), CellWord::NotReachable);
+    EXPECT_EQ(table.cell(21, 2), u"");
 }
 
 TEST(PercentDifference, IsTheChangeFromTheBase) {

@@ -43,9 +43,12 @@ std::optional<std::string> BrokenInvariant(const Calculator& calculator) {
                             calculator.text(afterSavingField(i)), expected);
         }
     }
-    // With Off Tax the yearly saving comes off the pay before tax.
+    // With Off Tax the yearly saving comes off the pay before tax. The amount
+    // beside the rate is the tax and the contributions of the tables, or the
+    // flat rate's tax without them.
     const double taxable = calculator.offTax() ? s.payPerYear - s.savePerYear : s.payPerYear;
-    const double tax = taxable / 100 * ValueOf(calculator.text(Field::TaxRate));
+    const double tax =
+        TotalDeductions(calculator.taxTables(), s.payPerYear, taxable, ValueOf(calculator.text(Field::TaxRate)));
     const RegionalSymbols& symbols = calculator.symbols();
     const std::u16string beforeTax = FormatPattern(taxable, kPatternGrouped, symbols);
     if (calculator.text(Field::BeforeTax) != beforeTax) {
@@ -89,6 +92,7 @@ KeptInputs InputsOf(const Calculator& calculator) {
         inputs.texts[i] = calculator.text(kKeptFields[i]);
     }
     inputs.offTax = calculator.offTax();
+    inputs.taxTables = calculator.taxTables();
     return inputs;
 }
 
@@ -96,6 +100,9 @@ KeptInputs KeptInFile(const Calculator& calculator) {
     KeptInputs inputs = InputsOf(calculator);
     for (std::u16string& text : inputs.texts) {
         text = asFileKeepsIt(text);
+    }
+    for (Contribution& contribution : inputs.taxTables.contributions) {
+        contribution.name = asFileKeepsIt(contribution.name);
     }
     return inputs;
 }
@@ -106,6 +113,7 @@ KeptInputs InputsOf(const SettingsRecord& record) {
         inputs.texts[i] = record.texts[indexOf(kKeptFields[i])];
     }
     inputs.offTax = record.offTax;
+    inputs.taxTables = record.taxTables;
     return inputs;
 }
 
@@ -114,7 +122,9 @@ std::string Describe(const KeptInputs& inputs) {
     for (const std::u16string& text : inputs.texts) {
         out += Printable(text) + " ";
     }
-    return out + "Off Tax " + (inputs.offTax ? "checked" : "clear");
+    return out + "Off Tax " + (inputs.offTax ? "checked" : "clear") + ", " +
+           std::to_string(inputs.taxTables.bands.size()) + " bands, " +
+           std::to_string(inputs.taxTables.contributions.size()) + " contributions";
 }
 
 } // namespace tallimo

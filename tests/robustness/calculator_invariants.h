@@ -12,15 +12,16 @@ namespace tallimo {
 // The agreements that hold whenever a handler or a command has returned:
 // Updating is clear, the pay after saving is the pay less the saving of the
 // state values, and the salary figures follow from the yearly pay, the
-// yearly saving when Off Tax is checked, and the tax box. Returns what is
+// yearly saving when Off Tax is checked, the tax box and the tax tables. Returns what is
 // broken, or nothing.
 std::optional<std::string> BrokenInvariant(const Calculator& calculator);
 
-// The inputs that a settings file gives back: the working time, the tax rate
-// and Off Tax.
+// The inputs that a settings file gives back: the working time, the tax rate,
+// Off Tax and the tax tables.
 struct KeptInputs {
     std::array<std::u16string, 5> texts;
     bool offTax = false;
+    TaxTables taxTables;
     bool operator==(const KeptInputs&) const = default;
 };
 

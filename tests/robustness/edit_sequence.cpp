@@ -161,7 +161,7 @@ EditSequence::Visible EditSequence::visible() const {
 std::optional<std::string> EditSequence::applyOne(EditChooser& chooser) {
     using Edit = std::optional<std::string> (EditSequence::*)(EditChooser&);
     // Keys and pastes are what users do most; each file command has a share.
-    static constexpr std::array<Edit, 16> kEdits = {
+    static constexpr std::array<Edit, 17> kEdits = {
         &EditSequence::typeCharacter,   &EditSequence::typeCharacter,
         &EditSequence::typeCharacter,   &EditSequence::typeCharacter,
         &EditSequence::deleteCharacter, &EditSequence::deleteCharacter,
@@ -169,7 +169,8 @@ std::optional<std::string> EditSequence::applyOne(EditChooser& chooser) {
         &EditSequence::pasteText,       &EditSequence::saveThenLoad,
         &EditSequence::loadSavedFile,   &EditSequence::loadDamagedCopy,
         &EditSequence::loadAnyBytes,    &EditSequence::loadWrittenRecord,
-        &EditSequence::cancelCommand,   nullptr, // Off Tax
+        &EditSequence::cancelCommand,   &EditSequence::setTaxTables,
+        nullptr, // Off Tax
     };
     const Edit edit = kEdits[chooser.below(kEdits.size())];
     dialogs_.messages.clear();
@@ -202,6 +203,31 @@ std::optional<std::string> EditSequence::deleteCharacter(EditChooser& chooser) {
 std::optional<std::string> EditSequence::pasteText(EditChooser& chooser) {
     const Field box = kUserBoxes[chooser.below(kUserBoxes.size())];
     calculator_.assign(box, anyText(chooser));
+    return std::nullopt;
+}
+
+std::optional<std::string> EditSequence::setTaxTables(EditChooser& chooser) {
+    // Tables that keep the rules: rising bands, at most 40 % a band and 10 %
+    // a contribution, so that the rates stay under 100 % together.
+    TaxTables tables;
+    double from = chooser.below(3) == 0 ? 0 : chooser.below(20000);
+    for (std::uint32_t i = chooser.below(5); i > 0; --i) {
+        tables.bands.push_back({from, chooser.below(4001) / 100.0});
+        from += 1 + chooser.below(5000000) / 100.0;
+    }
+    for (std::uint32_t i = chooser.below(4); i > 0; --i) {
+        Contribution c;
+        c.name = anyText(chooser);
+        c.rate = chooser.below(1001) / 100.0;
+        c.from = chooser.below(6000000) / 100.0;
+        if (chooser.below(2) == 0)
+            c.upTo = c.from + chooser.below(10000000) / 100.0;
+        c.beforeTax = chooser.below(2) == 0;
+        tables.contributions.push_back(std::move(c));
+    }
+    if (!CheckTables(tables).ok())
+        return "the tables made to keep the rules break one";
+    calculator_.setTaxTables(std::move(tables));
     return std::nullopt;
 }
 

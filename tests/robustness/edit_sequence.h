@@ -17,10 +17,10 @@ namespace tallimo {
 
 // Drives a calculator in its start-up state through edits that a chooser
 // picks: keys typed and deleted anywhere in any box the user can edit, texts
-// pasted, Off Tax clicks, saves and loads of files (the same file again,
-// damaged copies, files of any bytes), cancelled commands. After each edit it
-// checks what must hold: the invariants of the calculator, and for each
-// command the outcome that the file's bytes call for.
+// pasted, Off Tax clicks, new tax tables, saves and loads of files (the same
+// file again, damaged copies, files of any bytes), cancelled commands. After
+// each edit it checks what must hold: the invariants of the calculator, and
+// for each command the outcome that the file's bytes call for.
 class EditSequence {
 public:
     EditSequence();
@@ -46,6 +46,7 @@ private:
     std::optional<std::string> typeCharacter(EditChooser& chooser);
     std::optional<std::string> deleteCharacter(EditChooser& chooser);
     std::optional<std::string> pasteText(EditChooser& chooser);
+    std::optional<std::string> setTaxTables(EditChooser& chooser);
     std::optional<std::string> clickOffTax();
     std::optional<std::string> saveThenLoad(EditChooser& chooser);
     std::optional<std::string> loadSavedFile(EditChooser& chooser);

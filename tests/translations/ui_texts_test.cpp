@@ -60,7 +60,7 @@ TEST_F(UiTextsTest, CellsWithoutAFigureShowTheirWord) {
     const ComparedSituation situations[] = {{u"a", &startUp}, {u"b", &taxedWhole}};
     const ComparisonTable table(situations, 3000);
     const int offTax = 8;
-    const int needed = 16;
+    const int needed = table.rowCount() - 1;
     ASSERT_EQ(table.row(offTax), ComparisonRow::OffTax);
     ASSERT_EQ(table.row(needed), ComparisonRow::NeededPayPerHour);
     const struct {

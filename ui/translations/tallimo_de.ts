@@ -43,10 +43,6 @@ Mit --report gibt es alle Zahlen aus, statt sein Fenster zu öffnen.</translatio
         <translation>Gibt alle Zahlen, die das Fenster für DATEI oder für die Anfangswerte zeigen würde, auf der Standardausgabe aus; eine Anzeige ist nicht nötig.</translation>
     </message>
     <message>
-        <source>With --report: types TEXT into the box NAME first, as a user would; repeat it for more boxes, in order. NAME is one of: %1 (off-tax=1 or 0).</source>
-        <translation>Mit --report: tippt zuerst TEXT in das Feld NAME, wie es ein Benutzer täte; für weitere Felder wiederholen, der Reihe nach. NAME ist eines von: %1 (off-tax=1 oder 0).</translation>
-    </message>
-    <message>
         <source>With --report or --compare: prints one JSON object.</source>
         <translation>Mit --report oder --compare: gibt ein JSON-Objekt aus.</translation>
     </message>
@@ -142,6 +138,10 @@ Mit --report gibt es alle Zahlen aus, statt sein Fenster zu öffnen.</translatio
         <source>--pdf needs a file name.</source>
         <translation>--pdf braucht einen Dateinamen.</translation>
     </message>
+    <message>
+        <source>With --report: types TEXT into the box NAME first, as a user would; repeat it for more boxes, in order. NAME is one of: %1 (off-tax=1 or 0; tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax] [NAME];...).</source>
+        <translation>Mit --report: tippt zuerst TEXT in das Feld NAME, wie es ein Benutzer täte; für weitere Felder wiederholen, der Reihe nach. NAME ist eines von: %1 (off-tax=1 oder 0; tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax] [NAME];...).</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonPage</name>
@@ -232,6 +232,26 @@ Mit --report gibt es alle Zahlen aus, statt sein Fenster zu öffnen.</translatio
         <source>Not reachable</source>
         <translation>Nicht erreichbar</translation>
     </message>
+    <message>
+        <source>Effective tax rate</source>
+        <translation>Effektiver Steuersatz</translation>
+    </message>
+    <message>
+        <source>Marginal tax rate</source>
+        <translation>Grenzsteuersatz</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>Zu versteuernder Betrag</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Steuer</translation>
+    </message>
+    <message>
+        <source>Contributions</source>
+        <translation>Beiträge</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -315,6 +335,10 @@ Mit --report gibt es alle Zahlen aus, statt sein Fenster zu öffnen.</translatio
         <source>Print…</source>
         <translation>Drucken…</translation>
     </message>
+    <message>
+        <source>Tax and Contributions</source>
+        <translation>Steuern und Beiträge</translation>
+    </message>
 </context>
 <context>
     <name>PageOutput</name>
@@ -369,6 +393,12 @@ Mit --report gibt es alle Zahlen aus, statt sein Fenster zu öffnen.</translatio
         <translation>tallimo: --need %1: kein Stundenlohn erreicht es
 </translation>
     </message>
+    <message>
+        <source>tallimo: --set &apos;%1&apos;: %2
+</source>
+        <translation>tallimo: --set »%1«: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>ReportEdit</name>
@@ -387,6 +417,10 @@ Mit --report gibt es alle Zahlen aus, statt sein Fenster zu öffnen.</translatio
     <message>
         <source>--set &apos;%1&apos; names no box</source>
         <translation>--set »%1« nennt kein Feld</translation>
+    </message>
+    <message>
+        <source>--set &apos;%1&apos;: %2</source>
+        <translation>--set »%1«: %2</translation>
     </message>
 </context>
 <context>
@@ -457,6 +491,37 @@ Mit --report gibt es alle Zahlen aus, statt sein Fenster zu öffnen.</translatio
     <message>
         <source>Holidays per month: </source>
         <translation>Urlaubstage pro Monat: </translation>
+    </message>
+</context>
+<context>
+    <name>TaxTables</name>
+    <message>
+        <source>the rate must be from 0 to 100</source>
+        <translation>der Satz muss zwischen 0 und 100 liegen</translation>
+    </message>
+    <message>
+        <source>the &quot;from&quot; amounts must rise from band to band</source>
+        <translation>die „ab“-Beträge müssen von Stufe zu Stufe steigen</translation>
+    </message>
+    <message>
+        <source>&quot;up to&quot; is below &quot;from&quot;</source>
+        <translation>„bis“ liegt unter „ab“</translation>
+    </message>
+    <message>
+        <source>a number cannot be read</source>
+        <translation>eine Zahl ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the highest band rate and all contribution rates reach 100 %</source>
+        <translation>der höchste Stufensatz und alle Beitragssätze erreichen zusammen 100 %</translation>
+    </message>
+    <message>
+        <source>Band %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>Contribution %1</source>
+        <translation>Beitrag %1</translation>
     </message>
 </context>
 <context>
@@ -638,6 +703,13 @@ SPAREN</translation>
     </message>
 </context>
 <context>
+    <name>tallimo::FieldBinding</name>
+    <message>
+        <source>Effective tax rate in percent, read-only</source>
+        <translation>Effektiver Steuersatz in Prozent, schreibgeschützt</translation>
+    </message>
+</context>
+<context>
     <name>tallimo::FileMessages</name>
     <message>
         <source> or </source>
@@ -725,6 +797,133 @@ SPAREN</translation>
     <message>
         <source>Clear Recently Opened</source>
         <translation>Liste leeren</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::TaxWindow</name>
+    <message>
+        <source>Tax and Contributions</source>
+        <translation>Steuern und Beiträge</translation>
+    </message>
+    <message>
+        <source>Tax bands</source>
+        <translation>Steuerstufen</translation>
+    </message>
+    <message>
+        <source>Add Band</source>
+        <translation>Stufe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds a tax band above the highest one</source>
+        <translation>Fügt eine Steuerstufe über der höchsten hinzu</translation>
+    </message>
+    <message>
+        <source>Contributions</source>
+        <translation>Beiträge</translation>
+    </message>
+    <message>
+        <source>Add Contribution</source>
+        <translation>Beitrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds a contribution at the end</source>
+        <translation>Fügt am Ende einen Beitrag hinzu</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>Zu versteuernder Betrag</translation>
+    </message>
+    <message>
+        <source>Effective rate (%)</source>
+        <translation>Effektiver Satz (%)</translation>
+    </message>
+    <message>
+        <source>Marginal rate (%)</source>
+        <translation>Grenzsatz (%)</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Before tax</source>
+        <translation>Vor Steuern</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>Satz (%)</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Steuer</translation>
+    </message>
+    <message>
+        <source>Band %1, from</source>
+        <translation>Stufe %1, ab</translation>
+    </message>
+    <message>
+        <source>Band %1, rate in percent</source>
+        <translation>Stufe %1, Satz in Prozent</translation>
+    </message>
+    <message>
+        <source>Band %1, tax</source>
+        <translation>Stufe %1, Steuer</translation>
+    </message>
+    <message>
+        <source>Remove band %1</source>
+        <translation>Stufe %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Up to</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Contribution %1, name</source>
+        <translation>Beitrag %1, Name</translation>
+    </message>
+    <message>
+        <source>Contribution %1, rate in percent</source>
+        <translation>Beitrag %1, Satz in Prozent</translation>
+    </message>
+    <message>
+        <source>Contribution %1, from</source>
+        <translation>Beitrag %1, ab</translation>
+    </message>
+    <message>
+        <source>Contribution %1, up to</source>
+        <translation>Beitrag %1, bis</translation>
+    </message>
+    <message>
+        <source>Contribution %1, taken off before tax</source>
+        <translation>Beitrag %1, vor Steuern abgezogen</translation>
+    </message>
+    <message>
+        <source>Contribution %1, amount</source>
+        <translation>Beitrag %1, Betrag</translation>
+    </message>
+    <message>
+        <source>Remove contribution %1</source>
+        <translation>Beitrag %1 entfernen</translation>
     </message>
 </context>
 </TS>

@@ -43,10 +43,6 @@ Avec --report, il affiche tous les montants au lieu d’ouvrir sa fenêtre.</tra
         <translation>Affiche sur la sortie standard tous les montants que la fenêtre montrerait pour FICHIER, ou pour les valeurs de départ ; aucun écran n’est nécessaire.</translation>
     </message>
     <message>
-        <source>With --report: types TEXT into the box NAME first, as a user would; repeat it for more boxes, in order. NAME is one of: %1 (off-tax=1 or 0).</source>
-        <translation>Avec --report : saisit d’abord TEXTE dans le champ NOM, comme le ferait un utilisateur ; à répéter pour d’autres champs, dans l’ordre. NOM est l’un de : %1 (off-tax=1 ou 0).</translation>
-    </message>
-    <message>
         <source>With --report or --compare: prints one JSON object.</source>
         <translation>Avec --report ou --compare : affiche un objet JSON.</translation>
     </message>
@@ -142,6 +138,10 @@ Avec --report, il affiche tous les montants au lieu d’ouvrir sa fenêtre.</tra
         <source>--pdf needs a file name.</source>
         <translation>--pdf demande un nom de fichier.</translation>
     </message>
+    <message>
+        <source>With --report: types TEXT into the box NAME first, as a user would; repeat it for more boxes, in order. NAME is one of: %1 (off-tax=1 or 0; tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax] [NAME];...).</source>
+        <translation>Avec --report : saisit d’abord TEXTE dans le champ NOM, comme le ferait un utilisateur ; à répéter pour d’autres champs, dans l’ordre. NOM est l’un de : %1 (off-tax=1 ou 0 ; tax-bands=FROM RATE;... ; contributions=RATE FROM UPTO|- [before-tax] [NAME];...).</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonPage</name>
@@ -232,6 +232,26 @@ Avec --report, il affiche tous les montants au lieu d’ouvrir sa fenêtre.</tra
         <source>Not reachable</source>
         <translation>Inatteignable</translation>
     </message>
+    <message>
+        <source>Effective tax rate</source>
+        <translation>Taux d’imposition effectif</translation>
+    </message>
+    <message>
+        <source>Marginal tax rate</source>
+        <translation>Taux marginal d’imposition</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>Montant imposable</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Impôt</translation>
+    </message>
+    <message>
+        <source>Contributions</source>
+        <translation>Cotisations</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -315,6 +335,10 @@ Avec --report, il affiche tous les montants au lieu d’ouvrir sa fenêtre.</tra
         <source>Print…</source>
         <translation>Imprimer…</translation>
     </message>
+    <message>
+        <source>Tax and Contributions</source>
+        <translation>Impôts et cotisations</translation>
+    </message>
 </context>
 <context>
     <name>PageOutput</name>
@@ -369,6 +393,12 @@ Avec --report, il affiche tous les montants au lieu d’ouvrir sa fenêtre.</tra
         <translation>tallimo : --need %1 : aucun salaire horaire ne l’atteint
 </translation>
     </message>
+    <message>
+        <source>tallimo: --set &apos;%1&apos;: %2
+</source>
+        <translation>tallimo : --set « %1 » : %2
+</translation>
+    </message>
 </context>
 <context>
     <name>ReportEdit</name>
@@ -387,6 +417,10 @@ Avec --report, il affiche tous les montants au lieu d’ouvrir sa fenêtre.</tra
     <message>
         <source>--set &apos;%1&apos; names no box</source>
         <translation>--set « %1 » ne nomme aucun champ</translation>
+    </message>
+    <message>
+        <source>--set &apos;%1&apos;: %2</source>
+        <translation>--set « %1 » : %2</translation>
     </message>
 </context>
 <context>
@@ -457,6 +491,37 @@ Avec --report, il affiche tous les montants au lieu d’ouvrir sa fenêtre.</tra
     <message>
         <source>Holidays per month: </source>
         <translation>Jours de congé/mois : </translation>
+    </message>
+</context>
+<context>
+    <name>TaxTables</name>
+    <message>
+        <source>the rate must be from 0 to 100</source>
+        <translation>le taux doit être compris entre 0 et 100</translation>
+    </message>
+    <message>
+        <source>the &quot;from&quot; amounts must rise from band to band</source>
+        <translation>les montants « à partir de » doivent croître d’une tranche à l’autre</translation>
+    </message>
+    <message>
+        <source>&quot;up to&quot; is below &quot;from&quot;</source>
+        <translation>« jusqu’à » est inférieur à « à partir de »</translation>
+    </message>
+    <message>
+        <source>a number cannot be read</source>
+        <translation>un nombre est illisible</translation>
+    </message>
+    <message>
+        <source>the highest band rate and all contribution rates reach 100 %</source>
+        <translation>le taux de la tranche la plus haute et tous les taux de cotisation atteignent 100 %</translation>
+    </message>
+    <message>
+        <source>Band %1</source>
+        <translation>Tranche %1</translation>
+    </message>
+    <message>
+        <source>Contribution %1</source>
+        <translation>Cotisation %1</translation>
     </message>
 </context>
 <context>
@@ -638,6 +703,13 @@ SAVING</source>
     </message>
 </context>
 <context>
+    <name>tallimo::FieldBinding</name>
+    <message>
+        <source>Effective tax rate in percent, read-only</source>
+        <translation>Taux d’imposition effectif en pourcentage, en lecture seule</translation>
+    </message>
+</context>
+<context>
     <name>tallimo::FileMessages</name>
     <message>
         <source> or </source>
@@ -725,6 +797,133 @@ SAVING</source>
     <message>
         <source>Clear Recently Opened</source>
         <translation>Effacer la liste</translation>
+    </message>
+</context>
+<context>
+    <name>tallimo::TaxWindow</name>
+    <message>
+        <source>Tax and Contributions</source>
+        <translation>Impôts et cotisations</translation>
+    </message>
+    <message>
+        <source>Tax bands</source>
+        <translation>Tranches d’imposition</translation>
+    </message>
+    <message>
+        <source>Add Band</source>
+        <translation>Ajouter une tranche</translation>
+    </message>
+    <message>
+        <source>Adds a tax band above the highest one</source>
+        <translation>Ajoute une tranche d’imposition au-dessus de la plus haute</translation>
+    </message>
+    <message>
+        <source>Contributions</source>
+        <translation>Cotisations</translation>
+    </message>
+    <message>
+        <source>Add Contribution</source>
+        <translation>Ajouter une cotisation</translation>
+    </message>
+    <message>
+        <source>Adds a contribution at the end</source>
+        <translation>Ajoute une cotisation à la fin</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>Montant imposable</translation>
+    </message>
+    <message>
+        <source>Effective rate (%)</source>
+        <translation>Taux effectif (%)</translation>
+    </message>
+    <message>
+        <source>Marginal rate (%)</source>
+        <translation>Taux marginal (%)</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Before tax</source>
+        <translation>Avant impôt</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>À partir de</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>Taux (%)</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Impôt</translation>
+    </message>
+    <message>
+        <source>Band %1, from</source>
+        <translation>Tranche %1, à partir de</translation>
+    </message>
+    <message>
+        <source>Band %1, rate in percent</source>
+        <translation>Tranche %1, taux en pourcentage</translation>
+    </message>
+    <message>
+        <source>Band %1, tax</source>
+        <translation>Tranche %1, impôt</translation>
+    </message>
+    <message>
+        <source>Remove band %1</source>
+        <translation>Supprimer la tranche %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Up to</source>
+        <translation>Jusqu’à</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Contribution %1, name</source>
+        <translation>Cotisation %1, nom</translation>
+    </message>
+    <message>
+        <source>Contribution %1, rate in percent</source>
+        <translation>Cotisation %1, taux en pourcentage</translation>
+    </message>
+    <message>
+        <source>Contribution %1, from</source>
+        <translation>Cotisation %1, à partir de</translation>
+    </message>
+    <message>
+        <source>Contribution %1, up to</source>
+        <translation>Cotisation %1, jusqu’à</translation>
+    </message>
+    <message>
+        <source>Contribution %1, taken off before tax</source>
+        <translation>Cotisation %1, déduite avant impôt</translation>
+    </message>
+    <message>
+        <source>Contribution %1, amount</source>
+        <translation>Cotisation %1, montant</translation>
+    </message>
+    <message>
+        <source>Remove contribution %1</source>
+        <translation>Supprimer la cotisation %1</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,72 @@
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "model/regional_number.h"
+
+namespace tallimo {
+namespace {
+
+const RegionalSymbols kEnglish{u".", u","};
+const RegionalSymbols kGerman{u",", u"."};
+const RegionalSymbols kFrench{u",", u"\u202f"};
+
+struct TextCase {
+    double value;
+    const RegionalSymbols& symbols;
+    std::u16string_view text;
+};
+
+TEST(RegionalNumberTest, WritesShortestDigitsGroupedInThrees) {
+    const TextCase cases[] = {
+        {12570, kEnglish, u"12,570"},   {1234567.25, kGerman, u"1.234.567,25"},
+        {0.1, kEnglish, u"0.1"},        {-50270.5, kFrench, u"-50\u202f270,5"},
+        {100, kEnglish, u"100"},        {40.125, kGerman, u"40,125"},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(RegionalNumberText(c.value, c.symbols), c.text) << c.value;
+        // What the window writes, it reads back as the same number.
+        EXPECT_EQ(ReadRegionalNumber(c.text, c.symbols), c.value);
+    }
+}
+
+struct ReadCase {
+    std::u16string_view text;
+    const RegionalSymbols& symbols;
+    std::optional<double> value;
+};
+
+TEST(RegionalNumberTest, ReadsTheRegionalFormOnly) {
+    const ReadCase cases[] = {
+        {u" 12570 ", kEnglish, 12570},
+        {u"12,570.5", kEnglish, 12570.5},
+        {u"12.570,5", kGerman, 12570.5},
+        {u"12 570,5", kFrench, 12570.5}, // a blank for the narrow space
+        {u",5", kGerman, 0.5},
+        {u"1.234.567", kGerman, 1234567},
+        {u"12.5", kGerman, std::nullopt}, // "." groups, and a group has three digits
+        {u"12,5", kEnglish, std::nullopt},
+        {u"1,2345", kEnglish, std::nullopt},
+        {u"12570.500", kGerman, std::nullopt}, // a first group of five digits
+        {u".500", kGerman, std::nullopt},
+        {u"-1.000", kGerman, -1000},
+        {u"1,234,56.5", kEnglish, std::nullopt},
+        {u"", kEnglish, std::nullopt},
+        {u"-", kEnglish, std::nullopt},
+        {u"1.2.3", kEnglish, std::nullopt},
+        {u"12,570.5", kGerman, std::nullopt}, // a second decimal symbol
+        {u"1e5", kEnglish, std::nullopt},
+        {u"abc", kEnglish, std::nullopt},
+        {u"5%", kEnglish, std::nullopt},
+        {u"--5", kEnglish, std::nullopt},
+        {u"1.5,3", kEnglish, std::nullopt}, // grouping after the point
+    };
+    for (const ReadCase& c : cases) {
+        EXPECT_EQ(ReadRegionalNumber(c.text, c.symbols), c.value)
+            << std::string(c.text.begin(), c.text.end());
+    }
+}
+
+} // namespace
+} // namespace tallimo
