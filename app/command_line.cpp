@@ -122,9 +122,14 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         result.request_ = Request::UsageError;
         QString error = parser.errorText();
         if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
-            const QString typed = Terminal::escaped(unknownOptionAsTyped(arguments, unknown.front()));
+            // An option that Qt does not take either is unknown whatever the
+            // window would say: it is named at once, with or without a display.
+            const auto unknownToQt = std::find_if_not(unknown.begin(), unknown.end(), isQtWindowOption);
+            result.knownWithoutWindow_ = unknownToQt != unknown.end();
+            const QString& named = result.knownWithoutWindow_ ? *unknownToQt : unknown.front();
+            const QString typed = Terminal::escaped(unknownOptionAsTyped(arguments, named));
             // The window is started only after the report: Qt has not taken its options out.
-            if (reporting && isQtWindowOption(unknown.front())) {
+            if (reporting && !result.knownWithoutWindow_) {
                 result.message_ = reportUsageError(
                     QCoreApplication::translate(
                         "CommandLine", "--report opens no window and takes none of Qt's window options, "

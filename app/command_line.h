@@ -48,6 +48,9 @@ public:
     // report takes none of Qt's options, so its usage errors are known
     // without a window.
     bool reportAsked() const { return reportAsked_; }
+    // Whether a usage error is known before Qt takes its options out: an
+    // option that neither the program nor Qt takes, or any error of a report.
+    bool knownWithoutWindow() const { return knownWithoutWindow_ || reportAsked_; }
     // Whether the report is asked for as JSON.
     bool json() const { return json_; }
     // What the program prints for a request other than OpenWindow.
@@ -66,6 +69,7 @@ private:
     std::optional<ReportNeed> need_;
     QStringList comparedFiles_;
     bool reportAsked_ = false;
+    bool knownWithoutWindow_ = false;
     bool json_ = false;
     QString message_;
 };

@@ -15,8 +15,8 @@
 namespace {
 
 // --help, --version, --report and --compare answer on the terminal, without
-// a window system; so do their usage errors. Other usage errors wait for the
-// window, which knows Qt's own options.
+// a window system; so do their usage errors and options unknown to Qt too.
+// Other usage errors wait for the window, which knows Qt's own options.
 std::optional<int> answerOnTheTerminal(const tallimo::CommandLine& commandLine) {
     switch (commandLine.request()) {
     case tallimo::CommandLine::Request::Help:
@@ -27,7 +27,7 @@ std::optional<int> answerOnTheTerminal(const tallimo::CommandLine& commandLine) 
     case tallimo::CommandLine::Request::Compare:
         return tallimo::CompareReport::run(commandLine);
     case tallimo::CommandLine::Request::UsageError:
-        if (commandLine.reportAsked()) {
+        if (commandLine.knownWithoutWindow()) {
             return commandLine.answer();
         }
         return std::nullopt;

@@ -59,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "tallimo: Unknown option '--bogus'."},
         CommandLineCase{"UnknownOptionBesideAFile", {"pay.tlm", "-x"}, Request::UsageError,
                         std::nullopt, "Unknown option '-x'."},
+        // Neither the program nor Qt takes --compar: it is unknown before any window.
+        CommandLineCase{"OptionUnknownToQtToo", {"-style", "fusion", "--compar", "a.tlm"}, Request::UsageError,
+                        std::nullopt, "tallimo: Unknown option '--compar'."},
         CommandLineCase{"QtsHelpAll", {"--help-all"}, Request::UsageError, std::nullopt,
                         "Usage: tallimo [options] [FILE]"},
         CommandLineCase{"TwoFiles", {"a.tlm", "b.tlm"}, Request::UsageError, std::nullopt,
