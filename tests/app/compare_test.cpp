@@ -417,7 +417,7 @@ TEST_F(CompareWindowAgainstCommandLine, AnEditInTheMainWindowMovesTheFirstColumn
     const QString weekBefore = view()->item(4, 1)->text();
     retype(mainWindow->widgets().box(Field::HoursPerDay), QStringLiteral("8"));
     EXPECT_EQ(view()->horizontalHeaderItem(0)->text(), QStringLiteral("a.tlm*"));
-    EXPECT_EQ(view()->item(0, 0)->text(), QStringLiteral("40.00"));
+    EXPECT_EQ(view()->item(0, 0)->text(), QStringLiteral("40"));
     EXPECT_EQ(view()->item(4, 0)->text(),
               q(FormatPattern(mainWindow->calculator().state().payPerWeek, kPatternGrouped, {u".", u","})));
     // b.tlm's difference to it moves too.
