@@ -262,6 +262,12 @@ Mit --report gibt es alle Zahlen aus, statt sein Fenster zu öffnen.</translatio
         <translation>tallimo: --need %1: kein Stundenlohn erreicht es
 </translation>
     </message>
+    <message>
+        <source>tallimo: %1 is a folder, not a settings file
+</source>
+        <translation>tallimo: %1 ist ein Ordner, keine Einstellungsdatei
+</translation>
+    </message>
 </context>
 <context>
     <name>ReportEdit</name>

@@ -262,6 +262,12 @@ Avec --report, il affiche tous les montants au lieu d’ouvrir sa fenêtre.</tra
         <translation>tallimo : --need %1 : aucun salaire horaire ne l’atteint
 </translation>
     </message>
+    <message>
+        <source>tallimo: %1 is a folder, not a settings file
+</source>
+        <translation>tallimo : %1 est un dossier, pas un fichier de réglages
+</translation>
+    </message>
 </context>
 <context>
     <name>ReportEdit</name>
