@@ -40,7 +40,8 @@ public:
     const std::optional<QString>& file() const { return file_; }
     // The --set edits of a report, in the order given.
     const std::vector<ReportEdit>& reportEdits() const { return reportEdits_; }
-    // The pay that a report is to reach, typed into the hourly box after the edits.
+    // The pay that a report is to reach, typed into the hourly box after the
+    // edits; in a comparison, the pay that the row of the pay needed is for.
     const std::optional<ReportNeed>& need() const { return need_; }
     // The files of --compare, in the order given.
     const QStringList& comparedFiles() const { return comparedFiles_; }

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "app/report_need.h"
 #include "model/calculator.h"
 
 namespace tallimo {
@@ -18,12 +19,17 @@ namespace tallimo {
 //   "off-tax"  whether Off Tax is ticked
 //   "figures"  the figures behind the boxes as numbers ("pay-per-week", "save-per-year"...);
 //              a figure beyond the range of a number is null
+//   "need"     with --need: "target" as --need names it, "amount", and "pay-per-hour", the
+//              pay per hour that reaches the amount, or null when none does
 class JsonReport {
 public:
-    static QByteArray write(const Calculator& calculator, const std::optional<QString>& file);
+    static QByteArray write(const Calculator& calculator, const std::optional<QString>& file,
+                            const std::optional<FoundNeed>& need = std::nullopt);
 
     // The report's object, for a document that holds several.
     static QJsonObject object(const Calculator& calculator, const std::optional<QString>& file);
+    // The "need" object of what --need found.
+    static QJsonObject needObject(const FoundNeed& need);
     // A JSON object as the report prints it: indented, with every control
     // character escaped, so that a terminal obeys none of them.
     static QByteArray text(const QJsonObject& object);

@@ -116,12 +116,12 @@ std::optional<double> PercentDifference(double value, double base) {
     return (value - base) / std::fabs(base) * 100;
 }
 
-ComparisonTable::ComparisonTable(std::span<const ComparedSituation> situations,
-                                 std::optional<double> afterTaxPerMonthWanted) {
+ComparisonTable::ComparisonTable(std::span<const ComparedSituation> situations, PayTarget target,
+                                 std::optional<double> wanted) {
     for (const Row& row : kRows) {
         rows_.push_back(row.row);
     }
-    if (afterTaxPerMonthWanted) {
+    if (wanted) {
         rows_.push_back(ComparisonRow::NeededPayPerHour);
     }
     const Calculator* first = situations.empty() ? nullptr : situations.front().calculator;
@@ -142,9 +142,8 @@ ComparisonTable::ComparisonTable(std::span<const ComparedSituation> situations,
                 cell.difference = differenceText(figure, row.figure(*first), symbols);
             }
         }
-        if (afterTaxPerMonthWanted) {
-            const std::optional<std::int64_t> cents =
-                FindNeededPay(calculator, PayTarget::AfterTaxPerMonth, *afterTaxPerMonthWanted);
+        if (wanted) {
+            const std::optional<std::int64_t> cents = FindNeededPay(calculator, target, *wanted);
             if (!cents) {
                 column.push_back(Cell{{}, {}, CellWord::NotReachable});
                 continue;

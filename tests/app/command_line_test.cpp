@@ -92,6 +92,16 @@ TEST(CommandLine, HelpDescribesTheFileAndEveryOption) {
     EXPECT_FALSE(help.contains(QLatin1String("--help-all"))) << help.toStdString();
 }
 
+// The description above the options, which a reader sees first, names both
+// commands without a window and the one form the numbers take.
+TEST(CommandLine, HelpDescriptionNamesCompareAndTheNumbersForm) {
+    const QString help = CommandLine::parse({QStringLiteral("tallimo"), QStringLiteral("--help")}).message();
+    const QString description = help.left(help.indexOf(QLatin1String("Options:")));
+    for (const char* part : {"--report", "--compare", "'.' as the decimal point"}) {
+        EXPECT_TRUE(description.contains(QLatin1String(part))) << part << " in\n" << description.toStdString();
+    }
+}
+
 TEST(CommandLine, ReportEditsKeepTheirOrderAndTheirText) {
     const CommandLine line = CommandLine::parse(
         {QStringLiteral("tallimo"), QStringLiteral("--report"), QStringLiteral("--set"), QStringLiteral("off-tax=1"),

@@ -174,5 +174,19 @@ TEST(PercentDifference, IsTheChangeFromTheBase) {
     EXPECT_EQ(PercentDifference(1, HUGE_VAL), std::nullopt);
 }
 
+// A need of another target finds the rate for that target, not for the
+// monthly pay after tax.
+TEST(ComparisonTableNeed, FindsThePayForTheTargetGiven) {
+    Calculator calculator;
+    calculator.startUp();
+    const ComparedSituation situations[] = {{u"a", &calculator}};
+    const ComparisonTable table(situations, PayTarget::BeforeTaxPerYear, 100000);
+    ASSERT_EQ(table.rowCount(), 17);
+    const std::optional<std::int64_t> cents = FindNeededPay(calculator, PayTarget::BeforeTaxPerYear, 100000);
+    ASSERT_TRUE(cents);
+    EXPECT_NE(cents, FindNeededPay(calculator, PayTarget::AfterTaxPerMonth, 100000));
+    EXPECT_EQ(table.cell(16, 0), FormatPattern(static_cast<double>(*cents) / 100, kPatternGrouped, {}));
+}
+
 } // namespace
 } // namespace tallimo
