@@ -2,15 +2,12 @@
 
 #include <QCoreApplication>
 
-#include <sys/stat.h>
-
 #include "app/json_report.h"
 #include "app/stderr_dialogs.h"
 #include "app/terminal.h"
 #include "app/text_report.h"
 #include "model/calculator.h"
 #include "model/needed_pay.h"
-#include "settings/local_path.h"
 #include "settings/settings_commands.h"
 #include "ui/maker_notice.h"
 #include "ui/system_symbols.h"
@@ -24,21 +21,8 @@ void startUp(Calculator& calculator) {
     calculator.setTitleName(makerNotice().toStdU16String());
 }
 
-// Opening a folder fails as a missing file would; a person who typed a folder
-// is told so instead.
-bool isFolder(const QString& file) {
-    struct stat status {};
-    return ::stat(LocalPath::ToBytes(file.toStdU16String()).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 // As Open Settings opens a file named when the program starts.
 bool load(Calculator& calculator, const QString& file) {
-    if (isFolder(file)) {
-        Terminal::printError(
-            QCoreApplication::translate("Report", "tallimo: %1 is a folder, not a settings file\n")
-                .arg(Terminal::escaped(file)));
-        return false;
-    }
     StderrDialogs dialogs(file);
     return SettingsCommands(calculator, dialogs).openSettingsFile(file.toStdU16String());
 }
