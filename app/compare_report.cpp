@@ -36,8 +36,8 @@ QJsonValue number(std::optional<double> value) {
     return value && std::isfinite(*value) ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
 }
 
-constexpr qsizetype kGap = 2;             // blanks between two columns
-constexpr qsizetype kLineWidth = 80;      // a terminal's line
+constexpr qsizetype kGap = 2;               // blanks between two columns
+constexpr qsizetype kLineWidth = 80;        // a terminal's line
 constexpr qsizetype kNarrowestCaption = 20; // captions wrap at most to this width
 
 } // namespace
