@@ -57,6 +57,22 @@ bool isQtWindowOption(const QString& name) {
                        [&name](const char* option) { return name == QLatin1String(option); });
 }
 
+// The --need of a report or a comparison, if given; an error when it is
+// given twice or cannot be read.
+std::variant<std::optional<ReportNeed>, QString> needOf(const QStringList& values) {
+    if (values.isEmpty()) {
+        return std::nullopt;
+    }
+    if (values.size() > 1) {
+        return QCoreApplication::translate("CommandLine", "--need is given once.");
+    }
+    auto parsed = parseReportNeed(values.front());
+    if (QString* error = std::get_if<QString>(&parsed)) {
+        return std::move(*error);
+    }
+    return std::optional<ReportNeed>(std::get<ReportNeed>(std::move(parsed)));
+}
+
 // "tallimo 1.3"
 QString nameAndVersion() {
     return QStringLiteral("%1 %2").arg(QLatin1String(kProgram), QStringLiteral(TALLIMO_VERSION));
@@ -68,7 +84,10 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
         "CommandLine", "Tallimo works out pay, saving and tax in every period while you type.\n"
-                       "With --report it prints every figure instead of opening its window."));
+                       "With --report it prints every figure instead of opening its window, and\n"
+                       "with --compare the figures of several settings files side by side.\n"
+                       "Numbers on the command line take one form in every language:\n"
+                       "'.' as the decimal point and no grouping, as in 2500.50."));
     // Not addHelpOption(): its --help-all would list Qt's own options, which
     // the help of a desktop program leaves out.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
@@ -96,7 +115,8 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         QStringLiteral("need"),
         QCoreApplication::translate(
             "CommandLine", "With --report: types into the hourly box the smallest pay per hour, in whole "
-                           "cents, whose TARGET reaches AMOUNT, after the --set edits. TARGET is one of: %1.")
+                           "cents, whose TARGET reaches AMOUNT, after the --set edits. With --compare: adds "
+                           "the row of the pay per hour each FILE needs for it. TARGET is one of: %1.")
             .arg(needTargetList()),
         QCoreApplication::translate("CommandLine", "TARGET=AMOUNT"));
     const QCommandLineOption compare(
@@ -129,9 +149,14 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         result.request_ = Request::UsageError;
         QString error = parser.errorText();
         if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
-            const QString typed = Terminal::escaped(unknownOptionAsTyped(arguments, unknown.front()));
+            // An option that Qt does not take either is unknown whatever the
+            // window would say: it is named at once, with or without a display.
+            const auto unknownToQt = std::find_if_not(unknown.begin(), unknown.end(), isQtWindowOption);
+            result.knownWithoutWindow_ = unknownToQt != unknown.end();
+            const QString& named = result.knownWithoutWindow_ ? *unknownToQt : unknown.front();
+            const QString typed = Terminal::escaped(unknownOptionAsTyped(arguments, named));
             // The window is started only after the report: Qt has not taken its options out.
-            if (reporting && isQtWindowOption(unknown.front())) {
+            if (reporting && !result.knownWithoutWindow_) {
                 result.message_ = reportUsageError(
                     QCoreApplication::translate(
                         "CommandLine", "--report opens no window and takes none of Qt's window options, "
@@ -181,10 +206,19 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         if (reporting) {
             error =
                 QCoreApplication::translate("CommandLine", "--compare and --report are not given together.");
-        } else if (parser.isSet(set) || parser.isSet(need)) {
-            error = QCoreApplication::translate("CommandLine", "--set and --need go with --report.");
+        } else if (parser.isSet(set)) {
+            error = QCoreApplication::translate("CommandLine", "--set goes with --report.");
         } else if (files.isEmpty()) {
             error = QCoreApplication::translate("CommandLine", "--compare needs a FILE to compare.");
+        }
+        std::optional<ReportNeed> wanted;
+        if (error.isEmpty()) {
+            auto parsedNeed = needOf(parser.values(need));
+            if (const QString* needError = std::get_if<QString>(&parsedNeed)) {
+                error = *needError;
+            } else {
+                wanted = std::get<std::optional<ReportNeed>>(std::move(parsedNeed));
+            }
         }
         if (!error.isEmpty()) {
             result.request_ = Request::UsageError;
@@ -192,6 +226,7 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
             return result;
         }
         result.request_ = Request::Compare;
+        result.need_ = std::move(wanted);
         result.comparedFiles_ = files;
         result.json_ = parser.isSet(json);
         return result;
@@ -216,17 +251,13 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
             usageError(QCoreApplication::translate("CommandLine", "--need goes with --report."));
         return result;
     }
-    if (const QStringList needs = parser.values(need); !needs.isEmpty()) {
-        auto parsedNeed = needs.size() > 1 ? std::variant<ReportNeed, QString>(QCoreApplication::translate(
-                                                 "CommandLine", "--need is given once."))
-                                           : parseReportNeed(needs.front());
-        if (const QString* error = std::get_if<QString>(&parsedNeed)) {
-            result.request_ = Request::UsageError;
-            result.message_ = reportUsageError(*error);
-            return result;
-        }
-        result.need_ = std::get<ReportNeed>(std::move(parsedNeed));
+    auto parsedNeed = needOf(parser.values(need));
+    if (const QString* error = std::get_if<QString>(&parsedNeed)) {
+        result.request_ = Request::UsageError;
+        result.message_ = reportUsageError(*error);
+        return result;
     }
+    result.need_ = std::get<std::optional<ReportNeed>>(std::move(parsedNeed));
     std::vector<ReportEdit> edits;
     for (const QString& argument : parser.values(set)) {
         auto edit = parseReportEdit(argument);

@@ -40,7 +40,8 @@ public:
     const std::optional<QString>& file() const { return file_; }
     // The --set edits of a report, in the order given.
     const std::vector<ReportEdit>& reportEdits() const { return reportEdits_; }
-    // The pay that a report is to reach, typed into the hourly box after the edits.
+    // The pay that a report is to reach, typed into the hourly box after the
+    // edits; in a comparison, the pay that the row of the pay needed is for.
     const std::optional<ReportNeed>& need() const { return need_; }
     // The files of --compare, in the order given.
     const QStringList& comparedFiles() const { return comparedFiles_; }
@@ -48,6 +49,9 @@ public:
     // report takes none of Qt's options, so its usage errors are known
     // without a window.
     bool reportAsked() const { return reportAsked_; }
+    // Whether a usage error is known before Qt takes its options out: an
+    // option that neither the program nor Qt takes, or any error of a report.
+    bool knownWithoutWindow() const { return knownWithoutWindow_ || reportAsked_; }
     // Whether the report is asked for as JSON.
     bool json() const { return json_; }
     // Where --report or --compare writes its page as a PDF instead of
@@ -69,6 +73,7 @@ private:
     std::optional<ReportNeed> need_;
     QStringList comparedFiles_;
     bool reportAsked_ = false;
+    bool knownWithoutWindow_ = false;
     bool json_ = false;
     std::optional<QString> pdfFile_;
     QString message_;

@@ -158,8 +158,22 @@ QByteArray JsonReport::text(const QJsonObject& object) {
     return withEveryControlEscaped(QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
 
-QByteArray JsonReport::write(const Calculator& calculator, const std::optional<QString>& file) {
-    return text(object(calculator, file));
+QJsonObject JsonReport::needObject(const FoundNeed& need) {
+    QJsonObject object;
+    object.insert(QLatin1String("target"), needTargetName(need.target));
+    object.insert(QLatin1String("amount"), number(need.amount));
+    object.insert(QLatin1String("pay-per-hour"),
+                  need.payPerHour ? number(*need.payPerHour) : QJsonValue(QJsonValue::Null));
+    return object;
+}
+
+QByteArray JsonReport::write(const Calculator& calculator, const std::optional<QString>& file,
+                             const std::optional<FoundNeed>& need) {
+    QJsonObject report = object(calculator, file);
+    if (need) {
+        report.insert(QLatin1String("need"), needObject(*need));
+    }
+    return text(report);
 }
 
 } // namespace tallimo

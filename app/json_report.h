@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "app/report_need.h"
 #include "model/calculator.h"
 
 namespace tallimo {
@@ -22,12 +23,17 @@ namespace tallimo {
 //   "tax-bands"      each band: "from", "rate" and the "tax" in it
 //   "contributions"  each contribution: "name", "rate", "from", "up-to" (null for none),
 //                    "before-tax" and its "amount"
+//   "need"     with --need: "target" as --need names it, "amount", and "pay-per-hour", the
+//              pay per hour that reaches the amount, or null when none does
 class JsonReport {
 public:
-    static QByteArray write(const Calculator& calculator, const std::optional<QString>& file);
+    static QByteArray write(const Calculator& calculator, const std::optional<QString>& file,
+                            const std::optional<FoundNeed>& need = std::nullopt);
 
     // The report's object, for a document that holds several.
     static QJsonObject object(const Calculator& calculator, const std::optional<QString>& file);
+    // The "need" object of what --need found.
+    static QJsonObject needObject(const FoundNeed& need);
     // A JSON object as the report prints it: indented, with every control
     // character escaped, so that a terminal obeys none of them.
     static QByteArray text(const QJsonObject& object);

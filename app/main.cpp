@@ -17,8 +17,8 @@ namespace {
 
 // --help, --version, --report and --compare answer on the terminal, without
 // a window system (a PDF is written by the window module); so do their usage
-// errors. Other usage errors wait for the window, which knows Qt's own
-// options.
+// errors and options unknown to Qt too. Other usage errors wait for the
+// window, which knows Qt's own options.
 std::optional<int> answerOnTheTerminal(const tallimo::CommandLine& commandLine) {
     switch (commandLine.request()) {
     case tallimo::CommandLine::Request::Help:
@@ -29,7 +29,7 @@ std::optional<int> answerOnTheTerminal(const tallimo::CommandLine& commandLine) 
     case tallimo::CommandLine::Request::Compare:
         return commandLine.pdfFile() ? std::nullopt : std::optional(tallimo::CompareReport::run(commandLine));
     case tallimo::CommandLine::Request::UsageError:
-        if (commandLine.reportAsked()) {
+        if (commandLine.knownWithoutWindow()) {
             return commandLine.answer();
         }
         return std::nullopt;

@@ -38,7 +38,8 @@ std::variant<std::unique_ptr<QTextDocument>, int> pageOf(const CommandLine& comm
     }
     // The window's regional symbols, from the same place the window reads them.
     Calculator calculator(systemSymbols());
-    if (const int status = Report::prepare(calculator, commandLine); status != 0) {
+    std::optional<FoundNeed> found;
+    if (const int status = Report::prepare(calculator, commandLine, found); status != 0) {
         return status;
     }
     const std::u16string file = commandLine.file() ? commandLine.file()->toStdU16String() : std::u16string();

@@ -65,17 +65,18 @@ bool apply(Calculator& calculator, const std::vector<ReportEdit>& edits) {
 }
 
 // Types the pay per hour that reaches the need into the hourly box, as a
-// user would; false after the message when no rate reaches it.
-bool enterNeededPay(Calculator& calculator, const ReportNeed& need) {
+// user would, and gives what it found; nothing after the message when no rate
+// reaches it.
+std::optional<FoundNeed> enterNeededPay(Calculator& calculator, const ReportNeed& need) {
     const std::optional<std::int64_t> cents = FindNeededPay(calculator, need.target, need.amount);
     if (!cents) {
         Terminal::printError(
             QCoreApplication::translate("Report", "tallimo: --need %1: no pay per hour reaches it\n")
                 .arg(Terminal::escaped(need.argument)));
-        return false;
+        return std::nullopt;
     }
     calculator.assign(Field::PayPerHour, RateText(*cents));
-    return true;
+    return FoundNeed{need.target, need.amount, static_cast<double>(*cents) / 100};
 }
 
 } // namespace
@@ -83,26 +84,31 @@ bool enterNeededPay(Calculator& calculator, const ReportNeed& need) {
 int Report::run(const CommandLine& commandLine) {
     // The window's regional symbols, from the same place the window reads them.
     Calculator calculator(systemSymbols());
-    if (const int status = prepare(calculator, commandLine); status != 0) {
+    std::optional<FoundNeed> found;
+    if (const int status = prepare(calculator, commandLine, found); status != 0) {
         return status;
-        return kFailureStatus;
     }
     // A report that does not reach its reader (a full disk, a closed pipe) is a failure.
     const bool written = commandLine.json()
-                             ? Terminal::writeOutput(JsonReport::write(calculator, commandLine.file()))
-                             : Terminal::printOutput(TextReport::write(calculator));
+                             ? Terminal::writeOutput(JsonReport::write(calculator, commandLine.file(), found))
+                             : Terminal::printOutput(TextReport::write(calculator, found));
     return written ? 0 : kFailureStatus;
 }
 
-int Report::prepare(Calculator& calculator, const CommandLine& commandLine) {
+int Report::prepare(Calculator& calculator, const CommandLine& commandLine, std::optional<FoundNeed>& found) {
     if (!startAndLoad(calculator, commandLine.file())) {
         return kFailureStatus;
     }
     if (!apply(calculator, commandLine.reportEdits())) {
         return CommandLine::kUsageErrorStatus;
     }
-    const std::optional<ReportNeed>& need = commandLine.need();
-    return need && !enterNeededPay(calculator, *need) ? kFailureStatus : 0;
+    if (const std::optional<ReportNeed>& need = commandLine.need()) {
+        found = enterNeededPay(calculator, *need);
+        if (!found) {
+            return kFailureStatus;
+        }
+    }
+    return 0;
 }
 
 bool Report::startAndLoad(Calculator& calculator, const std::optional<QString>& file) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/command_line.h"
+#include "app/report_need.h"
 #include "model/calculator.h"
 
 namespace tallimo {
@@ -24,9 +25,10 @@ public:
     static int run(const CommandLine& commandLine);
 
     // The figures the report shows: the calculator started and loaded
-    // (startAndLoad), with the --set edits and the pay --need finds typed in;
-    // 0, or the exit status after the message on standard error.
-    static int prepare(Calculator& calculator, const CommandLine& commandLine);
+    // (startAndLoad), with the --set edits and the pay --need finds typed in
+    // (and kept in found); 0, or the exit status after the message on
+    // standard error.
+    static int prepare(Calculator& calculator, const CommandLine& commandLine, std::optional<FoundNeed>& found);
 
     // Starts the calculator as the window does and loads file into it as
     // Open Settings does; false after the load's message on standard error.

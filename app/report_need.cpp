@@ -47,6 +47,15 @@ QString needTargetList() {
     return names.join(QStringLiteral(", "));
 }
 
+QString needTargetName(PayTarget target) {
+    for (const TargetName& name : kTargets) {
+        if (name.target == target) {
+            return QLatin1String(name.name);
+        }
+    }
+    return {};
+}
+
 std::variant<ReportNeed, QString> parseReportNeed(const QString& argument) {
     const qsizetype equals = argument.indexOf(QLatin1Char('='));
     // The argument is named on one line, whatever it holds.

@@ -19,6 +19,14 @@ struct ReportNeed {
     bool operator==(const ReportNeed&) const = default;
 };
 
+// What --need found: the pay per hour that reaches the amount in the target,
+// or nothing when no rate does.
+struct FoundNeed {
+    PayTarget target = PayTarget::AfterTaxPerMonth;
+    double amount = 0;
+    std::optional<double> payPerHour;
+};
+
 // Reads the TARGET=AMOUNT of --need. AMOUNT is a plain number with "." as the
 // point, as in the pay boxes. The error names the argument, and the targets
 // when TARGET is none of them.
@@ -30,5 +38,8 @@ std::optional<double> plainNumberOf(const QString& text);
 
 // "after-tax-month, after-tax-year, before-tax-year, after-saving-month"
 QString needTargetList();
+
+// The name of a target as --need takes it ("after-tax-month").
+QString needTargetName(PayTarget target);
 
 } // namespace tallimo

@@ -4,7 +4,6 @@
 #include "ui/file_messages.h"
 
 namespace tallimo {
-
 void StderrDialogs::showMessage(const FileReport& report, MessageStyle) {
     // A message box may break its text into lines; the terminal gets one.
     QString message = FileMessages::wordingOf(report).text;

@@ -1,11 +1,13 @@
 #include "app/text_report.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
 #include <optional>
 
 #include "app/terminal.h"
+#include "ui/comparison_texts.h"
 #include "ui/display_text.h"
 #include "ui/statistics_text.h"
 #include "ui/window_captions.h"
@@ -34,9 +36,29 @@ constexpr const char* kGap = "  ";
 // caption that the window has little room for.
 QString oneLine(const char* caption) { return captionText(caption).simplified(); }
 
+// A sentence for each target, so that each language words it as it needs.
+const char* needSentence(PayTarget target) {
+    switch (target) {
+    case PayTarget::AfterTaxPerMonth:
+        return QT_TRANSLATE_NOOP("TextReport", "Payment per HOUR needed for %1 after tax per month: %2");
+    case PayTarget::AfterTaxPerYear:
+        return QT_TRANSLATE_NOOP("TextReport", "Payment per HOUR needed for %1 after tax per year: %2");
+    case PayTarget::BeforeTaxPerYear:
+        return QT_TRANSLATE_NOOP("TextReport", "Payment per HOUR needed for %1 before tax per year: %2");
+    case PayTarget::AfterSavingPerMonth:
+        return QT_TRANSLATE_NOOP("TextReport", "Payment per HOUR needed for %1 after saving per month: %2");
+    }
+    return "";
+}
+
+QString money(double value, const RegionalSymbols& symbols) {
+    return QString::fromStdU16String(FormatPattern(value, kPatternGrouped, symbols));
+}
+
 class Writer {
 public:
-    explicit Writer(const Calculator& calculator) : calculator_(calculator) {
+    Writer(const Calculator& calculator, const std::optional<FoundNeed>& need)
+        : calculator_(calculator), need_(need) {
         // Every caption of a row, in the user's words, right-aligned in one column.
         for (const FieldCaption& caption : kFieldCaptions) {
             captionWidth_ = std::max(captionWidth_, oneLine(caption.text).size());
@@ -46,6 +68,9 @@ public:
 
     QString write() {
         line(Terminal::escaped(windowTitle(calculator_)));
+        if (need_) {
+            line(TextReport::needLine(*need_, calculator_.symbols()));
+        }
         group(kWorkingTimesCaption);
         for (const Field box : kWorkingTimeFields) {
             boxRow(box);
@@ -143,12 +168,22 @@ private:
     }
 
     const Calculator& calculator_;
+    const std::optional<FoundNeed>& need_;
     qsizetype captionWidth_ = 0;
     QStringList lines_;
 };
 
 } // namespace
 
-QString TextReport::write(const Calculator& calculator) { return Writer(calculator).write(); }
+QString TextReport::write(const Calculator& calculator, const std::optional<FoundNeed>& need) {
+    return Writer(calculator, need).write();
+}
+
+QString TextReport::needLine(const FoundNeed& need, const RegionalSymbols& symbols) {
+    const QString rate = need.payPerHour ? money(*need.payPerHour, symbols)
+                                         : ComparisonTexts::word(CellWord::NotReachable);
+    return QCoreApplication::translate("TextReport", needSentence(need.target))
+        .arg(money(need.amount, symbols), rate);
+}
 
 } // namespace tallimo

@@ -10,7 +10,11 @@ string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Tallimo works out one person's pay per hour, day, week, month and year,"
     "the pay left after a regular saving, and the annual salary before and"
     "after tax, while the user types. Its figures are kept in small .tlm"
-    "settings files, which open from the file manager.")
+    "settings files, which open from the file manager."
+    ""
+    "To weigh job offers it compares settings files side by side, with the"
+    "difference to the present pay in percent and the pay per hour each"
+    "offer needs for the monthly pay after tax that the user wants.")
 # The program looks for its window module where the build installs it, so
 # the package goes to the prefix the build was configured for: /usr for
 # Debian (-DCMAKE_INSTALL_PREFIX=/usr).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/calculator.h"
+#include "model/needed_pay.h"
 
 namespace tallimo {
 
@@ -56,11 +57,14 @@ struct ComparedSituation {
 // written in its regional format. The money figures of the second and later
 // columns carry their difference to the first in percent. Given the after-tax
 // pay wanted per month, a last row holds the pay per hour that each situation
-// needs for it (FindNeededPay).
+// needs for it (FindNeededPay); so it does for an amount of another target.
 class ComparisonTable {
 public:
     ComparisonTable(std::span<const ComparedSituation> situations,
-                    std::optional<double> afterTaxPerMonthWanted);
+                    std::optional<double> afterTaxPerMonthWanted)
+        : ComparisonTable(situations, PayTarget::AfterTaxPerMonth, afterTaxPerMonthWanted) {}
+    ComparisonTable(std::span<const ComparedSituation> situations, PayTarget target,
+                    std::optional<double> wanted);
 
     int rowCount() const { return static_cast<int>(rows_.size()); }
     int columnCount() const { return static_cast<int>(headings_.size()); }

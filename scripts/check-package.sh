@@ -23,6 +23,12 @@ fail() {
 echo "== menu entry and AppStream description"
 desktop-file-validate "$build/packaging/tallimo.desktop"
 appstreamcli validate --no-net "$build/packaging/tallimo.metainfo.xml"
+# Each screenshot the software centre shows is one the tools take into docs/.
+while read -r shot; do
+    [[ -f docs/$shot ]] || fail "the AppStream screenshot $shot is not in docs/"
+done < <(grep -o 'screenshots/[^<]*\.png' "$build/packaging/tallimo.metainfo.xml" | sed 's|screenshots/||')
+grep -q 'screenshots/compare-window\.png' "$build/packaging/tallimo.metainfo.xml" ||
+    fail "the AppStream screenshots leave out the Compare window"
 
 echo "== manual page"
 # Both formatters that man(1) may use, at their strictest: any message fails.
@@ -137,6 +143,7 @@ synopsis=$(head -n 1 <<<"$description")
 long=$(tail -n +2 <<<"$description" | sed 's/^ //')
 [[ $(wc -l <<<"$long") -ge 3 ]] || fail "the long description is missing or short: $long"
 ! grep -qixF "$synopsis" <<<"$long" || fail "the long description repeats the synopsis"
+grep -qF "compares settings files" <<<"$long" || fail "the long description does not name comparing offers"
 depends=$(dpkg-deb -f "$package" Depends | tr ',' '\n' | awk '{print $1}')
 for dependency in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-wine libc6 libstdc++6; do
     grep -qxF "$dependency" <<<"$depends" || fail "Depends lacks $dependency"

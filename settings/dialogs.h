@@ -11,7 +11,8 @@ namespace tallimo {
 // the command line put it into words.
 struct FileReport {
     enum class Event {
-        FileNotFound,      // nothing, a folder, a fifo or a device at the path
+        FileNotFound,      // nothing, a fifo or a device at the path
+        Folder,            // a folder at the path
         FileNotReadable,   // the file could not be read at all
         FileTooLarge,      // larger than any settings file
         WrongVersion,      // read, but not a settings file of this version

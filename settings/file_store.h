@@ -31,7 +31,8 @@ struct FileReadResult {
     enum class Status {
         Read,        // bytes holds the whole file
         NotFound,    // nothing is at the path
-        NotOrdinary, // a folder, a fifo or a device is there; it was not opened
+        Folder,      // a folder is there
+        NotOrdinary, // a fifo or a device is there; it was not opened
         NotReadable, // the file could not be opened or read; reason says why
         TooLarge,    // the file is larger than the limit; nothing was read
     };

@@ -52,6 +52,8 @@ bool SettingsCommands::load(const std::u16string& path) {
     case FileReadResult::Status::NotFound:
     case FileReadResult::Status::NotOrdinary:
         return tell({Event::FileNotFound});
+    case FileReadResult::Status::Folder:
+        return tell({Event::Folder});
     case FileReadResult::Status::NotReadable:
         return tell({Event::FileNotReadable});
     case FileReadResult::Status::TooLarge:

@@ -59,7 +59,7 @@ FileReadResult SystemFileStore::readFile(const std::u16string& path, std::size_t
         return readFailure(Status::NotReadable, errno);
     }
     if (!S_ISREG(info.st_mode)) {
-        return S_ISDIR(info.st_mode) ? readFailure(Status::NotOrdinary, EISDIR)
+        return S_ISDIR(info.st_mode) ? readFailure(Status::Folder, EISDIR)
                                      : FileReadResult{Status::NotOrdinary, {}, std::u16string(kNotOrdinary)};
     }
     const FileDescriptor file(PosixFile::Reopen(handle.get(), O_RDONLY));

@@ -34,6 +34,8 @@ Wording wordingOf(const FileReport& report) {
     switch (report.event) {
     case Event::FileNotFound:
         return {fileError, tr("File can't be loaded. File not found.")};
+    case Event::Folder:
+        return {fileError, tr("File can't be loaded. It is a folder, not a settings file.")};
     case Event::FileNotReadable:
         return {fileError, tr("File can't be loaded. File not readable.")};
     case Event::FileTooLarge:

@@ -59,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "tallimo: Unknown option '--bogus'."},
         CommandLineCase{"UnknownOptionBesideAFile", {"pay.tlm", "-x"}, Request::UsageError,
                         std::nullopt, "Unknown option '-x'."},
+        // Neither the program nor Qt takes --compar: it is unknown before any window.
+        CommandLineCase{"OptionUnknownToQtToo", {"-style", "fusion", "--compar", "a.tlm"}, Request::UsageError,
+                        std::nullopt, "tallimo: Unknown option '--compar'."},
         CommandLineCase{"QtsHelpAll", {"--help-all"}, Request::UsageError, std::nullopt,
                         "Usage: tallimo [options] [FILE]"},
         CommandLineCase{"TwoFiles", {"a.tlm", "b.tlm"}, Request::UsageError, std::nullopt,
@@ -87,6 +90,16 @@ TEST(CommandLine, HelpDescribesTheFileAndEveryOption) {
         EXPECT_TRUE(help.contains(QLatin1String(part))) << part << " in\n" << help.toStdString();
     }
     EXPECT_FALSE(help.contains(QLatin1String("--help-all"))) << help.toStdString();
+}
+
+// The description above the options, which a reader sees first, names both
+// commands without a window and the one form the numbers take.
+TEST(CommandLine, HelpDescriptionNamesCompareAndTheNumbersForm) {
+    const QString help = CommandLine::parse({QStringLiteral("tallimo"), QStringLiteral("--help")}).message();
+    const QString description = help.left(help.indexOf(QLatin1String("Options:")));
+    for (const char* part : {"--report", "--compare", "'.' as the decimal point"}) {
+        EXPECT_TRUE(description.contains(QLatin1String(part))) << part << " in\n" << description.toStdString();
+    }
 }
 
 TEST(CommandLine, ReportEditsKeepTheirOrderAndTheirText) {

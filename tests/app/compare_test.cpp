@@ -7,13 +7,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <random>
 
 #include "app/report_keys.h"
+#include "model/number_text.h"
 #include "program_run.h"
 #include "saved_situation.h"
 #include "settings/settings_format.h"
@@ -119,6 +122,50 @@ TEST(CompareJson, EachColumnIsTheFilesReportAndItsDerivedFigures) {
     }
 }
 
+// Three files of twenty-character names fit an 80-column terminal: no line
+// is longer, every caption starts at the left edge, and each difference
+// stands right after its figure.
+TEST(CompareText, ThreeFilesOfLongNamesFitEightyColumns) {
+    TempFolder folder;
+    const QStringList files = {QStringLiteral("current-position.tlm"), QStringLiteral("offer-from-acme-1.tlm"),
+                               QStringLiteral("offer-from-acme-2.tlm")};
+    ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "current-position.tlm", {QStringLiteral("pay-year=123456.78")}));
+    ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "offer-from-acme-1.tlm",
+                                          {QStringLiteral("pay-year=987654.32"), QStringLiteral("save-year=1234.56")}));
+    ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "offer-from-acme-2.tlm",
+                                          {QStringLiteral("pay-year=12345.67"), QStringLiteral("hours-per-day=7.5")}));
+    const ProgramRun run = runIn(folder, QStringList{QStringLiteral("--compare")} + files +
+                                             QStringList{QStringLiteral("--need"), QStringLiteral("after-tax-month=3000")});
+    ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const auto first = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+        return line.startsWith(QLatin1String("Working HOURS per week "));
+    });
+    const qsizetype firstRow = first - lines.begin();
+    ASSERT_GT(firstRow, 0) << run.out.toStdString();
+    EXPECT_TRUE(lines.filter(QStringLiteral("Payment per HOUR needed")).size() == 1) << run.out.toStdString();
+    EXPECT_TRUE(lines.contains(QRegularExpression(QStringLiteral("^Working HOURS per week +35 +35 +37\\.5$"))))
+        << run.out.toStdString();
+    const QRegularExpression differenceApart(QStringLiteral("(^|[^0-9]) \\([-+]?[0-9.,]+ %\\)|%\\)[^ ]"));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        EXPECT_LE(line.size(), 80) << line.toStdString();
+        EXPECT_FALSE(differenceApart.match(line).hasMatch()) << line.toStdString();
+        // Below the headings each line starts with its caption, or with the
+        // rest of a caption that wraps.
+        if (i >= firstRow) {
+            EXPECT_FALSE(line.startsWith(QLatin1Char(' '))) << line.toStdString();
+        }
+    }
+    // The headings hold every name, whole or broken after a "-" or before a ".".
+    const QString headings = lines.mid(0, firstRow).join(QLatin1Char(' '));
+    for (const QString& file : files) {
+        for (const QString& part : file.split(QRegularExpression(QStringLiteral("[-.]")))) {
+            EXPECT_TRUE(headings.contains(part)) << part.toStdString() << " in\n" << run.out.toStdString();
+        }
+    }
+}
+
 TEST(CompareText, ShowsEachFileUnderItsNameWithTheDifferenceToTheFirst) {
     TempFolder folder;
     ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "now.tlm", {}));
@@ -129,11 +176,13 @@ TEST(CompareText, ShowsEachFileUnderItsNameWithTheDifferenceToTheFirst) {
     const QStringList lines = run.out.split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines[0].simplified(), QStringLiteral("now.tlm offer.tlm"));
-    EXPECT_TRUE(lines.contains(QStringLiteral("                      Payment per YEAR   72,800.00   "
+    EXPECT_TRUE(lines.contains(QStringLiteral("Payment per YEAR                        72,800.00  "
                                               "78,005.20 (+7.2 %)")))
         << run.out.toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("                              Tax rate     30.00 %     "
+    EXPECT_TRUE(lines.contains(QStringLiteral("Tax rate                                  30.00 %    "
                                               "30.00 %")))
+        << run.out.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("DAYS of Holiday per year                       25         25")))
         << run.out.toStdString();
 }
 
@@ -218,8 +267,96 @@ TEST(ReportNeed, ReportsTheStateOfTypingTheRateAfterTheFileAndEdits) {
     const QJsonObject report = jsonOf(needed);
     const QString rate = report.value(QLatin1String("boxes")).toObject().value(QLatin1String("pay-hour")).toString();
     const ProgramRun typed = runIn(folder, situation + QStringList{QStringLiteral("--set"), QStringLiteral("pay-hour=") + rate});
-    EXPECT_EQ(report, jsonOf(typed));
+    QJsonObject withoutNeed = report;
+    withoutNeed.remove(QLatin1String("need"));
+    EXPECT_EQ(withoutNeed, jsonOf(typed));
     EXPECT_EQ(report.value(QLatin1String("title")).toString(), QStringLiteral("TLM1.3 - pay.tlm*"));
+}
+
+// The report says what --need found, in words and in JSON: the target, the
+// amount and the pay per hour typed into the hourly box for it.
+struct NeedCase {
+    const char* target;
+    const char* amount;
+    const char* words; // the target in the text's line
+};
+
+class NeedFound : public testing::TestWithParam<NeedCase> {};
+
+TEST_P(NeedFound, TheReportNamesTheTargetTheAmountAndThePay) {
+    const NeedCase& c = GetParam();
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "pay.tlm", {QStringLiteral("save-month=250")}));
+    const QStringList arguments = {QStringLiteral("--report"), QStringLiteral("pay.tlm"), QStringLiteral("--need"),
+                                   QLatin1String(c.target) + QLatin1Char('=') + QLatin1String(c.amount)};
+    const ProgramRun json = runIn(folder, arguments + QStringList{QStringLiteral("--json")});
+    ASSERT_EQ(json.exitStatus, 0) << json.err.toStdString();
+    const QJsonObject report = jsonOf(json);
+    const double rate = figure(report, "pay-per-hour");
+    const QJsonObject need = report.value(QLatin1String("need")).toObject();
+    EXPECT_EQ(need.value(QLatin1String("target")).toString(), QLatin1String(c.target));
+    EXPECT_EQ(need.value(QLatin1String("amount")).toDouble(), QString::fromLatin1(c.amount).toDouble());
+    EXPECT_EQ(need.value(QLatin1String("pay-per-hour")).toDouble(), rate);
+    EXPECT_GT(rate, 0);
+
+    const ProgramRun text = runIn(folder, arguments);
+    ASSERT_EQ(text.exitStatus, 0) << text.err.toStdString();
+    const QString line = QStringLiteral("Payment per HOUR needed for %1 %2: %3")
+                             .arg(QString::fromStdU16String(FormatPattern(QString::fromLatin1(c.amount).toDouble(),
+                                                                          kPatternGrouped, {})),
+                                  QLatin1String(c.words),
+                                  QString::fromStdU16String(FormatPattern(rate, kPatternGrouped, {})));
+    EXPECT_EQ(text.out.split(QLatin1Char('\n')).value(1), line) << text.out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, NeedFound,
+                         testing::Values(NeedCase{"after-tax-month", "3000", "after tax per month"},
+                                         NeedCase{"after-tax-year", "41000.5", "after tax per year"},
+                                         NeedCase{"before-tax-year", "1234567", "before tax per year"},
+                                         NeedCase{"after-saving-month", "2500.75", "after saving per month"}),
+                         [](const auto& info) {
+                             std::string name = info.param.target;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+// --compare --need: each column needs the rate that --report --need finds
+// for its file, in the table's last row and in the column's "need"; a file
+// that no rate helps says so.
+TEST(CompareNeed, EachColumnNeedsTheRateItsReportFinds) {
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "now.tlm", {}));
+    ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "offer.tlm", {QStringLiteral("hours-per-day=8"),
+                                                                QStringLiteral("tax=25")}));
+    ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "taxed.tlm", {QStringLiteral("tax=100")}));
+    const QStringList files = {QStringLiteral("now.tlm"), QStringLiteral("offer.tlm"), QStringLiteral("taxed.tlm")};
+    const QStringList need = {QStringLiteral("--need"), QStringLiteral("after-tax-year=45000")};
+    const ProgramRun json = runIn(folder, QStringList{QStringLiteral("--compare")} + files + need +
+                                              QStringList{QStringLiteral("--json")});
+    ASSERT_EQ(json.exitStatus, 0) << json.err.toStdString();
+    const QJsonArray columns = jsonOf(json).value(QLatin1String("columns")).toArray();
+    ASSERT_EQ(columns.size(), 3);
+    QStringList rates;
+    for (qsizetype i = 0; i < 2; ++i) {
+        const ProgramRun report = runIn(folder, QStringList{QStringLiteral("--report"), files[i], QStringLiteral("--json")} + need);
+        ASSERT_EQ(report.exitStatus, 0) << report.err.toStdString();
+        const double rate = figure(jsonOf(report), "pay-per-hour");
+        const QJsonObject columnNeed = columns[i].toObject().value(QLatin1String("need")).toObject();
+        EXPECT_EQ(columnNeed.value(QLatin1String("target")).toString(), QLatin1String("after-tax-year"));
+        EXPECT_EQ(columnNeed.value(QLatin1String("amount")).toDouble(), 45000);
+        EXPECT_EQ(columnNeed.value(QLatin1String("pay-per-hour")).toDouble(), rate);
+        rates << QString::fromStdU16String(FormatPattern(rate, kPatternGrouped, {}));
+    }
+    EXPECT_NE(rates[0], rates[1]);
+    EXPECT_TRUE(columns[2].toObject().value(QLatin1String("need")).toObject().value(QLatin1String("pay-per-hour")).isNull());
+
+    const ProgramRun text = runIn(folder, QStringList{QStringLiteral("--compare")} + files + need);
+    ASSERT_EQ(text.exitStatus, 0) << text.err.toStdString();
+    // The last row; its caption may wrap.
+    const QRegularExpression row(
+        QStringLiteral("\nPayment per HOUR( needed +| +)%1 +%2 \\([-+][0-9.]+ %\\) +Not reachable\n(needed\n)?$")
+            .arg(QRegularExpression::escape(rates[0]), QRegularExpression::escape(rates[1])));
+    EXPECT_TRUE(row.match(text.out).hasMatch()) << text.out.toStdString();
 }
 
 struct Refusal {
@@ -259,9 +396,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"WithReport", {"--compare", "good.tlm", "--report"}, 2,
                 "tallimo: --compare and --report are not given together."},
         Refusal{"WithSet", {"--compare", "good.tlm", "--set", "tax=20"}, 2,
-                "tallimo: --set and --need go with --report."},
-        Refusal{"WithNeed", {"--compare", "good.tlm", "--need", "after-tax-month=3000"}, 2,
-                "tallimo: --set and --need go with --report."}),
+                "tallimo: --set goes with --report."},
+        Refusal{"NeedTwice", {"--compare", "good.tlm", "--need", "after-tax-month=1", "--need", "after-tax-year=1"},
+                2, "tallimo: --need is given once."},
+        Refusal{"NeedWithoutTarget", {"--compare", "good.tlm", "--need", "3000"}, 2,
+                "tallimo: --need '3000' is not TARGET=AMOUNT; the targets are after-tax-month, after-tax-year, "
+                "before-tax-year, after-saving-month"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -405,7 +545,7 @@ TEST_F(CompareWindowAgainstCommandLine, AnEditInTheMainWindowMovesTheFirstColumn
     const QString weekBefore = view()->item(4, 1)->text();
     retype(mainWindow->widgets().box(Field::HoursPerDay), QStringLiteral("8"));
     EXPECT_EQ(view()->horizontalHeaderItem(0)->text(), QStringLiteral("a.tlm*"));
-    EXPECT_EQ(view()->item(0, 0)->text(), QStringLiteral("40.00"));
+    EXPECT_EQ(view()->item(0, 0)->text(), QStringLiteral("40"));
     EXPECT_EQ(view()->item(4, 0)->text(),
               q(FormatPattern(mainWindow->calculator().state().payPerWeek, kPatternGrouped, {u".", u","})));
     // b.tlm's difference to it moves too.

@@ -193,7 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         NoDisplayCase{"Window", {}, {}, 1, "DISPLAY is not set"},
         NoDisplayCase{"WindowWithAFile", {"pay.tlm"}, {}, 1, "cannot connect"},
-        NoDisplayCase{"UnknownOption", {"--bogus"}, {}, 1, "cannot connect"},
+        // Qt's options need the window: Qt alone knows them (an unknown
+        // option is reported before any window, see program_test).
+        NoDisplayCase{"QtsOptionWithoutAValue", {"-reverse"}, {}, 1, "cannot connect"},
         NoDisplayCase{"QtsStyleOption", {"-style", "fusion"}, {}, 1, "cannot connect"},
         NoDisplayCase{"SilentX11Display", {}, {{"DISPLAY", kSilentDisplay}}, 1,
                       "no window system answers for DISPLAY=:7913", QtSpeaks::Yes},

@@ -53,7 +53,14 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"UnknownShortOptionBesideAFile", {"pay.tlm", "-x"}, 2, {}, "tallimo: Unknown option '-x'.\n"},
         // Asked on a terminal without any window system.
         ProgramCase{"VersionWithoutScreen", {"--version"}, 0, "tallimo 1.3\n", {}, Screen::None},
-        ProgramCase{"HelpWithoutScreen", {"-h"}, 0, "Usage:", {}, Screen::None}),
+        ProgramCase{"HelpWithoutScreen", {"-h"}, 0, "Usage:", {}, Screen::None},
+        // A typo is a typo with or without a display; Qt's own options still need one.
+        ProgramCase{"UnknownOptionWithoutScreen", {"--compar", "a.tlm"}, 2, {},
+                    "tallimo: Unknown option '--compar'.\n", Screen::None},
+        ProgramCase{"UnknownOptionAfterQtsStyleWithoutScreen", {"-style", "fusion", "--frobnicate"}, 2, {},
+                    "tallimo: Unknown option '--frobnicate'.\n", Screen::None},
+        ProgramCase{"QtsStyleWithoutScreen", {"-style", "fusion"}, 1, {}, "cannot connect to a display",
+                    Screen::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --help, --version and a report that cannot be written end with status 1

@@ -11,7 +11,7 @@
 namespace tallimo::test {
 namespace {
 
-enum class Fixture { None, WrongKind, CutShort, TooLarge };
+enum class Fixture { None, WrongKind, CutShort, TooLarge, Folder };
 
 struct RefusalCase {
     const char* name;
@@ -52,6 +52,10 @@ TEST_P(ReportRefusals, GiveAStatusAndOneLineAndNoReport) {
         // One byte over the 32 MiB that a settings file may have; sparse.
         std::filesystem::resize_file(folder.path("large.tlm"), (std::uintmax_t{32} << 20) + 1);
         break;
+    case Fixture::Folder:
+        std::filesystem::create_directory(folder.path("offers"));
+        path = this->path("offers");
+        break;
     }
     QStringList arguments = c.arguments;
     arguments.replaceInStrings(QStringLiteral("{file}"), path);
@@ -74,6 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The window's own messages, after the file's name.
         RefusalCase{"MissingFile", {"--report", "{file}"}, Fixture::None, 1,
                     {"tallimo: {file}: File can't be loaded. File not found."}},
+        RefusalCase{"Folder", {"--report", "{file}"}, Fixture::Folder, 1,
+                    {"tallimo: {file}: File can't be loaded. It is a folder, not a settings file."}},
+        RefusalCase{"FolderAmongComparedFiles", {"--compare", "{file}", "--json"}, Fixture::Folder, 1,
+                    {"tallimo: {file}: File can't be loaded. It is a folder, not a settings file."}},
         RefusalCase{"FileOfAnotherKind", {"--report", "{file}", "--json"}, Fixture::WrongKind, 1,
                     {"tallimo: {file}: Can't load file, wrong File version."}},
         RefusalCase{"FileCutShort", {"--report", "--set", "pay-week=1500", "{file}"}, Fixture::CutShort, 1,

@@ -15,9 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A usage error is found only once the module has started Qt Gui and taken
-// Qt's own options: its status 2 shows that the module was loaded.
-const QStringList kAskForWindow{QStringLiteral("--no-such-option")};
+// A second file is a usage error found only once the module has started Qt
+// Gui and taken Qt's own options, one of which a file's name might be: its
+// status 2 shows that the module was loaded. (An option that Qt does not
+// take either is refused before the module.)
+const QStringList kAskForWindow{QStringLiteral("a.tlm"), QStringLiteral("b.tlm")};
 constexpr int kUsageError = 2;
 
 // What a run loads, as the dynamic loader reports it (LD_DEBUG=files names

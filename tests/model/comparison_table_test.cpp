@@ -60,10 +60,10 @@ TEST_F(ComparisonTableTest, ShowsEachFigureOfTheSituationInItsRow) {
     ASSERT_EQ(table.columnCount(), 1);
     EXPECT_EQ(table.heading(0), u"This window");
     EXPECT_EQ(columnOf(table, 0),
-              (std::vector<std::u16string>{u"35.00", u"235.00", u"25.00", u"40.00", u"1,400.00", u"6,066.67",
+              (std::vector<std::u16string>{u"35", u"235", u"25", u"40.00", u"1,400.00", u"6,066.67",
                                            u"72,800.00", u"0.00", u"<No>", u"30.00 %", u"30.00 %", u"30.00 %",
                                            u"72,800.00", u"72,800.00", u"21,840.00", u"0.00", u"21,840.00",
-                                           u"50,960.00", u"4,246.67", u"30.98", u"129.00"}));
+                                           u"50,960.00", u"4,246.67", u"30.98", u"129"}));
 }
 
 // The money rows of a later column tell the difference to the first; the
@@ -78,12 +78,12 @@ TEST_F(ComparisonTableTest, LaterColumnsTellTheDifferenceOfMoneyInPercent) {
     // figure in that proportion (the monthly pay, rounded to cents, grows by
     // 7.1499 %), and more for each of the fewer hours worked.
     EXPECT_EQ(columnOf(table, 1),
-              (std::vector<std::u16string>{u"35.00", u"230.00", u"30.00", u"42.86 (+7.2 %)",
+              (std::vector<std::u16string>{u"35", u"230", u"30", u"42.86 (+7.2 %)",
                                            u"1,500.10 (+7.2 %)", u"6,500.43 (+7.1 %)", u"78,005.20 (+7.2 %)",
                                            u"0.00", u"<Yes>", u"30.00 %", u"30.00 %", u"30.00 %",
                                            u"78,005.20 (+7.2 %)", u"78,005.20 (+7.2 %)", u"23,401.56 (+7.2 %)",
                                            u"0.00", u"23,401.56 (+7.2 %)", u"54,603.64 (+7.2 %)",
-                                           u"4,550.30 (+7.2 %)", u"33.92 (+9.5 %)", u"134.00"}));
+                                           u"4,550.30 (+7.2 %)", u"33.92 (+9.5 %)", u"134"}));
     // The first column compares with nothing.
     for (int row = 0; row < table.rowCount(); ++row)
         EXPECT_EQ(table.cell(row, 0).find(u'%'),
@@ -119,6 +119,42 @@ TEST_F(ComparisonTableTest, UsesEachSituationsRegionalSymbols) {
     EXPECT_EQ(table.cell(6, 1), u"78.005,20 (0,0 %)");
 }
 
+// Hours and days are counts: they show the decimals they have and no more,
+// in the situation's symbols, while money keeps its cents.
+struct CountCase {
+    const char* name;
+    const char16_t* hoursPerDay;
+    const char16_t* holidays;
+    RegionalSymbols symbols;
+    const char16_t* hoursPerWeek; // 5 days a week
+    const char16_t* holidaysShown;
+};
+
+class CountTable : public testing::TestWithParam<CountCase> {};
+
+TEST_P(CountTable, CountsShowNoTrailingZeros) {
+    const CountCase& c = GetParam();
+    Calculator calculator(c.symbols);
+    calculator.startUp();
+    calculator.assign(Field::HoursPerDay, c.hoursPerDay);
+    calculator.assign(Field::HolidaysPerYear, c.holidays);
+    const ComparedSituation situations[] = {{u"a", &calculator}};
+    const ComparisonTable table(situations, std::nullopt);
+    EXPECT_EQ(table.cell(0, 0), c.hoursPerWeek);
+    EXPECT_EQ(table.cell(2, 0), c.holidaysShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CountTable,
+    testing::Values(CountCase{"Whole", u"8", u"25", {}, u"40", u"25"},
+                    CountCase{"OneDecimal", u"7.5", u"12.5", {}, u"37.5", u"12.5"},
+                    CountCase{"TwoDecimals", u"7.25", u"0.05", {}, u"36.25", u"0.05"},
+                    // A zero before the point stays; grouping stays.
+                    CountCase{"BelowOneAndGrouped", u"0.1", u"1000", {}, u"0.5", u"1,000"},
+                    CountCase{"GermanSymbols", u"7.5", u"1000.5", {u",", u"."}, u"37,5", u"1.000,5"},
+                    CountCase{"Zero", u"0", u"0", {}, u"0", u"0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The pay per hour that each situation needs for the after-tax pay wanted,
 // compared with the first; a situation that cannot reach it says so.
 TEST_F(ComparisonTableTest, TheNeededPayRowFollowsTheWantedPay) {
@@ -145,6 +181,21 @@ TEST(PercentDifference, IsTheChangeFromTheBase) {
     EXPECT_EQ(PercentDifference(1, 0), std::nullopt);
     EXPECT_EQ(PercentDifference(HUGE_VAL, 1), std::nullopt);
     EXPECT_EQ(PercentDifference(1, HUGE_VAL), std::nullopt);
+}
+
+// A need of another target finds the rate for that target, not for the
+// monthly pay after tax.
+TEST(ComparisonTableNeed, FindsThePayForTheTargetGiven) {
+    Calculator calculator;
+    calculator.startUp();
+    const ComparedSituation situations[] = {{u"a", &calculator}};
+    const ComparisonTable table(situations, PayTarget::BeforeTaxPerYear, 100000);
+    const int last = table.rowCount() - 1;
+    ASSERT_EQ(table.row(last), ComparisonRow::NeededPayPerHour);
+    const std::optional<std::int64_t> cents = FindNeededPay(calculator, PayTarget::BeforeTaxPerYear, 100000);
+    ASSERT_TRUE(cents);
+    EXPECT_NE(cents, FindNeededPay(calculator, PayTarget::AfterTaxPerMonth, 100000));
+    EXPECT_EQ(table.cell(last, 0), FormatPattern(static_cast<double>(*cents) / 100, kPatternGrouped, {}));
 }
 
 } // namespace

@@ -73,6 +73,7 @@ private:
 struct RefusedPathCase {
     const char* name;
     std::function<std::u16string(TempFolder&)> prepare; // returns the path to open
+    FileReport::Event told = FileReport::Event::FileNotFound;
 };
 
 void PrintTo(const RefusedPathCase& c, std::ostream* out) { *out << c.name; }
@@ -87,7 +88,7 @@ TEST_P(RefusedPath, IsNotFoundAndChangesNothing) {
 
     commands.openSettings();
 
-    EXPECT_EQ(dialogs.messages, std::vector{message(FileReport::Event::FileNotFound)});
+    EXPECT_EQ(dialogs.messages, std::vector{message(GetParam().told)});
     EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
 }
 
@@ -98,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                         [](TempFolder& folder) {
                             fs::create_directory(folder.path("pay.tlm"));
                             return folder.path16("pay.tlm");
-                        }},
+                        },
+                        FileReport::Event::Folder},
         RefusedPathCase{"Fifo",
                         [](TempFolder& folder) {
                             makeFifo(folder.path("pay.tlm"));
@@ -124,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct SpecialFileCase {
     const char* name;
     std::function<fs::path(TempFolder&)> prepare; // returns the path to read
+    FileReadResult::Status status = FileReadResult::Status::NotOrdinary;
 };
 
 void PrintTo(const SpecialFileCase& c, std::ostream* out) { *out << c.name; }
@@ -143,7 +146,7 @@ TEST_P(SpecialFile, IsRefusedUnread) {
     const FileReadResult read = store.readFile(path.u16string(), kSettingsFileLimit);
 
     EXPECT_TRUE(watchdog.stop()) << "the read waited on the fifo until the test released it";
-    EXPECT_EQ(read.status, FileReadResult::Status::NotOrdinary);
+    EXPECT_EQ(read.status, GetParam().status);
     EXPECT_TRUE(read.bytes.empty());
 }
 
@@ -164,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       [](TempFolder& folder) {
                                           fs::create_directory(folder.path("pay.tlm"));
                                           return folder.path("pay.tlm");
-                                      }}),
+                                      },
+                                      FileReadResult::Status::Folder}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The file system as it is, except that right after the command has chosen
@@ -182,6 +186,7 @@ public:
 struct SwapCase {
     const char* name;
     std::function<void(const fs::path&)> swap; // replaces the file at the path
+    FileReport::Event told = FileReport::Event::FileNotFound;
 };
 
 void PrintTo(const SwapCase& c, std::ostream* out) { *out << c.name; }
@@ -211,7 +216,7 @@ TEST_P(SwappedFile, IsNotFoundAndChangesNothing) {
 
     EXPECT_TRUE(watchdog.stop()) << "the load waited on the fifo until the test released it";
     EXPECT_FALSE(writer.woken());
-    EXPECT_EQ(dialogs.messages, std::vector{message(FileReport::Event::FileNotFound)});
+    EXPECT_EQ(dialogs.messages, std::vector{message(GetParam().told)});
     EXPECT_EQ(CalculatorSnapshot::of(calculator), before);
 }
 
@@ -221,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SwapCase{"ByALinkToAFifo", [](const fs::path& path) { fs::create_symlink("fifo", path); }},
                       SwapCase{"ByALinkToADevice",
                                [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
-                      SwapCase{"ByAFolder", [](const fs::path& path) { fs::create_directory(path); }}),
+                      SwapCase{"ByAFolder", [](const fs::path& path) { fs::create_directory(path); },
+                               FileReport::Event::Folder}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The calls naming files that `tallimo --report FILE` makes, as strace sees

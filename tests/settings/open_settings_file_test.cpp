@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                           fs::create_directory(folder.path("pay.tlm"));
                           return folder.path16("pay.tlm");
                       },
-                      FileReport::Event::FileNotFound},
+                      FileReport::Event::Folder},
         NamedFileCase{"NotReadable",
                       [](TempFolder& folder, FaultyFileStore& store) {
                           folder.write("pay.tlm", startUpFixture());

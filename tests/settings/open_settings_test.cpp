@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                         [](TempFolder& folder, FaultyFileStore&) {
                             fs::create_directory(folder.path("pay.tlm"));
                         },
-                        FileReport::Event::FileNotFound},
+                        FileReport::Event::Folder},
         OpenFailureCase{"NotReadable",
                         [](TempFolder& folder, FaultyFileStore& store) {
                             folder.write("pay.tlm", changedFile());

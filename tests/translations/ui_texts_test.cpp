@@ -47,7 +47,7 @@ TEST_F(UiTextsTest, CopiesTheComparisonAsTabSeparatedLines) {
                                       ComparisonTexts::cell(table, row, 0) + '\t' +
                                       ComparisonTexts::cell(table, row, 1));
     }
-    EXPECT_EQ(lines[1], "Working HOURS per week\t35.00\t35.00");
+    EXPECT_EQ(lines[1], "Working HOURS per week\t35\t35");
     EXPECT_EQ(lines[9], "Off Tax\tNo\tNo");
 }
 

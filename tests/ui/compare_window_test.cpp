@@ -131,7 +131,7 @@ TEST_F(CompareWindowTest, TakesDroppedSettingsFilesUpToFourColumns) {
     ASSERT_EQ(compare->tableView()->columnCount(), 3);
     EXPECT_EQ(heading(1), QStringLiteral("eight.tlm"));
     EXPECT_EQ(heading(2), QStringLiteral("nine.tlm"));
-    EXPECT_EQ(compare->tableView()->item(0, 2)->text(), QStringLiteral("45.00"));
+    EXPECT_EQ(compare->tableView()->item(0, 2)->text(), QStringLiteral("45"));
 
     // A fourth column fills the table: Add is off and a drop is not taken.
     ASSERT_TRUE(compare->addFile(path("ten.tlm")));

@@ -29,12 +29,6 @@ Aufruf: %1 [Optionen] [DATEI]
 </translation>
     </message>
     <message>
-        <source>Tallimo works out pay, saving and tax in every period while you type.
-With --report it prints every figure instead of opening its window.</source>
-        <translation>Tallimo rechnet Lohn, Sparbetrag und Steuer für jeden Zeitraum aus, während Sie tippen.
-Mit --report gibt es alle Zahlen aus, statt sein Fenster zu öffnen.</translation>
-    </message>
-    <message>
         <source>Displays this help.</source>
         <translation>Zeigt diese Hilfe an.</translation>
     </message>
@@ -45,10 +39,6 @@ Mit --report gibt es alle Zahlen aus, statt sein Fenster zu öffnen.</translatio
     <message>
         <source>With --report or --compare: prints one JSON object.</source>
         <translation>Mit --report oder --compare: gibt ein JSON-Objekt aus.</translation>
-    </message>
-    <message>
-        <source>With --report: types into the hourly box the smallest pay per hour, in whole cents, whose TARGET reaches AMOUNT, after the --set edits. TARGET is one of: %1.</source>
-        <translation>Mit --report: tippt nach den Änderungen von --set den kleinsten Stundenlohn in ganzen Cent in das Feld des Stundenlohns, bei dem ZIEL den BETRAG erreicht. ZIEL ist eines von: %1.</translation>
     </message>
     <message>
         <source>A settings file (.tlm) to open, as Open Settings would.</source>
@@ -69,10 +59,6 @@ Mit --report gibt es alle Zahlen aus, statt sein Fenster zu öffnen.</translatio
     <message>
         <source>--compare and --report are not given together.</source>
         <translation>--compare und --report werden nicht zusammen angegeben.</translation>
-    </message>
-    <message>
-        <source>--set and --need go with --report.</source>
-        <translation>--set und --need gehören zu --report.</translation>
     </message>
     <message>
         <source>--compare needs a FILE to compare.</source>
@@ -141,6 +127,26 @@ Mit --report gibt es alle Zahlen aus, statt sein Fenster zu öffnen.</translatio
     <message>
         <source>With --report: types TEXT into the box NAME first, as a user would; repeat it for more boxes, in order. NAME is one of: %1 (off-tax=1 or 0; tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax] [NAME];...).</source>
         <translation>Mit --report: tippt zuerst TEXT in das Feld NAME, wie es ein Benutzer täte; für weitere Felder wiederholen, der Reihe nach. NAME ist eines von: %1 (off-tax=1 oder 0; tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax] [NAME];...).</translation>
+    </message>
+    <message>
+        <source>Tallimo works out pay, saving and tax in every period while you type.
+With --report it prints every figure instead of opening its window, and
+with --compare the figures of several settings files side by side.
+Numbers on the command line take one form in every language:
+&apos;.&apos; as the decimal point and no grouping, as in 2500.50.</source>
+        <translation>Tallimo rechnet Lohn, Sparbetrag und Steuer für jeden Zeitraum aus, während Sie tippen.
+Mit --report gibt es alle Zahlen aus, statt sein Fenster zu öffnen, und
+mit --compare die Zahlen mehrerer Einstellungsdateien nebeneinander.
+Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
+».« als Dezimaltrennzeichen und keine Tausendertrennung, etwa 2500.50.</translation>
+    </message>
+    <message>
+        <source>With --report: types into the hourly box the smallest pay per hour, in whole cents, whose TARGET reaches AMOUNT, after the --set edits. With --compare: adds the row of the pay per hour each FILE needs for it. TARGET is one of: %1.</source>
+        <translation>Mit --report: tippt nach den Änderungen von --set den kleinsten Stundenlohn in ganzen Cent in das Feld des Stundenlohns, bei dem ZIEL den BETRAG erreicht. Mit --compare: fügt die Zeile des Stundenlohns hinzu, den jede DATEI dafür braucht. ZIEL ist eines von: %1.</translation>
+    </message>
+    <message>
+        <source>--set goes with --report.</source>
+        <translation>--set gehört zu --report.</translation>
     </message>
 </context>
 <context>
@@ -534,6 +540,25 @@ Mit --report gibt es alle Zahlen aus, statt sein Fenster zu öffnen.</translatio
     </message>
 </context>
 <context>
+    <name>TextReport</name>
+    <message>
+        <source>Payment per HOUR needed for %1 after tax per month: %2</source>
+        <translation>Erforderlicher Stundenlohn für %1 netto im Monat: %2</translation>
+    </message>
+    <message>
+        <source>Payment per HOUR needed for %1 after tax per year: %2</source>
+        <translation>Erforderlicher Stundenlohn für %1 netto im Jahr: %2</translation>
+    </message>
+    <message>
+        <source>Payment per HOUR needed for %1 before tax per year: %2</source>
+        <translation>Erforderlicher Stundenlohn für %1 brutto im Jahr: %2</translation>
+    </message>
+    <message>
+        <source>Payment per HOUR needed for %1 after saving per month: %2</source>
+        <translation>Erforderlicher Stundenlohn für %1 im Monat nach dem Sparen: %2</translation>
+    </message>
+</context>
+<context>
     <name>WindowCaptions</name>
     <message>
         <source>Working HOURS per day</source>
@@ -790,6 +815,10 @@ SPAREN</translation>
     <message>
         <source>Can&apos;t save file. %1</source>
         <translation>Die Datei kann nicht gespeichert werden. %1</translation>
+    </message>
+    <message>
+        <source>File can&apos;t be loaded. It is a folder, not a settings file.</source>
+        <translation>Die Datei kann nicht geladen werden. Das ist ein Ordner, keine Einstellungsdatei.</translation>
     </message>
 </context>
 <context>

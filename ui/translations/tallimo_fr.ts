@@ -29,12 +29,6 @@ Essayez « %1 --help » pour plus d’informations.
 </translation>
     </message>
     <message>
-        <source>Tallimo works out pay, saving and tax in every period while you type.
-With --report it prints every figure instead of opening its window.</source>
-        <translation>Tallimo calcule le salaire, l’épargne et l’impôt sur chaque période pendant la saisie.
-Avec --report, il affiche tous les montants au lieu d’ouvrir sa fenêtre.</translation>
-    </message>
-    <message>
         <source>Displays this help.</source>
         <translation>Affiche cette aide.</translation>
     </message>
@@ -45,10 +39,6 @@ Avec --report, il affiche tous les montants au lieu d’ouvrir sa fenêtre.</tra
     <message>
         <source>With --report or --compare: prints one JSON object.</source>
         <translation>Avec --report ou --compare : affiche un objet JSON.</translation>
-    </message>
-    <message>
-        <source>With --report: types into the hourly box the smallest pay per hour, in whole cents, whose TARGET reaches AMOUNT, after the --set edits. TARGET is one of: %1.</source>
-        <translation>Avec --report : saisit dans le champ du salaire horaire, après les saisies de --set, le plus petit salaire horaire en centimes entiers pour lequel CIBLE atteint MONTANT. CIBLE est l’une de : %1.</translation>
     </message>
     <message>
         <source>A settings file (.tlm) to open, as Open Settings would.</source>
@@ -69,10 +59,6 @@ Avec --report, il affiche tous les montants au lieu d’ouvrir sa fenêtre.</tra
     <message>
         <source>--compare and --report are not given together.</source>
         <translation>--compare et --report ne s’emploient pas ensemble.</translation>
-    </message>
-    <message>
-        <source>--set and --need go with --report.</source>
-        <translation>--set et --need s’emploient avec --report.</translation>
     </message>
     <message>
         <source>--compare needs a FILE to compare.</source>
@@ -141,6 +127,26 @@ Avec --report, il affiche tous les montants au lieu d’ouvrir sa fenêtre.</tra
     <message>
         <source>With --report: types TEXT into the box NAME first, as a user would; repeat it for more boxes, in order. NAME is one of: %1 (off-tax=1 or 0; tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax] [NAME];...).</source>
         <translation>Avec --report : saisit d’abord TEXTE dans le champ NOM, comme le ferait un utilisateur ; à répéter pour d’autres champs, dans l’ordre. NOM est l’un de : %1 (off-tax=1 ou 0 ; tax-bands=FROM RATE;... ; contributions=RATE FROM UPTO|- [before-tax] [NAME];...).</translation>
+    </message>
+    <message>
+        <source>Tallimo works out pay, saving and tax in every period while you type.
+With --report it prints every figure instead of opening its window, and
+with --compare the figures of several settings files side by side.
+Numbers on the command line take one form in every language:
+&apos;.&apos; as the decimal point and no grouping, as in 2500.50.</source>
+        <translation>Tallimo calcule le salaire, l’épargne et l’impôt sur chaque période pendant la saisie.
+Avec --report, il affiche tous les montants au lieu d’ouvrir sa fenêtre, et
+avec --compare, les montants de plusieurs fichiers de réglages côte à côte.
+Sur la ligne de commande, les nombres ont la même forme dans toutes les langues :
+« . » comme séparateur décimal et aucun séparateur de milliers, par exemple 2500.50.</translation>
+    </message>
+    <message>
+        <source>With --report: types into the hourly box the smallest pay per hour, in whole cents, whose TARGET reaches AMOUNT, after the --set edits. With --compare: adds the row of the pay per hour each FILE needs for it. TARGET is one of: %1.</source>
+        <translation>Avec --report : saisit dans le champ du salaire horaire, après les saisies de --set, le plus petit salaire horaire en centimes entiers pour lequel CIBLE atteint MONTANT. Avec --compare : ajoute la ligne du salaire horaire nécessaire à chaque FICHIER pour y parvenir. CIBLE est l’une de : %1.</translation>
+    </message>
+    <message>
+        <source>--set goes with --report.</source>
+        <translation>--set s’emploie avec --report.</translation>
     </message>
 </context>
 <context>
@@ -534,6 +540,25 @@ Avec --report, il affiche tous les montants au lieu d’ouvrir sa fenêtre.</tra
     </message>
 </context>
 <context>
+    <name>TextReport</name>
+    <message>
+        <source>Payment per HOUR needed for %1 after tax per month: %2</source>
+        <translation>Salaire horaire nécessaire pour %1 net par mois : %2</translation>
+    </message>
+    <message>
+        <source>Payment per HOUR needed for %1 after tax per year: %2</source>
+        <translation>Salaire horaire nécessaire pour %1 net par an : %2</translation>
+    </message>
+    <message>
+        <source>Payment per HOUR needed for %1 before tax per year: %2</source>
+        <translation>Salaire horaire nécessaire pour %1 brut par an : %2</translation>
+    </message>
+    <message>
+        <source>Payment per HOUR needed for %1 after saving per month: %2</source>
+        <translation>Salaire horaire nécessaire pour %1 par mois après épargne : %2</translation>
+    </message>
+</context>
+<context>
     <name>WindowCaptions</name>
     <message>
         <source>Working HOURS per day</source>
@@ -790,6 +815,10 @@ SAVING</source>
     <message>
         <source>Can&apos;t save file. %1</source>
         <translation>Impossible d&apos;enregistrer le fichier. %1</translation>
+    </message>
+    <message>
+        <source>File can&apos;t be loaded. It is a folder, not a settings file.</source>
+        <translation>Impossible de charger le fichier. C&apos;est un dossier, pas un fichier de réglages.</translation>
     </message>
 </context>
 <context>
