@@ -18,6 +18,7 @@
 
 #include <algorithm>
 
+#include "model/regional_number.h"
 #include "settings/local_path.h"
 #include "settings/settings_commands.h"
 #include "ui/comparison_cell_delegate.h"
@@ -120,6 +121,10 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     wantedBox_->setAccessibleName(wantedLabel_->text());
     wantedLabel_->setBuddy(wantedBox_);
     connect(wantedBox_, &QLineEdit::textChanged, this, &CompareWindow::showFigures);
+    connect(wantedBox_, &QLineEdit::textChanged, this, &CompareWindow::showWhetherWantedIsRead);
+    unreadableNote_ = new QLabel(this);
+    unreadableNote_->setObjectName(QStringLiteral("unreadableNote"));
+    unreadableNote_->hide();
 
     tableView_ = new QTableWidget(this);
     tableView_->setObjectName(QStringLiteral("comparisonTable"));
@@ -169,6 +174,7 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     auto* wanted = new QHBoxLayout;
     wanted->addWidget(wantedLabel_);
     wanted->addWidget(wantedBox_);
+    wanted->addWidget(unreadableNote_);
     wanted->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(addButton_);
@@ -252,8 +258,19 @@ std::optional<double> CompareWindow::afterTaxPerMonthWanted() const {
     if (text.trimmed().isEmpty()) {
         return std::nullopt;
     }
-    // Read as the pay boxes are read.
-    return ValueOf(text.toStdU16String());
+    // Read as the table below writes figures; the pay boxes keep the one
+    // form that settings files hold.
+    return ReadRegionalAmount(text.toStdU16String(), current_.symbols());
+}
+
+void CompareWindow::showWhetherWantedIsRead() {
+    const bool unreadable = !wantedBox_->text().trimmed().isEmpty() && !afterTaxPerMonthWanted();
+    if (unreadable) {
+        const QString example = toQString(FormatPattern(3000.5, kPatternGrouped, current_.symbols()));
+        unreadableNote_->setText(tr("Not an amount; type it as %1").arg(example));
+    }
+    unreadableNote_->setVisible(unreadable);
+    wantedBox_->setAccessibleDescription(unreadable ? unreadableNote_->text() : QString());
 }
 
 void CompareWindow::showFigures() {

@@ -50,6 +50,8 @@ public:
 
     QTableWidget* tableView() const { return tableView_; }
     QLineEdit* wantedBox() const { return wantedBox_; }
+    // Shown while the wanted box holds text that is no amount.
+    QLabel* unreadableNote() const { return unreadableNote_; }
     QPushButton* addButton() const { return addButton_; }
     QPushButton* removeButton() const { return removeButton_; }
     QPushButton* copyButton() const { return copyButton_; }
@@ -74,6 +76,7 @@ private:
     void showTable();
     void showButtons();
     std::optional<double> afterTaxPerMonthWanted() const;
+    void showWhetherWantedIsRead();
     // The size at which the whole table shows, within the screen.
     QSize fittingSize() const;
 
@@ -86,6 +89,7 @@ private:
 
     QLabel* wantedLabel_ = nullptr;
     QLineEdit* wantedBox_ = nullptr;
+    QLabel* unreadableNote_ = nullptr;
     QTableWidget* tableView_ = nullptr;
     QPushButton* addButton_ = nullptr;
     QPushButton* removeButton_ = nullptr;

@@ -210,6 +210,47 @@ TEST_F(CompareWindowTest, TheWantedBoxBringsAndTakesTheRowOfThePayNeeded) {
     EXPECT_EQ(view->rowCount(), rows);
 }
 
+// The wanted amount is typed as the table writes figures in the user's
+// regional format, grouped or not; text that is no amount is marked and
+// brings no row, where it once read as 0.
+TEST(CompareWindowWantedAmountTest, ReadsTheRegionalFormatAndMarksOtherText) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    struct Case {
+        RegionalSymbols symbols;
+        QString typed;
+        QString needed; // empty: no amount
+    };
+    const Case cases[] = {
+        {{u".", u","}, QStringLiteral("3000.50"), QStringLiteral("28.27")},
+        {{u".", u","}, QStringLiteral("3,000.50"), QStringLiteral("28.27")},
+        {{u",", u"."}, QStringLiteral("3.000,50"), QStringLiteral("28,27")},
+        {{u",", u"."}, QStringLiteral("3000,50"), QStringLiteral("28,27")},
+        {{u",", u"."}, QStringLiteral("3.000"), QStringLiteral("28,26")},
+        {{u",", u"."}, QStringLiteral("3.0"), {}},
+        {{u".", u","}, QStringLiteral("abc"), {}},
+        {{u".", u","}, QStringLiteral("3000abc"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        MainWindow mainWindow(nullptr, c.symbols);
+        ASSERT_NO_FATAL_FAILURE(showActive(mainWindow));
+        CompareWindow* compare = mainWindow.showCompare();
+        QTableWidget* view = compare->tableView();
+        const int rows = view->rowCount();
+        retype(compare->wantedBox(), c.typed);
+        if (c.needed.isEmpty()) {
+            EXPECT_EQ(view->rowCount(), rows);
+            EXPECT_TRUE(compare->unreadableNote()->isVisible());
+            EXPECT_FALSE(compare->wantedBox()->accessibleDescription().isEmpty());
+        } else {
+            ASSERT_EQ(view->rowCount(), rows + 1);
+            EXPECT_EQ(view->item(rows, 0)->text(), c.needed);
+            EXPECT_FALSE(compare->unreadableNote()->isVisible());
+        }
+        compare->close();
+    }
+}
+
 TEST_F(CompareWindowTest, EscapeClosesIt) {
     QTest::keyClick(compare->tableView(), Qt::Key_Escape);
     EXPECT_FALSE(compare->isVisible());

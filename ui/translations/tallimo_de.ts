@@ -521,5 +521,9 @@ SPAREN</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Not an amount; type it as %1</source>
+        <translation>Kein Betrag; bitte so eingeben: %1</translation>
+    </message>
 </context>
 </TS>

@@ -521,5 +521,9 @@ SAVING</source>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Not an amount; type it as %1</source>
+        <translation>Ce n’est pas un montant ; saisissez-le ainsi : %1</translation>
+    </message>
 </context>
 </TS>
