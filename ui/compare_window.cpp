@@ -1,5 +1,7 @@
 #include "ui/compare_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -31,16 +33,49 @@ namespace {
 
 QString toQString(const std::u16string& text) { return QString::fromStdU16String(text); }
 
-// A column's name: the file named in the title with its marks, or "This
-// window" while the title names none.
-std::u16string situationName(const Calculator& calculator) {
+// The name in a calculator's title with its marks, or nothing while the
+// title names no file.
+QString titleOf(const Calculator& calculator) {
     const std::u16string title =
         calculator.titleName() + std::u16string(static_cast<std::size_t>(calculator.titleMarks()), u'*');
-    if (title == makerNotice().toStdU16String()) {
-        // The window's own context: tr() is not at hand outside the class.
-        return QCoreApplication::translate("tallimo::CompareWindow", "This window").toStdU16String();
+    return title == makerNotice().toStdU16String() ? QString() : toQString(title);
+}
+
+QStringList foldersOf(const QString& path) {
+    QStringList folders = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (!folders.isEmpty()) {
+        folders.removeLast();
     }
-    return title;
+    return folders;
+}
+
+QStringList lastOf(const QStringList& list, qsizetype count) {
+    return list.mid(std::max<qsizetype>(0, list.size() - count));
+}
+
+// Files of the same name are told apart by as few of their last folders as
+// it takes: "work/Offer A.tlm" beside "home/Offer A.tlm".
+std::vector<QString> distinctNames(const std::vector<QString>& names, const std::vector<QString>& paths) {
+    std::vector<QString> shown = names;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const QStringList own = foldersOf(paths[i]);
+        const auto clashesAt = [&](qsizetype depth) {
+            for (std::size_t j = 0; j < names.size(); ++j) {
+                if (j != i && names[j] == names[i] && lastOf(foldersOf(paths[j]), depth) == lastOf(own, depth)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        qsizetype depth = 0;
+        while (depth < own.size() && clashesAt(depth)) {
+            ++depth;
+        }
+        if (depth > 0) {
+            shown[i] = lastOf(own, depth).join(QLatin1Char('/')) + QLatin1Char('/') + names[i];
+        }
+    }
+    return shown;
 }
 
 // The settings files among dropped URLs, as paths that keep their bytes.
@@ -60,7 +95,27 @@ std::vector<std::u16string> settingsFilesOf(const QMimeData* data) {
     return paths;
 }
 
-void setCell(QTableWidget& view, int row, int column, const ComparisonTable& table) {
+// What a screen reader says of a cell: its row, its column, its figure and
+// how that compares with the first column.
+QString spokenCell(const ComparisonTable& table, int row, int column, const QString& heading) {
+    QString spoken = ComparisonTexts::caption(table.row(row)) + QStringLiteral(", ") + heading +
+                     QStringLiteral(": ") + ComparisonTexts::figure(table, row, column);
+    const QString percent = ComparisonTexts::differencePercent(table, row, column);
+    if (percent.isEmpty()) {
+        return spoken;
+    }
+    const QString base = QCoreApplication::translate("tallimo::CompareWindow", "This window");
+    if (percent.startsWith(u'+') || percent.startsWith(u'-')) {
+        const char* comparison = percent.startsWith(u'+') ? QT_TRANSLATE_NOOP("tallimo::CompareWindow", "%1 % more than %2")
+                                                           : QT_TRANSLATE_NOOP("tallimo::CompareWindow", "%1 % less than %2");
+        return spoken + QStringLiteral(", ") +
+               QCoreApplication::translate("tallimo::CompareWindow", comparison).arg(percent.mid(1), base);
+    }
+    return spoken + QStringLiteral(", ") +
+           QCoreApplication::translate("tallimo::CompareWindow", "the same as %1").arg(base);
+}
+
+void setCell(QTableWidget& view, int row, int column, const ComparisonTable& table, const QString& heading) {
     QTableWidgetItem* item = view.item(row, column);
     if (item == nullptr) {
         item = new QTableWidgetItem;
@@ -74,6 +129,7 @@ void setCell(QTableWidget& view, int row, int column, const ComparisonTable& tab
         item->setData(ComparisonCellDelegate::kFigureRole, ComparisonTexts::figure(table, row, column));
         item->setData(ComparisonCellDelegate::kDifferenceRole, toQString(table.difference(row, column)));
     }
+    item->setData(Qt::AccessibleTextRole, spokenCell(table, row, column, heading));
 }
 
 void setHeading(QTableWidget& view, Qt::Orientation orientation, int section, const QString& text,
@@ -94,6 +150,15 @@ void setHeading(QTableWidget& view, Qt::Orientation orientation, int section, co
     item->setToolTip(toolTip);
 }
 
+// Assistive tools see a plain widget as a filler inside something else; the
+// window is a window of its own, as the main window is.
+QAccessibleInterface* accessibleWindow(const QString& className, QObject* object) {
+    if (className == QLatin1String(CompareWindow::staticMetaObject.className()) && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // A file's situation: its path and the calculator it was loaded into.
@@ -111,6 +176,8 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
       ownDialogs_(dialogs == nullptr ? std::make_unique<QtDialogs>(this) : nullptr),
       dialogs_(dialogs != nullptr ? *dialogs : *ownDialogs_),
       files_(files) {
+    static const bool accessibleAsWindow = (QAccessible::installFactory(&accessibleWindow), true);
+    (void)accessibleAsWindow;
     setObjectName(QStringLiteral("CompareWindow"));
     setWindowTitle(tr("Compare Settings"));
     setAcceptDrops(true);
@@ -126,6 +193,8 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     unreadableNote_->setObjectName(QStringLiteral("unreadableNote"));
     unreadableNote_->hide();
 
+    baseNote_ = new QLabel(this);
+    baseNote_->setObjectName(QStringLiteral("baseNote"));
     tableView_ = new QTableWidget(this);
     tableView_->setObjectName(QStringLiteral("comparisonTable"));
     tableView_->setAccessibleName(tr("Comparison"));
@@ -148,12 +217,11 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     connect(addButton_, &QPushButton::clicked, this, &CompareWindow::askForFile);
     removeButton_ = new QPushButton(tr("Remove"), this);
     removeButton_->setObjectName(QStringLiteral("removeButton"));
-    removeButton_->setAccessibleDescription(tr("Removes the selected column"));
     connect(removeButton_, &QPushButton::clicked, this,
             [this] { removeColumn(tableView_->currentColumn()); });
     copyButton_ = new QPushButton(tr("Copy"), this);
     copyButton_->setObjectName(QStringLiteral("copyButton"));
-    copyButton_->setAccessibleDescription(QStringLiteral("Copies the whole table"));
+    copyButton_->setAccessibleDescription(tr("Copies the whole table"));
     connect(copyButton_, &QPushButton::clicked, this, &CompareWindow::copyTable);
     closeButton_ = new QPushButton(tr("Close"), this);
     closeButton_->setObjectName(QStringLiteral("closeButton"));
@@ -184,6 +252,7 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     buttons->addWidget(closeButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(wanted);
+    layout->addWidget(baseNote_);
     layout->addWidget(tableView_, 1);
     layout->addLayout(buttons);
 
@@ -274,11 +343,23 @@ void CompareWindow::showWhetherWantedIsRead() {
 }
 
 void CompareWindow::showFigures() {
-    std::vector<ComparedSituation> situations{{situationName(current_), &current_}};
+    const QString title = titleOf(current_);
+    const QString thisWindow = title.isEmpty() ? tr("This window") : tr("This window (%1)").arg(title);
+    std::vector<QString> names;
+    std::vector<QString> paths;
     for (const auto& file : loaded_) {
-        situations.push_back({situationName(file->calculator), &file->calculator});
+        paths.push_back(toQString(LocalPath::Readable(file->path)));
+        names.push_back(titleOf(file->calculator));
+    }
+    names = distinctNames(names, paths);
+    std::vector<std::u16string> headings{thisWindow.toStdU16String()};
+    std::vector<ComparedSituation> situations{{headings.front(), &current_}};
+    for (std::size_t i = 0; i < loaded_.size(); ++i) {
+        situations.push_back({names[i].toStdU16String(), &loaded_[i]->calculator});
     }
     table_ = std::make_unique<ComparisonTable>(situations, afterTaxPerMonthWanted());
+    baseNote_->setText(tr("The percentages compare each column with the first, %1.").arg(thisWindow));
+    baseNote_->setVisible(columnCount() > 1);
     showTable();
     showButtons();
 }
@@ -292,18 +373,29 @@ void CompareWindow::showTable() {
         setHeading(view, Qt::Vertical, row, ComparisonTexts::caption(table.row(row)), {});
     }
     for (int column = 0; column < table.columnCount(); ++column) {
-        const QString path = column == 0 ? QString()
+        const QString path = column == 0 ? tr("The base of the percentages")
                                          : toQString(LocalPath::Readable(loaded_[static_cast<std::size_t>(column - 1)]->path));
         setHeading(view, Qt::Horizontal, column, toQString(table.heading(column)), path);
         for (int row = 0; row < table.rowCount(); ++row) {
-            setCell(view, row, column, table);
+            setCell(view, row, column, table, toQString(table.heading(column)));
         }
     }
 }
 
 void CompareWindow::showButtons() {
-    addButton_->setEnabled(columnCount() < kMostColumns);
-    removeButton_->setEnabled(tableView_->currentColumn() >= 1);
+    const bool full = columnCount() >= kMostColumns;
+    const QString addWhy = full ? tr("The table is full: it compares at most %1 columns").arg(kMostColumns)
+                                : tr("Adds a column for a settings file");
+    addButton_->setEnabled(!full);
+    addButton_->setToolTip(addWhy);
+    addButton_->setAccessibleDescription(addWhy);
+    const int current = tableView_->currentColumn();
+    const QString removeWhy = current >= 1  ? tr("Removes the selected column")
+                              : current == 0 ? tr("The first column shows this window and stays")
+                                             : tr("Select the column of a file to remove it");
+    removeButton_->setEnabled(current >= 1);
+    removeButton_->setToolTip(removeWhy);
+    removeButton_->setAccessibleDescription(removeWhy);
 }
 
 void CompareWindow::copyTable() {

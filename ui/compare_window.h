@@ -52,6 +52,8 @@ public:
     QLineEdit* wantedBox() const { return wantedBox_; }
     // Shown while the wanted box holds text that is no amount.
     QLabel* unreadableNote() const { return unreadableNote_; }
+    // Names the column that the percentages compare with.
+    QLabel* baseNote() const { return baseNote_; }
     QPushButton* addButton() const { return addButton_; }
     QPushButton* removeButton() const { return removeButton_; }
     QPushButton* copyButton() const { return copyButton_; }
@@ -90,6 +92,7 @@ private:
     QLabel* wantedLabel_ = nullptr;
     QLineEdit* wantedBox_ = nullptr;
     QLabel* unreadableNote_ = nullptr;
+    QLabel* baseNote_ = nullptr;
     QTableWidget* tableView_ = nullptr;
     QPushButton* addButton_ = nullptr;
     QPushButton* removeButton_ = nullptr;
