@@ -284,10 +284,6 @@ bool CompareWindow::addFile(const std::u16string& path) {
     }
     loaded_.push_back(std::move(file));
     showFigures();
-    // Wider by the new column, as far as the screen allows.
-    if (isVisible()) {
-        resize(size().expandedTo(fittingSize()));
-    }
     return true;
 }
 
@@ -362,6 +358,11 @@ void CompareWindow::showFigures() {
     baseNote_->setVisible(columnCount() > 1);
     showTable();
     showButtons();
+    // A new column or the row of the pay needed widens or lengthens the
+    // window, as far as the screen allows; it never shrinks under the user.
+    if (sized_ && isVisible()) {
+        resize(size().expandedTo(fittingSize()));
+    }
 }
 
 void CompareWindow::showTable() {
@@ -422,7 +423,10 @@ void CompareWindow::dropEvent(QDropEvent* event) {
     }
 }
 
-QSize CompareWindow::fittingSize() const {
+QSize CompareWindow::fittingSize() {
+    // The headers size their sections to the contents only when next laid out.
+    tableView_->resizeColumnsToContents();
+    tableView_->resizeRowsToContents();
     const int frame = 2 * tableView_->frameWidth();
     // Room for the row of the needed pay before it first shows.
     const int neededRow = afterTaxPerMonthWanted() ? 0 : tableView_->verticalHeader()->sectionSize(0);
@@ -435,7 +439,9 @@ QSize CompareWindow::fittingSize() const {
     QSize fitting(std::max(whole.width(), content.width() + margins.left() + margins.right()),
                   whole.height() - tableView_->sizeHint().height() + content.height());
     if (const QScreen* screen = this->screen()) {
-        fitting = fitting.boundedTo(screen->availableGeometry().size() * 9 / 10);
+        // The whole screen less the window's frame, so that four columns show on a laptop.
+        const QSize frameSize = frameGeometry().size() - size();
+        fitting = fitting.boundedTo(screen->availableGeometry().size() - frameSize);
     }
     return fitting;
 }

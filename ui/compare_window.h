@@ -80,7 +80,7 @@ private:
     std::optional<double> afterTaxPerMonthWanted() const;
     void showWhetherWantedIsRead();
     // The size at which the whole table shows, within the screen.
-    QSize fittingSize() const;
+    QSize fittingSize();
 
     const Calculator& current_;
     std::unique_ptr<Dialogs> ownDialogs_;

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QUrl>
 
@@ -359,6 +361,27 @@ TEST_F(CompareWindowTest, IsAWindowWhoseCellsNameTheirRowAndColumn) {
     }
     retype(mainWindow->widgets().box(Field::HoursPerDay), QStringLiteral("7"));
     EXPECT_EQ(spoken(4, 1), QStringLiteral("Payment per WEEK, eight.tlm: 1,600.00, 14.3 % more than This window"));
+}
+
+// Four columns and the row of the pay needed show whole, without scroll
+// bars, on a screen of 1366 x 768; the window grows with the table.
+TEST_F(CompareWindowTest, ShowsTheWholeTableOfFourColumns) {
+    ASSERT_EQ(compare->screen()->availableGeometry().size(), QSize(1366, 768)) << "run on a laptop's screen";
+    QTableWidget* view = compare->tableView();
+    for (const char* name : {"eight.tlm", "nine.tlm", "ten.tlm"}) {
+        dialogs.openAnswer = path(name);
+        QTest::mouseClick(compare->addButton(), Qt::LeftButton);
+    }
+    ASSERT_EQ(view->columnCount(), 4);
+    retype(compare->wantedBox(), QStringLiteral("3000"));
+    QApplication::processEvents();
+    const int needed = view->rowCount() - 1;
+    const QRect viewport = view->viewport()->rect();
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+    for (int column = 0; column < view->columnCount(); ++column) {
+        EXPECT_TRUE(viewport.contains(view->visualItemRect(view->item(needed, column)))) << column;
+    }
 }
 
 TEST_F(CompareWindowTest, EscapeClosesIt) {
