@@ -57,6 +57,20 @@ constexpr std::u16string_view kNoFigure = u"\u2013";
 
 constexpr std::u16string_view kPercentPattern = u"#,###,##0.0";
 
+// A count of days or hours reads as a count: "25", "37.5", not "25.00".
+std::u16string withoutTrailingZeros(std::u16string text, const RegionalSymbols& symbols) {
+    const std::size_t point = text.rfind(symbols.decimal);
+    if (symbols.decimal.empty() || point == std::u16string::npos) {
+        return text;
+    }
+    std::size_t end = text.find_last_not_of(u'0');
+    if (end + 1 == point + symbols.decimal.size()) {
+        end = point - 1; // nothing left after the point
+    }
+    text.erase(end + 1);
+    return text;
+}
+
 std::u16string figureText(Shown shown, std::optional<double> figure, const RegionalSymbols& symbols) {
     if (!figure) {
         return std::u16string(kNoFigure);
@@ -64,7 +78,7 @@ std::u16string figureText(Shown shown, std::optional<double> figure, const Regio
     switch (shown) {
     case Shown::YesNo: return {};
     case Shown::Percent: return FormatPattern(*figure, kPatternGrouped, symbols) + u" %";
-    case Shown::Number:
+    case Shown::Number: return withoutTrailingZeros(FormatPattern(*figure, kPatternGrouped, symbols), symbols);
     case Shown::Money: break;
     }
     return FormatPattern(*figure, kPatternGrouped, symbols);

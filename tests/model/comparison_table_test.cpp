@@ -59,9 +59,9 @@ TEST_F(ComparisonTableTest, ShowsEachFigureOfTheSituationInItsRow) {
     ASSERT_EQ(table.columnCount(), 1);
     EXPECT_EQ(table.heading(0), u"This window");
     EXPECT_EQ(columnOf(table, 0),
-              (std::vector<std::u16string>{u"35.00", u"235.00", u"25.00", u"40.00", u"1,400.00", u"6,066.67",
+              (std::vector<std::u16string>{u"35", u"235", u"25", u"40.00", u"1,400.00", u"6,066.67",
                                            u"72,800.00", u"0.00", u"<No>", u"30.00 %", u"72,800.00", u"21,840.00",
-                                           u"50,960.00", u"4,246.67", u"30.98", u"129.00"}));
+                                           u"50,960.00", u"4,246.67", u"30.98", u"129"}));
 }
 
 // The money rows of a later column tell the difference to the first; the
@@ -76,11 +76,11 @@ TEST_F(ComparisonTableTest, LaterColumnsTellTheDifferenceOfMoneyInPercent) {
     // figure in that proportion (the monthly pay, rounded to cents, grows by
     // 7.1499 %), and more for each of the fewer hours worked.
     EXPECT_EQ(columnOf(table, 1),
-              (std::vector<std::u16string>{u"35.00", u"230.00", u"30.00", u"42.86 (+7.2 %)",
+              (std::vector<std::u16string>{u"35", u"230", u"30", u"42.86 (+7.2 %)",
                                            u"1,500.10 (+7.2 %)", u"6,500.43 (+7.1 %)", u"78,005.20 (+7.2 %)",
                                            u"0.00", u"<Yes>", u"30.00 %", u"78,005.20 (+7.2 %)",
                                            u"23,401.56 (+7.2 %)", u"54,603.64 (+7.2 %)",
-                                           u"4,550.30 (+7.2 %)", u"33.92 (+9.5 %)", u"134.00"}));
+                                           u"4,550.30 (+7.2 %)", u"33.92 (+9.5 %)", u"134"}));
     // The first column compares with nothing.
     for (int row = 0; row < table.rowCount(); ++row)
         EXPECT_EQ(table.cell(row, 0).find(u'%'), table.row(row) == ComparisonRow::TaxRate ? 6 : std::u16string::npos)
@@ -108,6 +108,37 @@ TEST_F(ComparisonTableTest, UsesEachSituationsRegionalSymbols) {
     const ComparisonTable table(situations, std::nullopt);
     EXPECT_EQ(table.cell(6, 0), u"78.005,20");
     EXPECT_EQ(table.cell(6, 1), u"78.005,20 (0,0 %)");
+}
+
+// Hours and days are counts: no trailing zeros, the regional point where a
+// fraction is left; money keeps its cents.
+TEST_F(ComparisonTableTest, WritesCountsWithoutTrailingZeros) {
+    const struct {
+        RegionalSymbols symbols;
+        const char16_t* hoursPerDay;
+        const char16_t* holidays;
+        std::u16string_view hoursPerWeek;
+        std::u16string_view holidaysShown;
+        std::u16string_view payPerHour;
+    } cases[] = {
+        {{u".", u","}, u"7.5", u"25", u"37.5", u"25", u"40.00"},
+        {{u",", u"."}, u"7.5", u"25", u"37,5", u"25", u"40,00"},
+        {{u".", u","}, u"7.25", u"20.5", u"36.25", u"20.5", u"40.00"},
+        {{u".", u","}, u"0", u"0", u"0", u"0", u"40.00"},
+        {{u".", u","}, u"300", u"0", u"1,500", u"0", u"40.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Printable(c.hoursPerWeek));
+        Calculator calculator(c.symbols);
+        calculator.startUp();
+        calculator.assign(Field::HoursPerDay, c.hoursPerDay);
+        calculator.assign(Field::HolidaysPerYear, c.holidays);
+        const ComparedSituation situations[] = {{u"a", &calculator}};
+        const ComparisonTable table(situations, std::nullopt);
+        EXPECT_EQ(table.cell(0, 0), c.hoursPerWeek);
+        EXPECT_EQ(table.cell(2, 0), c.holidaysShown);
+        EXPECT_EQ(table.cell(3, 0), c.payPerHour);
+    }
 }
 
 // The pay per hour that each situation needs for the after-tax pay wanted,

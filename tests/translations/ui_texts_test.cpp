@@ -55,7 +55,7 @@ TEST_F(UiTextsTest, CopiesTheComparisonAsTabSeparatedNumbers) {
         int row;
         const char* line;
     } cases[] = {
-        {1, "Working HOURS per week\t35.00\t35.00\t"},
+        {1, "Working HOURS per week\t35\t35\t"},
         {4, "Payment per HOUR\t40.00\t42.86\t7.2"},
         // 42.86 an hour for 35 hours.
         {5, "Payment per WEEK\t1,400.00\t1,500.10\t7.2"},

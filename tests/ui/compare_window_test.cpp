@@ -137,7 +137,7 @@ TEST_F(CompareWindowTest, TakesDroppedSettingsFilesUpToFourColumns) {
     ASSERT_EQ(compare->tableView()->columnCount(), 3);
     EXPECT_EQ(heading(1), QStringLiteral("eight.tlm"));
     EXPECT_EQ(heading(2), QStringLiteral("nine.tlm"));
-    EXPECT_EQ(compare->tableView()->item(0, 2)->text(), QStringLiteral("45.00"));
+    EXPECT_EQ(compare->tableView()->item(0, 2)->text(), QStringLiteral("45"));
 
     // A fourth column fills the table: Add is off and a drop is not taken.
     ASSERT_TRUE(compare->addFile(path("ten.tlm")));
@@ -350,7 +350,7 @@ TEST_F(CompareWindowTest, IsAWindowWhoseCellsNameTheirRowAndColumn) {
         int column;
         const char* name;
     } cases[] = {
-        {0, 0, "Working HOURS per week, This window (ten.tlm): 50.00"},
+        {0, 0, "Working HOURS per week, This window (ten.tlm): 50"},
         {3, 1, "Payment per HOUR, eight.tlm: 40.00, the same as This window"},
         {4, 1, "Payment per WEEK, eight.tlm: 1,600.00, 20.0 % less than This window"},
         {4, 2, "Payment per WEEK, ten.tlm: 2,000.00, the same as This window"},
