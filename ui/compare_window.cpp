@@ -348,8 +348,7 @@ void CompareWindow::showFigures() {
         names.push_back(titleOf(file->calculator));
     }
     names = distinctNames(names, paths);
-    std::vector<std::u16string> headings{thisWindow.toStdU16String()};
-    std::vector<ComparedSituation> situations{{headings.front(), &current_}};
+    std::vector<ComparedSituation> situations{{thisWindow.toStdU16String(), &current_}};
     for (std::size_t i = 0; i < loaded_.size(); ++i) {
         situations.push_back({names[i].toStdU16String(), &loaded_[i]->calculator});
     }
