@@ -60,8 +60,9 @@ std::optional<double> ReadRegionalNumber(std::u16string_view text, const Regiona
             return symbols.grouping.size();
         return spaceGroups && isSpace(rest.front()) ? 1 : 0;
     };
-    if (!text.empty() && text.front() == u'-') {
-        plain += '-';
+    if (!text.empty() && (text.front() == u'-' || text.front() == u'+')) {
+        if (text.front() == u'-')
+            plain += '-';
         text.remove_prefix(1);
     }
     while (!text.empty()) {

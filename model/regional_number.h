@@ -13,7 +13,7 @@ namespace tallimo {
 // symbol, the integer digits grouped in threes with the grouping symbol.
 std::u16string RegionalNumberText(double value, const RegionalSymbols& symbols);
 
-// Reads a whole text as RegionalNumberText writes it: an optional "-",
+// Reads a whole text as RegionalNumberText writes it: an optional "-" (or "+"),
 // digits with grouping symbols among them (each followed by three digits)
 // and at most one decimal symbol.
 // Blanks around it are dropped; where the grouping symbol is a space of any

@@ -1,5 +1,7 @@
 #include "ui/compare_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 
+#include "model/regional_number.h"
 #include "settings/local_path.h"
 #include "settings/settings_commands.h"
 #include "ui/comparison_cell_delegate.h"
@@ -37,16 +40,49 @@ namespace {
 
 QString toQString(const std::u16string& text) { return QString::fromStdU16String(text); }
 
-// A column's name: the file named in the title with its marks, or "This
-// window" while the title names none.
-std::u16string situationName(const Calculator& calculator) {
+// The name in a calculator's title with its marks, or nothing while the
+// title names no file.
+QString titleOf(const Calculator& calculator) {
     const std::u16string title =
         calculator.titleName() + std::u16string(static_cast<std::size_t>(calculator.titleMarks()), u'*');
-    if (title == makerNotice().toStdU16String()) {
-        // The window's own context: tr() is not at hand outside the class.
-        return QCoreApplication::translate("tallimo::CompareWindow", "This window").toStdU16String();
+    return title == makerNotice().toStdU16String() ? QString() : toQString(title);
+}
+
+QStringList foldersOf(const QString& path) {
+    QStringList folders = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (!folders.isEmpty()) {
+        folders.removeLast();
     }
-    return title;
+    return folders;
+}
+
+QStringList lastOf(const QStringList& list, qsizetype count) {
+    return list.mid(std::max<qsizetype>(0, list.size() - count));
+}
+
+// Files of the same name are told apart by as few of their last folders as
+// it takes: "work/Offer A.tlm" beside "home/Offer A.tlm".
+std::vector<QString> distinctNames(const std::vector<QString>& names, const std::vector<QString>& paths) {
+    std::vector<QString> shown = names;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const QStringList own = foldersOf(paths[i]);
+        const auto clashesAt = [&](qsizetype depth) {
+            for (std::size_t j = 0; j < names.size(); ++j) {
+                if (j != i && names[j] == names[i] && lastOf(foldersOf(paths[j]), depth) == lastOf(own, depth)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        qsizetype depth = 0;
+        while (depth < own.size() && clashesAt(depth)) {
+            ++depth;
+        }
+        if (depth > 0) {
+            shown[i] = lastOf(own, depth).join(QLatin1Char('/')) + QLatin1Char('/') + names[i];
+        }
+    }
+    return shown;
 }
 
 // The settings files among dropped URLs, as paths that keep their bytes.
@@ -66,7 +102,27 @@ std::vector<std::u16string> settingsFilesOf(const QMimeData* data) {
     return paths;
 }
 
-void setCell(QTableWidget& view, int row, int column, const ComparisonTable& table) {
+// What a screen reader says of a cell: its row, its column, its figure and
+// how that compares with the first column.
+QString spokenCell(const ComparisonTable& table, int row, int column, const QString& heading) {
+    QString spoken = ComparisonTexts::caption(table.row(row)) + QStringLiteral(", ") + heading +
+                     QStringLiteral(": ") + ComparisonTexts::figure(table, row, column);
+    const QString percent = ComparisonTexts::differencePercent(table, row, column);
+    if (percent.isEmpty()) {
+        return spoken;
+    }
+    const QString base = QCoreApplication::translate("tallimo::CompareWindow", "This window");
+    if (percent.startsWith(u'+') || percent.startsWith(u'-')) {
+        const char* comparison = percent.startsWith(u'+') ? QT_TRANSLATE_NOOP("tallimo::CompareWindow", "%1 % more than %2")
+                                                           : QT_TRANSLATE_NOOP("tallimo::CompareWindow", "%1 % less than %2");
+        return spoken + QStringLiteral(", ") +
+               QCoreApplication::translate("tallimo::CompareWindow", comparison).arg(percent.mid(1), base);
+    }
+    return spoken + QStringLiteral(", ") +
+           QCoreApplication::translate("tallimo::CompareWindow", "the same as %1").arg(base);
+}
+
+void setCell(QTableWidget& view, int row, int column, const ComparisonTable& table, const QString& heading) {
     QTableWidgetItem* item = view.item(row, column);
     if (item == nullptr) {
         item = new QTableWidgetItem;
@@ -80,6 +136,7 @@ void setCell(QTableWidget& view, int row, int column, const ComparisonTable& tab
         item->setData(ComparisonCellDelegate::kFigureRole, ComparisonTexts::figure(table, row, column));
         item->setData(ComparisonCellDelegate::kDifferenceRole, toQString(table.difference(row, column)));
     }
+    item->setData(Qt::AccessibleTextRole, spokenCell(table, row, column, heading));
 }
 
 void setHeading(QTableWidget& view, Qt::Orientation orientation, int section, const QString& text,
@@ -100,6 +157,15 @@ void setHeading(QTableWidget& view, Qt::Orientation orientation, int section, co
     item->setToolTip(toolTip);
 }
 
+// Assistive tools see a plain widget as a filler inside something else; the
+// window is a window of its own, as the main window is.
+QAccessibleInterface* accessibleWindow(const QString& className, QObject* object) {
+    if (className == QLatin1String(CompareWindow::staticMetaObject.className()) && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // A file's situation: its path and the calculator it was loaded into.
@@ -117,6 +183,8 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
       ownDialogs_(dialogs == nullptr ? std::make_unique<QtDialogs>(this) : nullptr),
       dialogs_(dialogs != nullptr ? *dialogs : *ownDialogs_),
       files_(files) {
+    static const bool accessibleAsWindow = (QAccessible::installFactory(&accessibleWindow), true);
+    (void)accessibleAsWindow;
     setObjectName(QStringLiteral("CompareWindow"));
     setWindowTitle(tr("Compare Settings"));
     setAcceptDrops(true);
@@ -127,7 +195,13 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     wantedBox_->setAccessibleName(wantedLabel_->text());
     wantedLabel_->setBuddy(wantedBox_);
     connect(wantedBox_, &QLineEdit::textChanged, this, &CompareWindow::showFigures);
+    connect(wantedBox_, &QLineEdit::textChanged, this, &CompareWindow::showWhetherWantedIsRead);
+    unreadableNote_ = new QLabel(this);
+    unreadableNote_->setObjectName(QStringLiteral("unreadableNote"));
+    unreadableNote_->hide();
 
+    baseNote_ = new QLabel(this);
+    baseNote_->setObjectName(QStringLiteral("baseNote"));
     tableView_ = new QTableWidget(this);
     tableView_->setObjectName(QStringLiteral("comparisonTable"));
     tableView_->setAccessibleName(tr("Comparison"));
@@ -150,12 +224,11 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     connect(addButton_, &QPushButton::clicked, this, &CompareWindow::askForFile);
     removeButton_ = new QPushButton(tr("Remove"), this);
     removeButton_->setObjectName(QStringLiteral("removeButton"));
-    removeButton_->setAccessibleDescription(tr("Removes the selected column"));
     connect(removeButton_, &QPushButton::clicked, this,
             [this] { removeColumn(tableView_->currentColumn()); });
     copyButton_ = new QPushButton(tr("Copy"), this);
     copyButton_->setObjectName(QStringLiteral("copyButton"));
-    copyButton_->setAccessibleDescription(QStringLiteral("Copies the whole table"));
+    copyButton_->setAccessibleDescription(tr("Copies the whole table"));
     connect(copyButton_, &QPushButton::clicked, this, &CompareWindow::copyTable);
     exportButton_ = new QPushButton(tr("Export as PDF…"), this);
     exportButton_->setObjectName(QStringLiteral("exportButton"));
@@ -187,6 +260,7 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     auto* wanted = new QHBoxLayout;
     wanted->addWidget(wantedLabel_);
     wanted->addWidget(wantedBox_);
+    wanted->addWidget(unreadableNote_);
     wanted->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(addButton_);
@@ -198,6 +272,7 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     buttons->addWidget(closeButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(wanted);
+    layout->addWidget(baseNote_);
     layout->addWidget(tableView_, 1);
     layout->addLayout(buttons);
 
@@ -232,10 +307,6 @@ bool CompareWindow::addFile(const std::u16string& path) {
     loaded_.push_back(std::move(file));
     addedFolder_ = QFileInfo(QString::fromStdU16String(path)).absolutePath();
     showFigures();
-    // Wider by the new column, as far as the screen allows.
-    if (isVisible()) {
-        resize(size().expandedTo(fittingSize()));
-    }
     return true;
 }
 
@@ -284,18 +355,45 @@ std::optional<double> CompareWindow::afterTaxPerMonthWanted() const {
     if (text.trimmed().isEmpty()) {
         return std::nullopt;
     }
-    // Read as the pay boxes are read.
-    return ValueOf(text.toStdU16String());
+    // Read as the table below writes figures; the pay boxes keep the one
+    // form that settings files hold.
+    return ReadRegionalNumber(text.toStdU16String(), current_.symbols());
+}
+
+void CompareWindow::showWhetherWantedIsRead() {
+    const bool unreadable = !wantedBox_->text().trimmed().isEmpty() && !afterTaxPerMonthWanted();
+    if (unreadable) {
+        const QString example = toQString(FormatPattern(3000.5, kPatternGrouped, current_.symbols()));
+        unreadableNote_->setText(tr("Not an amount; type it as %1").arg(example));
+    }
+    unreadableNote_->setVisible(unreadable);
+    wantedBox_->setAccessibleDescription(unreadable ? unreadableNote_->text() : QString());
 }
 
 void CompareWindow::showFigures() {
-    std::vector<ComparedSituation> situations{{situationName(current_), &current_}};
+    const QString title = titleOf(current_);
+    const QString thisWindow = title.isEmpty() ? tr("This window") : tr("This window (%1)").arg(title);
+    std::vector<QString> names;
+    std::vector<QString> paths;
     for (const auto& file : loaded_) {
-        situations.push_back({situationName(file->calculator), &file->calculator});
+        paths.push_back(toQString(LocalPath::Readable(file->path)));
+        names.push_back(titleOf(file->calculator));
+    }
+    names = distinctNames(names, paths);
+    std::vector<ComparedSituation> situations{{thisWindow.toStdU16String(), &current_}};
+    for (std::size_t i = 0; i < loaded_.size(); ++i) {
+        situations.push_back({names[i].toStdU16String(), &loaded_[i]->calculator});
     }
     table_ = std::make_unique<ComparisonTable>(situations, afterTaxPerMonthWanted());
+    baseNote_->setText(tr("The percentages compare each column with the first, %1.").arg(thisWindow));
+    baseNote_->setVisible(columnCount() > 1);
     showTable();
     showButtons();
+    // A new column or the row of the pay needed widens or lengthens the
+    // window, as far as the screen allows; it never shrinks under the user.
+    if (sized_ && isVisible()) {
+        resize(size().expandedTo(fittingSize()));
+    }
 }
 
 void CompareWindow::showTable() {
@@ -307,18 +405,29 @@ void CompareWindow::showTable() {
         setHeading(view, Qt::Vertical, row, ComparisonTexts::caption(table.row(row)), {});
     }
     for (int column = 0; column < table.columnCount(); ++column) {
-        const QString path = column == 0 ? QString()
+        const QString path = column == 0 ? tr("The base of the percentages")
                                          : toQString(LocalPath::Readable(loaded_[static_cast<std::size_t>(column - 1)]->path));
         setHeading(view, Qt::Horizontal, column, toQString(table.heading(column)), path);
         for (int row = 0; row < table.rowCount(); ++row) {
-            setCell(view, row, column, table);
+            setCell(view, row, column, table, toQString(table.heading(column)));
         }
     }
 }
 
 void CompareWindow::showButtons() {
-    addButton_->setEnabled(columnCount() < kMostColumns);
-    removeButton_->setEnabled(tableView_->currentColumn() >= 1);
+    const bool full = columnCount() >= kMostColumns;
+    const QString addWhy = full ? tr("The table is full: it compares at most %1 columns").arg(kMostColumns)
+                                : tr("Adds a column for a settings file");
+    addButton_->setEnabled(!full);
+    addButton_->setToolTip(addWhy);
+    addButton_->setAccessibleDescription(addWhy);
+    const int current = tableView_->currentColumn();
+    const QString removeWhy = current >= 1  ? tr("Removes the selected column")
+                              : current == 0 ? tr("The first column shows this window and stays")
+                                             : tr("Select the column of a file to remove it");
+    removeButton_->setEnabled(current >= 1);
+    removeButton_->setToolTip(removeWhy);
+    removeButton_->setAccessibleDescription(removeWhy);
 }
 
 void CompareWindow::copyTable() {
@@ -349,7 +458,10 @@ void CompareWindow::dropEvent(QDropEvent* event) {
     }
 }
 
-QSize CompareWindow::fittingSize() const {
+QSize CompareWindow::fittingSize() {
+    // The headers size their sections to the contents only when next laid out.
+    tableView_->resizeColumnsToContents();
+    tableView_->resizeRowsToContents();
     const int frame = 2 * tableView_->frameWidth();
     // Room for the row of the needed pay before it first shows.
     const int neededRow = afterTaxPerMonthWanted() ? 0 : tableView_->verticalHeader()->sectionSize(0);
@@ -362,7 +474,9 @@ QSize CompareWindow::fittingSize() const {
     QSize fitting(std::max(whole.width(), content.width() + margins.left() + margins.right()),
                   whole.height() - tableView_->sizeHint().height() + content.height());
     if (const QScreen* screen = this->screen()) {
-        fitting = fitting.boundedTo(screen->availableGeometry().size() * 9 / 10);
+        // The whole screen less the window's frame, so that four columns show on a laptop.
+        const QSize frameSize = frameGeometry().size() - size();
+        fitting = fitting.boundedTo(screen->availableGeometry().size() - frameSize);
     }
     return fitting;
 }

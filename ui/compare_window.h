@@ -53,6 +53,10 @@ public:
 
     QTableWidget* tableView() const { return tableView_; }
     QLineEdit* wantedBox() const { return wantedBox_; }
+    // Shown while the wanted box holds text that is no amount.
+    QLabel* unreadableNote() const { return unreadableNote_; }
+    // Names the column that the percentages compare with.
+    QLabel* baseNote() const { return baseNote_; }
     QPushButton* addButton() const { return addButton_; }
     QPushButton* removeButton() const { return removeButton_; }
     QPushButton* copyButton() const { return copyButton_; }
@@ -83,8 +87,9 @@ private:
     void showTable();
     void showButtons();
     std::optional<double> afterTaxPerMonthWanted() const;
+    void showWhetherWantedIsRead();
     // The size at which the whole table shows, within the screen.
-    QSize fittingSize() const;
+    QSize fittingSize();
 
     const Calculator& current_;
     std::unique_ptr<QtDialogs> ownDialogs_;
@@ -95,6 +100,8 @@ private:
 
     QLabel* wantedLabel_ = nullptr;
     QLineEdit* wantedBox_ = nullptr;
+    QLabel* unreadableNote_ = nullptr;
+    QLabel* baseNote_ = nullptr;
     QTableWidget* tableView_ = nullptr;
     QPushButton* addButton_ = nullptr;
     QPushButton* removeButton_ = nullptr;

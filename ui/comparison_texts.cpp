@@ -62,20 +62,43 @@ QString ComparisonTexts::cell(const ComparisonTable& table, int row, int column)
     return figure(table, row, column) + QString::fromStdU16String(table.difference(row, column));
 }
 
+QString ComparisonTexts::differencePercent(const ComparisonTable& table, int row, int column) {
+    // The table writes it as " (+7.2 %)".
+    QString text = QString::fromStdU16String(table.difference(row, column)).trimmed();
+    if (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1String(" %)"))) {
+        return text.mid(1, text.size() - 4);
+    }
+    return {};
+}
+
 QString ComparisonTexts::tabSeparated(const ComparisonTable& table) {
     QString text;
     for (int column = 0; column < table.columnCount(); ++column) {
         text += QLatin1Char('\t');
         // A file's name may hold a tab or a line break, which would split the table.
+        QString heading;
         for (const QChar c : QString::fromStdU16String(table.heading(column))) {
-            text += c == u'\t' || c == u'\r' || c == u'\n' ? QChar(u' ') : c;
+            heading += c == u'\t' || c == u'\r' || c == u'\n' ? QChar(u' ') : c;
+        }
+        text += heading;
+        if (column > 0) {
+            text += QLatin1Char('\t') + translated(QT_TRANSLATE_NOOP("ComparisonTexts", "%1, difference in %"))
+                                            .arg(heading);
         }
     }
     text += QLatin1Char('\n');
     for (int row = 0; row < table.rowCount(); ++row) {
         text += caption(table.row(row));
         for (int column = 0; column < table.columnCount(); ++column) {
-            text += QLatin1Char('\t') + cell(table, row, column);
+            text += QLatin1Char('\t') + figure(table, row, column);
+            if (column > 0) {
+                // A spreadsheet reads "+7.2" as text in some regions, "7.2" everywhere.
+                QString percent = differencePercent(table, row, column);
+                if (percent.startsWith(QLatin1Char('+'))) {
+                    percent.remove(0, 1);
+                }
+                text += QLatin1Char('\t') + percent;
+            }
         }
         text += QLatin1Char('\n');
     }

@@ -17,8 +17,12 @@ public:
     static QString figure(const ComparisonTable& table, int row, int column);
     // The figure and its difference to the first column together.
     static QString cell(const ComparisonTable& table, int row, int column);
+    // A cell's difference to the first column as a number in percent,
+    // with its sign ("-8.0", "+7.2"); empty where the cell has none.
+    static QString differencePercent(const ComparisonTable& table, int row, int column);
     // The whole table as lines of tab-separated cells, the headings first,
-    // as spreadsheets paste a table.
+    // as spreadsheets paste a table. Each figure and each difference has a
+    // cell of its own, so that a spreadsheet reads them as numbers.
     static QString tabSeparated(const ComparisonTable& table);
 };
 

@@ -517,7 +517,10 @@ TEST_F(CompareWindowAgainstCommandLine, ShowsTheFiguresTheCommandLinePrints) {
     ASSERT_EQ(printed.takeLast(), QString());
     const QStringList shown = shownLines();
     ASSERT_EQ(printed.size(), shown.size()) << run.out.toStdString();
-    for (qsizetype i = 0; i < shown.size(); ++i) {
+    // The window names its first column as its own, with the file beside it.
+    EXPECT_EQ(printed[0].simplified(), QStringLiteral("a.tlm b.tlm"));
+    EXPECT_EQ(shown[0], QStringLiteral("\tThis window (a.tlm)\tb.tlm"));
+    for (qsizetype i = 1; i < shown.size(); ++i) {
         EXPECT_EQ(printed[i].simplified(), QString(shown[i]).replace(QLatin1Char('\t'), QLatin1Char(' ')).simplified());
     }
 }
@@ -544,7 +547,7 @@ TEST_F(CompareWindowAgainstCommandLine, ThePayNeededIsTheRateNeedEnters) {
 TEST_F(CompareWindowAgainstCommandLine, AnEditInTheMainWindowMovesTheFirstColumn) {
     const QString weekBefore = view()->item(4, 1)->text();
     retype(mainWindow->widgets().box(Field::HoursPerDay), QStringLiteral("8"));
-    EXPECT_EQ(view()->horizontalHeaderItem(0)->text(), QStringLiteral("a.tlm*"));
+    EXPECT_EQ(view()->horizontalHeaderItem(0)->text(), QStringLiteral("This window (a.tlm*)"));
     EXPECT_EQ(view()->item(0, 0)->text(), QStringLiteral("40"));
     EXPECT_EQ(view()->item(4, 0)->text(),
               q(FormatPattern(mainWindow->calculator().state().payPerWeek, kPatternGrouped, {u".", u","})));
@@ -553,13 +556,26 @@ TEST_F(CompareWindowAgainstCommandLine, AnEditInTheMainWindowMovesTheFirstColumn
     EXPECT_EQ(view()->item(4, 1)->text().section(QLatin1Char(' '), 0, 0), weekBefore.section(QLatin1Char(' '), 0, 0));
 }
 
-// Ctrl+C in the table puts the whole table on the clipboard, tab-separated.
+// Ctrl+C in the table puts the whole table on the clipboard, tab-separated,
+// with b.tlm's difference to the first column as a number in a cell of its
+// own: "42.86 (+7.2 %)" is copied as "42.86" and "7.2".
 TEST_F(CompareWindowAgainstCommandLine, CtrlCCopiesTheWholeTable) {
     QApplication::clipboard()->clear();
     QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, view()->visualItemRect(view()->item(3, 1)).center());
     ASSERT_TRUE(view()->hasFocus());
     QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), shownLines().join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    QStringList expected = shownLines();
+    expected[0] += QStringLiteral("\tb.tlm, difference in %");
+    const QRegularExpression difference(QStringLiteral(" \\(\\+?([-0-9.,]+) %\\)$"));
+    int differences = 0;
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        const QRegularExpressionMatch match = difference.match(expected[i]);
+        differences += match.hasMatch() ? 1 : 0;
+        expected[i] = match.hasMatch() ? expected[i].left(match.capturedStart()) + QLatin1Char('\t') + match.captured(1)
+                                       : expected[i] + QLatin1Char('\t');
+    }
+    EXPECT_GT(differences, 0) << "b.tlm differs from a.tlm";
+    EXPECT_EQ(QApplication::clipboard()->text(), expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 } // namespace

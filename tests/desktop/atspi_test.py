@@ -117,6 +117,11 @@ def check_offers_no_editing(node):
           "%s took a write: %r, was %r" % (node.name, text_of(node), shown))
 
 
+def cell_names(app):
+    table = find(app, "Comparison")
+    return [table.getChildAtIndex(i).name for i in range(min(table.childCount, 12))]
+
+
 def run(app):
     # A box set over the bus moves every other figure as typing does.
     weekly = find(app, "Payment per WEEK")
@@ -156,6 +161,28 @@ def run(app):
     check(wait_for(lambda: pyatspi.findDescendant(
         app, lambda node: node is not None and node.name == "About Tallimo"), seconds=10.0),
           "Press on the banner opened no About window")
+
+    # Compare Settings is a window of its own, as the main window is, and a
+    # cell's name carries its row and column (1500 typed a week is 42.86 an
+    # hour, which makes 1,500.10).
+    menu_item = pyatspi.findDescendant(
+        app, lambda node: node is not None and node.name == "Compare Settings"
+        and node.getRole() == pyatspi.ROLE_MENU_ITEM)
+    check(menu_item is not None, "no menu item Compare Settings")
+    if menu_item is None:
+        return
+    action, index = named_action(menu_item, "press")
+    action.doAction(index)
+    check(wait_for(lambda: any(
+        window is not None and window.name == "Compare Settings"
+        and window.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG)
+        for window in app), seconds=10.0),
+          "the Compare window is no frame or dialog: %r" % [
+              (window.name, window.getRoleName()) for window in app if window is not None])
+    check(wait_for(lambda: pyatspi.findDescendant(
+        app, lambda node: node is not None
+        and node.name == "Payment per WEEK, This window: 1,500.10"), seconds=10.0),
+          "no cell named by its row and column: %r" % cell_names(app))
 
 
 def main():

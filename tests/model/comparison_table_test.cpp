@@ -155,6 +155,37 @@ INSTANTIATE_TEST_SUITE_P(
                     CountCase{"Zero", u"0", u"0", {}, u"0", u"0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Hours and days are counts: no trailing zeros, the regional point where a
+// fraction is left; money keeps its cents.
+TEST_F(ComparisonTableTest, WritesCountsWithoutTrailingZeros) {
+    const struct {
+        RegionalSymbols symbols;
+        const char16_t* hoursPerDay;
+        const char16_t* holidays;
+        std::u16string_view hoursPerWeek;
+        std::u16string_view holidaysShown;
+        std::u16string_view payPerHour;
+    } cases[] = {
+        {{u".", u","}, u"7.5", u"25", u"37.5", u"25", u"40.00"},
+        {{u",", u"."}, u"7.5", u"25", u"37,5", u"25", u"40,00"},
+        {{u".", u","}, u"7.25", u"20.5", u"36.25", u"20.5", u"40.00"},
+        {{u".", u","}, u"0", u"0", u"0", u"0", u"40.00"},
+        {{u".", u","}, u"300", u"0", u"1,500", u"0", u"40.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Printable(c.hoursPerWeek));
+        Calculator calculator(c.symbols);
+        calculator.startUp();
+        calculator.assign(Field::HoursPerDay, c.hoursPerDay);
+        calculator.assign(Field::HolidaysPerYear, c.holidays);
+        const ComparedSituation situations[] = {{u"a", &calculator}};
+        const ComparisonTable table(situations, std::nullopt);
+        EXPECT_EQ(table.cell(0, 0), c.hoursPerWeek);
+        EXPECT_EQ(table.cell(2, 0), c.holidaysShown);
+        EXPECT_EQ(table.cell(3, 0), c.payPerHour);
+    }
+}
+
 // The pay per hour that each situation needs for the after-tax pay wanted,
 // compared with the first; a situation that cannot reach it says so.
 TEST_F(ComparisonTableTest, TheNeededPayRowFollowsTheWantedPay) {

@@ -34,21 +34,37 @@ protected:
     QTranslator german;
 };
 
-TEST_F(UiTextsTest, CopiesTheComparisonAsTabSeparatedLines) {
+// Each figure and each percentage in a cell of its own, as a spreadsheet
+// reads numbers: no "(+7.2 %)" after a figure.
+TEST_F(UiTextsTest, CopiesTheComparisonAsTabSeparatedNumbers) {
     const ComparedSituation situations[] = {{u"pay.tlm", &startUp}, {u"odd\tname\n.tlm", &offer}};
     const ComparisonTable table(situations, 3000);
     const QString text = ComparisonTexts::tabSeparated(table);
     ASSERT_TRUE(text.endsWith('\n')) << "every line ends with a line break";
     const QStringList lines = text.chopped(1).split('\n');
     ASSERT_EQ(lines.size(), 1 + table.rowCount());
-    EXPECT_EQ(lines[0], "\tpay.tlm\todd name .tlm");
+    EXPECT_EQ(lines[0], "\tpay.tlm\todd name .tlm\todd name .tlm, difference in %");
     for (int row = 0; row < table.rowCount(); ++row) {
-        EXPECT_EQ(lines[row + 1], ComparisonTexts::caption(table.row(row)) + '\t' +
-                                      ComparisonTexts::cell(table, row, 0) + '\t' +
-                                      ComparisonTexts::cell(table, row, 1));
+        const QStringList cells = lines[row + 1].split('\t');
+        ASSERT_EQ(cells.size(), 4) << lines[row + 1].toStdString();
+        EXPECT_EQ(cells[0], ComparisonTexts::caption(table.row(row)));
+        EXPECT_FALSE(cells[1].contains('(') || cells[2].contains('(') || cells[3].contains('%'))
+            << lines[row + 1].toStdString();
     }
-    EXPECT_EQ(lines[1], "Working HOURS per week\t35\t35");
-    EXPECT_EQ(lines[9], "Off Tax\tNo\tNo");
+    const struct {
+        int row;
+        const char* line;
+    } cases[] = {
+        {1, "Working HOURS per week\t35\t35\t"},
+        {4, "Payment per HOUR\t40.00\t42.86\t7.2"},
+        // 42.86 an hour for 35 hours.
+        {5, "Payment per WEEK\t1,400.00\t1,500.10\t7.2"},
+        {9, "Off Tax\tNo\tNo\t"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(lines[c.row], c.line);
+    }
+    EXPECT_EQ(lines.back(), "Payment per HOUR needed\t28.26\t28.26\t0.0");
 }
 
 // The words of the cells that hold no figure, in English and in German.

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <QAccessible>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QUrl>
 
@@ -208,6 +213,175 @@ TEST_F(CompareWindowTest, TheWantedBoxBringsAndTakesTheRowOfThePayNeeded) {
     EXPECT_EQ(view->item(rows, 0)->text(), QStringLiteral("Not reachable"));
     retype(compare->wantedBox(), QString());
     EXPECT_EQ(view->rowCount(), rows);
+}
+
+// The wanted amount is typed as the table writes figures in the user's
+// regional format, grouped or not; text that is no amount is marked and
+// brings no row, where it once read as 0.
+TEST(CompareWindowWantedAmountTest, ReadsTheRegionalFormatAndMarksOtherText) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    struct Case {
+        RegionalSymbols symbols;
+        QString typed;
+        QString needed; // empty: no amount
+    };
+    const Case cases[] = {
+        {{u".", u","}, QStringLiteral("3000.50"), QStringLiteral("28.27")},
+        {{u".", u","}, QStringLiteral("3,000.50"), QStringLiteral("28.27")},
+        {{u",", u"."}, QStringLiteral("3.000,50"), QStringLiteral("28,27")},
+        {{u",", u"."}, QStringLiteral("3000,50"), QStringLiteral("28,27")},
+        {{u",", u"."}, QStringLiteral("3.000"), QStringLiteral("28,26")},
+        {{u",", u"."}, QStringLiteral("3.0"), {}},
+        {{u".", u","}, QStringLiteral("abc"), {}},
+        {{u".", u","}, QStringLiteral("3000abc"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        MainWindow mainWindow(nullptr, c.symbols);
+        ASSERT_NO_FATAL_FAILURE(showActive(mainWindow));
+        CompareWindow* compare = mainWindow.showCompare();
+        QTableWidget* view = compare->tableView();
+        const int rows = view->rowCount();
+        retype(compare->wantedBox(), c.typed);
+        if (c.needed.isEmpty()) {
+            EXPECT_EQ(view->rowCount(), rows);
+            EXPECT_TRUE(compare->unreadableNote()->isVisible());
+            EXPECT_FALSE(compare->wantedBox()->accessibleDescription().isEmpty());
+        } else {
+            ASSERT_EQ(view->rowCount(), rows + 1);
+            EXPECT_EQ(view->item(rows, 0)->text(), c.needed);
+            EXPECT_FALSE(compare->unreadableNote()->isVisible());
+        }
+        compare->close();
+    }
+}
+
+// The first column is named as the main window's, with its file, and as
+// the base of the percentages once there is something to compare.
+TEST_F(CompareWindowTest, NamesTheFirstColumnAsTheBaseOfThePercentages) {
+    EXPECT_FALSE(compare->baseNote()->isVisible());
+    dialogs.openAnswer = path("seven.tlm");
+    mainWindow->menu().openSettings->trigger();
+    ASSERT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(heading(0), QStringLiteral("This window (seven.tlm)"));
+    EXPECT_FALSE(compare->tableView()->horizontalHeaderItem(0)->toolTip().isEmpty());
+
+    QTest::mouseClick(compare->addButton(), Qt::LeftButton); // seven.tlm again
+    ASSERT_EQ(compare->tableView()->columnCount(), 2);
+    EXPECT_TRUE(compare->baseNote()->isVisible());
+    EXPECT_TRUE(compare->baseNote()->text().contains(QStringLiteral("This window (seven.tlm)")));
+    // An edit in the main window marks its file, and the heading follows.
+    retype(mainWindow->widgets().box(Field::HoursPerDay), QStringLiteral("6"));
+    EXPECT_EQ(heading(0), QStringLiteral("This window (seven.tlm*)"));
+    EXPECT_EQ(heading(1), QStringLiteral("seven.tlm"));
+}
+
+// Files of the same name show as much of their folders as tells them apart.
+TEST_F(CompareWindowTest, TellsFilesOfTheSameNameApartByTheirFolders) {
+    for (const char* folderName : {"home", "work", "old", "old/work"}) {
+        std::filesystem::create_directory(folder.path(folderName));
+    }
+    for (const char* name : {"home/Offer A.tlm", "work/Offer A.tlm", "old/work/Offer A.tlm"}) {
+        ASSERT_TRUE(folder.write(name, folder.read("eight.tlm")));
+    }
+    ASSERT_TRUE(compare->addFile(path("home/Offer A.tlm")));
+    EXPECT_EQ(heading(1), QStringLiteral("Offer A.tlm"));
+    ASSERT_TRUE(compare->addFile(path("work/Offer A.tlm")));
+    ASSERT_TRUE(compare->addFile(path("old/work/Offer A.tlm")));
+    const QString root = QString::fromStdString(folder.root().filename().string());
+    EXPECT_EQ(heading(1), QStringLiteral("home/Offer A.tlm"));
+    EXPECT_EQ(heading(2), root + QStringLiteral("/work/Offer A.tlm"));
+    EXPECT_EQ(heading(3), QStringLiteral("old/work/Offer A.tlm"));
+    // Once the clash is gone, the name alone is enough again.
+    compare->removeColumn(2);
+    compare->removeColumn(1);
+    EXPECT_EQ(heading(1), QStringLiteral("Offer A.tlm"));
+}
+
+// A greyed button says why, to the eye and to assistive tools.
+TEST_F(CompareWindowTest, DisabledButtonsSayWhy) {
+    QPushButton* add = compare->addButton();
+    QPushButton* remove = compare->removeButton();
+    const QString removeWithNothingSelected = remove->toolTip();
+    EXPECT_FALSE(removeWithNothingSelected.isEmpty());
+    EXPECT_EQ(remove->accessibleDescription(), removeWithNothingSelected);
+    clickCell(0, 0);
+    ASSERT_FALSE(remove->isEnabled());
+    EXPECT_NE(remove->toolTip(), removeWithNothingSelected);
+    EXPECT_TRUE(remove->toolTip().contains(QStringLiteral("first column")));
+    EXPECT_EQ(remove->accessibleDescription(), remove->toolTip());
+
+    const QString addWhileOpen = add->toolTip();
+    for (const char* name : {"eight.tlm", "nine.tlm", "ten.tlm"}) {
+        ASSERT_TRUE(compare->addFile(path(name)));
+    }
+    ASSERT_FALSE(add->isEnabled());
+    EXPECT_NE(add->toolTip(), addWhileOpen);
+    EXPECT_TRUE(add->toolTip().contains(QStringLiteral("4 columns")));
+    EXPECT_EQ(add->accessibleDescription(), add->toolTip());
+    clickCell(0, 3);
+    EXPECT_TRUE(remove->isEnabled());
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_TRUE(add->isEnabled());
+    EXPECT_EQ(add->toolTip(), addWhileOpen);
+}
+
+// Assistive tools meet a window, and each cell names its row and column and
+// says how it compares with the first.
+TEST_F(CompareWindowTest, IsAWindowWhoseCellsNameTheirRowAndColumn) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(compare);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Compare Settings"));
+
+    dialogs.openAnswer = path("ten.tlm");
+    mainWindow->menu().openSettings->trigger();
+    ASSERT_TRUE(compare->addFile(path("eight.tlm")));
+    ASSERT_TRUE(compare->addFile(path("ten.tlm")));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(compare->tableView());
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    const auto spoken = [&](int row, int column) {
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
+        return cell != nullptr ? cell->text(QAccessible::Name) : QString();
+    };
+    const struct {
+        int row;
+        int column;
+        const char* name;
+    } cases[] = {
+        {0, 0, "Working HOURS per week, This window (ten.tlm): 50"},
+        {3, 1, "Payment per HOUR, eight.tlm: 40.00, the same as This window"},
+        {4, 1, "Payment per WEEK, eight.tlm: 1,600.00, 20.0 % less than This window"},
+        {4, 2, "Payment per WEEK, ten.tlm: 2,000.00, the same as This window"},
+        {8, 2, "Off Tax, ten.tlm: No"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(spoken(c.row, c.column), QString::fromUtf8(c.name)) << c.row << ", " << c.column;
+    }
+    retype(mainWindow->widgets().box(Field::HoursPerDay), QStringLiteral("7"));
+    EXPECT_EQ(spoken(4, 1), QStringLiteral("Payment per WEEK, eight.tlm: 1,600.00, 14.3 % more than This window"));
+}
+
+// Four columns and the row of the pay needed show whole, without scroll
+// bars, on a screen of 1366 x 768; the window grows with the table.
+TEST_F(CompareWindowTest, ShowsTheWholeTableOfFourColumns) {
+    ASSERT_EQ(compare->screen()->availableGeometry().size(), QSize(1366, 768)) << "run on a laptop's screen";
+    QTableWidget* view = compare->tableView();
+    for (const char* name : {"eight.tlm", "nine.tlm", "ten.tlm"}) {
+        dialogs.openAnswer = path(name);
+        QTest::mouseClick(compare->addButton(), Qt::LeftButton);
+    }
+    ASSERT_EQ(view->columnCount(), 4);
+    retype(compare->wantedBox(), QStringLiteral("3000"));
+    QApplication::processEvents();
+    const int needed = view->rowCount() - 1;
+    const QRect viewport = view->viewport()->rect();
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+    for (int column = 0; column < view->columnCount(); ++column) {
+        EXPECT_TRUE(viewport.contains(view->visualItemRect(view->item(needed, column)))) << column;
+    }
 }
 
 TEST_F(CompareWindowTest, EscapeClosesIt) {

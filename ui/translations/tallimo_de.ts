@@ -258,6 +258,10 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
         <source>Contributions</source>
         <translation>Beiträge</translation>
     </message>
+    <message>
+        <source>%1, difference in %</source>
+        <translation>%1, Unterschied in %</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -725,6 +729,54 @@ SPAREN</translation>
     <message>
         <source>Print…</source>
         <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>%1 % more than %2</source>
+        <translation>%1 % mehr als %2</translation>
+    </message>
+    <message>
+        <source>%1 % less than %2</source>
+        <translation>%1 % weniger als %2</translation>
+    </message>
+    <message>
+        <source>the same as %1</source>
+        <translation>genauso viel wie %1</translation>
+    </message>
+    <message>
+        <source>Copies the whole table</source>
+        <translation>Kopiert die ganze Tabelle</translation>
+    </message>
+    <message>
+        <source>Not an amount; type it as %1</source>
+        <translation>Kein Betrag; bitte so eingeben: %1</translation>
+    </message>
+    <message>
+        <source>This window (%1)</source>
+        <translation>Dieses Fenster (%1)</translation>
+    </message>
+    <message>
+        <source>The percentages compare each column with the first, %1.</source>
+        <translation>Die Prozentangaben vergleichen jede Spalte mit der ersten, %1.</translation>
+    </message>
+    <message>
+        <source>The base of the percentages</source>
+        <translation>Die Grundlage der Prozentangaben</translation>
+    </message>
+    <message>
+        <source>The table is full: it compares at most %1 columns</source>
+        <translation>Die Tabelle ist voll: Sie vergleicht höchstens %1 Spalten</translation>
+    </message>
+    <message>
+        <source>Adds a column for a settings file</source>
+        <translation>Fügt eine Spalte für eine Einstellungsdatei hinzu</translation>
+    </message>
+    <message>
+        <source>The first column shows this window and stays</source>
+        <translation>Die erste Spalte zeigt dieses Fenster und bleibt stehen</translation>
+    </message>
+    <message>
+        <source>Select the column of a file to remove it</source>
+        <translation>Wählen Sie die Spalte einer Datei, um sie zu entfernen</translation>
     </message>
 </context>
 <context>

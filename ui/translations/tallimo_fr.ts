@@ -258,6 +258,10 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
         <source>Contributions</source>
         <translation>Cotisations</translation>
     </message>
+    <message>
+        <source>%1, difference in %</source>
+        <translation>%1, écart en %</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -725,6 +729,54 @@ SAVING</source>
     <message>
         <source>Print…</source>
         <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>%1 % more than %2</source>
+        <translation>%1 % de plus que %2</translation>
+    </message>
+    <message>
+        <source>%1 % less than %2</source>
+        <translation>%1 % de moins que %2</translation>
+    </message>
+    <message>
+        <source>the same as %1</source>
+        <translation>identique à %1</translation>
+    </message>
+    <message>
+        <source>Copies the whole table</source>
+        <translation>Copie tout le tableau</translation>
+    </message>
+    <message>
+        <source>Not an amount; type it as %1</source>
+        <translation>Ce n’est pas un montant ; saisissez-le ainsi : %1</translation>
+    </message>
+    <message>
+        <source>This window (%1)</source>
+        <translation>Cette fenêtre (%1)</translation>
+    </message>
+    <message>
+        <source>The percentages compare each column with the first, %1.</source>
+        <translation>Les pourcentages comparent chaque colonne à la première, %1.</translation>
+    </message>
+    <message>
+        <source>The base of the percentages</source>
+        <translation>La base des pourcentages</translation>
+    </message>
+    <message>
+        <source>The table is full: it compares at most %1 columns</source>
+        <translation>Le tableau est plein : il compare au plus %1 colonnes</translation>
+    </message>
+    <message>
+        <source>Adds a column for a settings file</source>
+        <translation>Ajoute une colonne pour un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>The first column shows this window and stays</source>
+        <translation>La première colonne montre cette fenêtre et reste en place</translation>
+    </message>
+    <message>
+        <source>Select the column of a file to remove it</source>
+        <translation>Choisissez la colonne d’un fichier pour la retirer</translation>
     </message>
 </context>
 <context>
