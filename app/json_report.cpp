@@ -133,7 +133,7 @@ QJsonObject JsonReport::object(const Calculator& calculator, const std::optional
             boxes.insert(QLatin1String(box.key), shown(calculator.text(box.field)));
         }
     }
-    boxes.insert(QLatin1String("tax-amount"), shown(calculator.caption(Caption::TaxAmount)));
+    boxes.insert(QLatin1String("tax-amount"), shown(calculator.taxAmountCaption()));
 
     QJsonObject figures;
     for (const Figure& figure : kFigures) {

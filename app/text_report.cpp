@@ -87,7 +87,7 @@ public:
         boxRow(Field::BeforeTax);
         boxRow(captionOf(Field::TaxRate), text(Field::TaxRate) + QLatin1Char(' ') +
                                               QLatin1String(kPercentCaption) + QLatin1Char(' ') +
-                                              shown(calculator_.caption(Caption::TaxAmount)));
+                                              shown(calculator_.taxAmountCaption()));
         boxRow(Field::AfterTax);
         return lines_.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
@@ -132,7 +132,7 @@ private:
             QString::fromLatin1(kIndent).size() + captionWidth_ + QString::fromLatin1(kGap).size() +
             payWidth + QString::fromLatin1(kGap).size();
         const QStringList heading =
-            shownLines(afterSavingHeadingText(calculator_.caption(Caption::AfterSavingHeading)));
+            shownLines(afterSavingHeadingText(calculator_.afterSavingHeadingShown()));
         line({});
         for (qsizetype i = 0; i < heading.size(); ++i) {
             const QString left = i == 0 ? captionText(kPaymentCaption) : QString();

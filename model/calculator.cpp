@@ -27,11 +27,14 @@ constexpr std::u16string_view kLineEnd = u"\r\n";
 Calculator::Calculator(RegionalSymbols symbols) : symbols_(std::move(symbols)) {
     for (const FieldFacts& facts : kFieldFacts)
         texts_[indexOf(facts.field)] = facts.initialText;
-    captions_[static_cast<int>(Caption::TaxAmount)] = u"%";
 }
 
 void Calculator::startUp() {
-    setCaption(Caption::AfterSavingHeading, u"AFTER\r\nSAVING");
+    if (!afterSavingHeadingShown_) {
+        afterSavingHeadingShown_ = true;
+        if (observer_)
+            observer_->captionChanged(Caption::AfterSavingHeading);
+    }
     updating_ = true;
     recalculate();
     showPayments();
@@ -73,13 +76,12 @@ void Calculator::setOffTax(bool checked) {
     offTaxClicked();
 }
 
-void Calculator::setCaption(Caption which, std::u16string_view text) {
-    std::u16string& slot = captions_[static_cast<int>(which)];
-    if (slot == text)
+void Calculator::setTaxAmountCaption(std::u16string_view text) {
+    if (taxAmountCaption_ == text)
         return;
-    slot.assign(text);
+    taxAmountCaption_.assign(text);
     if (observer_)
-        observer_->captionChanged(which);
+        observer_->captionChanged(Caption::TaxAmount);
 }
 
 void Calculator::setTitleName(std::u16string_view name) {
@@ -207,8 +209,7 @@ void Calculator::recalculate() {
         TotalDeductions(taxTables_, s.payPerYear + 100, s.beforeTax + 100, TaxRate) - s.deductions;
     s.afterTax = s.beforeTax - s.taxAmount;
     assign(Field::AfterTax, u" " + FormatPattern(s.afterTax, kPatternGrouped, symbols_));
-    setCaption(Caption::TaxAmount,
-               u"(" + FormatPattern(s.taxAmount, kPatternGrouped, symbols_) + u")");
+    setTaxAmountCaption(u"(" + FormatPattern(s.taxAmount, kPatternGrouped, symbols_) + u")");
     s.afterTaxPerMonth = s.afterTax / 12;
     s.afterTaxPerHourWorked = std::nullopt;
     if (s.hoursWorkedPerYear > 0)

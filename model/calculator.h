@@ -111,10 +111,11 @@ public:
     // Changing the value runs offTaxClicked; the same value runs nothing.
     void setOffTax(bool checked);
 
-    const std::u16string& caption(Caption which) const {
-        return captions_[static_cast<int>(which)];
-    }
-    void setCaption(Caption which, std::u16string_view text);
+    // The tax amount beside the rate, in parentheses, as a figure text.
+    const std::u16string& taxAmountCaption() const { return taxAmountCaption_; }
+    // Whether the start-up sequence has put up the heading over the pay
+    // after saving; the window words it.
+    bool afterSavingHeadingShown() const { return afterSavingHeadingShown_; }
 
     // What the window's title names: the maker's notice from start-up, then
     // the settings file last opened or saved; and how many times a
@@ -179,6 +180,7 @@ public:
     void offTaxClicked();
 
 private:
+    void setTaxAmountCaption(std::u16string_view text);
     double valueOf(Field field) const;
     // The state values that the pay and the saving column show, in column order.
     std::array<double, 5> payments() const;
@@ -199,7 +201,8 @@ private:
     RegionalSymbols symbols_;
     CalculatorObserver* observer_ = nullptr;
     std::array<std::u16string, kFieldCount> texts_;
-    std::array<std::u16string, 2> captions_;
+    std::u16string taxAmountCaption_ = u"%";
+    bool afterSavingHeadingShown_ = false;
     std::u16string titleName_;
     int titleMarks_ = 0;
     bool offTax_ = false;

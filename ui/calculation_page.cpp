@@ -35,7 +35,7 @@ public:
         group(kPaymentCaption);
         table();
         html_ += QStringLiteral("<tr><td></td><td></td><th>%1</th></tr>")
-                     .arg(escaped(afterSavingHeadingText(calculator_.caption(Caption::AfterSavingHeading)))
+                     .arg(escaped(afterSavingHeadingText(calculator_.afterSavingHeadingShown()))
                               .replace(QLatin1Char('\n'), QStringLiteral("<br>")));
         for (const Field box : kPaymentFields) {
             const std::optional<Field> afterSaving = afterSavingBeside(box);
@@ -56,7 +56,7 @@ public:
         table();
         row(Field::BeforeTax);
         row(captionOf(Field::TaxRate), text(Field::TaxRate) + QLatin1Char(' ') + QLatin1String(kPercentCaption) +
-                                           QLatin1Char(' ') + displayText(calculator_.caption(Caption::TaxAmount)));
+                                           QLatin1Char(' ') + displayText(calculator_.taxAmountCaption()));
         row(Field::AfterTax);
         html_ += QStringLiteral("</table>");
         return html_;

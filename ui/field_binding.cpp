@@ -179,14 +179,13 @@ void FieldBinding::showRateBox() {
 }
 
 void FieldBinding::showCaption(Caption caption) {
-    const std::u16string& text = calculator_.caption(caption);
     switch (caption) {
     case Caption::AfterSavingHeading:
-        widgets_.afterSavingHeading->setText(afterSavingHeadingText(text));
+        widgets_.afterSavingHeading->setText(afterSavingHeadingText(calculator_.afterSavingHeadingShown()));
         giveCaptionRoomAbove(*widgets_.afterSavingHeading);
         break;
     case Caption::TaxAmount:
-        widgets_.taxAmountLabel->setText(displayText(text));
+        widgets_.taxAmountLabel->setText(displayText(calculator_.taxAmountCaption()));
         break;
     }
 }

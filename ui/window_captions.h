@@ -73,7 +73,7 @@ inline constexpr char kAnnualSalaryCaption[] =
 inline constexpr char kOffTaxCaption[] = QT_TRANSLATE_NOOP("WindowCaptions", "Off Tax"); // the check box
 inline constexpr char kPercentCaption[] = "%"; // right of the tax rate, the same in every language
 
-// The heading over the pay after saving, as the calculator sets it, in two lines.
+// The heading over the pay after saving, in two lines.
 inline constexpr char kAfterSavingHeading[] = QT_TRANSLATE_NOOP("WindowCaptions", "AFTER\r\nSAVING");
 
 // A caption of this file in the user's words.
@@ -81,14 +81,11 @@ inline QString captionText(const char* caption) {
     return QCoreApplication::translate("WindowCaptions", caption);
 }
 
-// The after-saving heading that the calculator holds, as the window shows
-// it: in the user's words, in two lines.
-inline QString afterSavingHeadingText(const std::u16string& heading) {
-    QString shown = QString::fromStdU16String(heading);
-    if (shown == QLatin1String(kAfterSavingHeading)) {
-        shown = captionText(kAfterSavingHeading);
-    }
-    return shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+// The heading over the pay after saving once start-up has put it up, as the
+// window shows it: in the user's words, in two lines.
+inline QString afterSavingHeadingText(bool shown) {
+    return shown ? captionText(kAfterSavingHeading).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                 : QString();
 }
 
 } // namespace tallimo

@@ -40,7 +40,15 @@ TEST_F(EditPropagationTest, StartUpFillsBothColumns) {
     expectColumns(calc, {{u"40", u"280", u"1400", u"6066.67", u"72800"}, {u"0", u"0", u"0"}});
     EXPECT_FALSE(calc.updating());
     EXPECT_FALSE(calc.markPending());
-    EXPECT_EQ(calc.caption(Caption::AfterSavingHeading), u"AFTER\r\nSAVING");
+    EXPECT_TRUE(calc.afterSavingHeadingShown());
+}
+
+// The heading over the pay after saving goes up with start-up, not before.
+TEST(EditPropagationStartUp, PutsUpTheAfterSavingHeading) {
+    Calculator calculator;
+    EXPECT_FALSE(calculator.afterSavingHeadingShown());
+    calculator.startUp();
+    EXPECT_TRUE(calculator.afterSavingHeadingShown());
 }
 
 struct EditCase {
@@ -190,7 +198,7 @@ TEST_F(EditPropagationTest, OffTaxAfterASavingTaxesThePayLessTheSaving) {
     calc.assign(Field::SavingPerWeek, u"20");
     calc.setOffTax(true);
     EXPECT_EQ(calc.text(Field::BeforeTax), u"71,760.00");
-    EXPECT_EQ(calc.caption(Caption::TaxAmount), u"(21,528.00)");
+    EXPECT_EQ(calc.taxAmountCaption(), u"(21,528.00)");
     EXPECT_EQ(calc.text(Field::AfterTax), u" 50,232.00");
     expectColumns(calc, {{u"40", u"280", u"1400", u"6066.67", u"72800"}, {u"20", u"86.67", u"1040"}});
     // Retyping the hourly pay rewrites the yearly pay: still the full pay.
@@ -204,7 +212,7 @@ TEST_F(EditPropagationTest, OffTaxBeforeASavingGivesTheSameFigures) {
     calc.setOffTax(true);
     calc.assign(Field::SavingPerWeek, u"20");
     EXPECT_EQ(calc.text(Field::BeforeTax), u"71,760.00");
-    EXPECT_EQ(calc.caption(Caption::TaxAmount), u"(21,528.00)");
+    EXPECT_EQ(calc.taxAmountCaption(), u"(21,528.00)");
     EXPECT_EQ(calc.text(Field::AfterTax), u" 50,232.00");
     EXPECT_EQ(calc.text(Field::PayPerYear), u"72800");
     // Clearing Off Tax taxes the whole pay again.

@@ -48,7 +48,7 @@ TEST(FieldAssignmentTest, FieldsStartWithTheirInitialTexts) {
     for (const FieldTextCase& c : expected)
         EXPECT_EQ(calc.text(c.field), c.text) << "field " << indexOf(c.field);
     EXPECT_FALSE(calc.offTax());
-    EXPECT_EQ(calc.caption(Caption::TaxAmount), u"%");
+    EXPECT_EQ(calc.taxAmountCaption(), u"%");
     EXPECT_FALSE(calc.updating());
     EXPECT_FALSE(calc.markPending());
     EXPECT_EQ(calc.state().payPerYear, 0);
@@ -176,7 +176,7 @@ TEST(FieldAssignmentTest, TaxBoxRecalculatesEvenWhileUpdating) {
     calc.startUp();
     const Calculator::UpdatingHold hold = calc.holdUpdating();
     calc.assign(Field::TaxRate, u"40");
-    EXPECT_EQ(calc.caption(Caption::TaxAmount), u"(29,120.00)");
+    EXPECT_EQ(calc.taxAmountCaption(), u"(29,120.00)");
     EXPECT_EQ(calc.text(Field::AfterTax), u" 43,680.00");
     EXPECT_TRUE(calc.updating());
 }

@@ -76,7 +76,7 @@ TEST_F(RecalculateTest, StartUpInputsGiveTheWorkedExample) {
     EXPECT_EQ(calc.text(Field::PayPerYearAfterSaving), u" 72800");
     EXPECT_EQ(calc.text(Field::BeforeTax), u"72,800.00");
     EXPECT_EQ(calc.text(Field::AfterTax), u" 50,960.00");
-    EXPECT_EQ(calc.caption(Caption::TaxAmount), u"(21,840.00)");
+    EXPECT_EQ(calc.taxAmountCaption(), u"(21,840.00)");
     EXPECT_FALSE(calc.markPending());
 }
 
@@ -165,13 +165,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RecalculateTest, EmptyTaxRateTaxesNothing) {
     set(Field::TaxRate, u"");
     EXPECT_EQ(calc.text(Field::AfterTax), u" 72,800.00");
-    EXPECT_EQ(calc.caption(Caption::TaxAmount), u"(0.00)");
+    EXPECT_EQ(calc.taxAmountCaption(), u"(0.00)");
 }
 
 TEST_F(RecalculateTest, DaysPerWeekZeroShowsZeroSalaries) {
     set(Field::DaysPerWeek, u"0");
     EXPECT_EQ(calc.text(Field::AfterTax), u" 0.00");
-    EXPECT_EQ(calc.caption(Caption::TaxAmount), u"(0.00)");
+    EXPECT_EQ(calc.taxAmountCaption(), u"(0.00)");
 }
 
 TEST_F(RecalculateTest, OffTaxTakesThisRunsYearlySavingOffTheTaxablePay) {
@@ -187,7 +187,7 @@ TEST_F(RecalculateTest, OffTaxTakesThisRunsYearlySavingOffTheTaxablePay) {
     EXPECT_EQ(calc.text(Field::PayPerYearAfterSaving), u" 72280");
     EXPECT_EQ(calc.text(Field::BeforeTax), u"72,280.00");
     EXPECT_EQ(calc.text(Field::AfterTax), u" 50,596.00");
-    EXPECT_EQ(calc.caption(Caption::TaxAmount), u"(21,684.00)");
+    EXPECT_EQ(calc.taxAmountCaption(), u"(21,684.00)");
     // The yearly pay itself stays whole.
     EXPECT_EQ(s.payPerYear, 72800);
     calc.recalculate();
@@ -230,7 +230,7 @@ TEST_P(SalaryFiguresTable, AreKeptAsTheNumbersTheirTextsShow) {
     EXPECT_EQ(calc.text(Field::PayPerMonthAfterSaving), u" " + FigureText(s.afterSavingPerMonth));
     EXPECT_EQ(calc.text(Field::BeforeTax), FormatPattern(s.beforeTax, kPatternGrouped, symbols));
     EXPECT_EQ(calc.text(Field::AfterTax), u" " + FormatPattern(s.afterTax, kPatternGrouped, symbols));
-    EXPECT_EQ(calc.caption(Caption::TaxAmount),
+    EXPECT_EQ(calc.taxAmountCaption(),
               u"(" + FormatPattern(s.taxAmount, kPatternGrouped, symbols) + u")");
 }
 
@@ -263,7 +263,7 @@ TEST_F(RecalculateTest, RegionalSymbolsReachTheStatisticsAndSalaries) {
     german.startUp();
     EXPECT_EQ(german.text(Field::BeforeTax), u"72.800,00");
     EXPECT_EQ(german.text(Field::AfterTax), u" 50.960,00");
-    EXPECT_EQ(german.caption(Caption::TaxAmount), u"(21.840,00)");
+    EXPECT_EQ(german.taxAmountCaption(), u"(21.840,00)");
     EXPECT_NE(german.text(Field::Statistics).find(u"Working HOURS per month: 0137,08 \r\n"),
               std::u16string::npos);
     // The pay boxes keep ".".
@@ -275,7 +275,7 @@ TEST_F(RecalculateTest, FiguresBeyondTheRangeOfADoubleShowAsOverflow) {
     calc.recalculate();
     EXPECT_EQ(calc.text(Field::PayPerWeekAfterSaving), u" Overflow");
     EXPECT_EQ(calc.text(Field::BeforeTax), u"Overflow");
-    EXPECT_EQ(calc.caption(Caption::TaxAmount), u"(Overflow)");
+    EXPECT_EQ(calc.taxAmountCaption(), u"(Overflow)");
     // A product that overflows although every input is finite.
     set(Field::PayPerHour, u"1E300");
     set(Field::HoursPerDay, u"1E307");

@@ -161,7 +161,7 @@ TEST(TaxTableTest, CalculatorShowsTheDeductionsOfTheWorkedExample) {
     EXPECT_NEAR(*s.effectiveRate, 23.75, kCent);
     EXPECT_NEAR(s.marginalRate, 42, kCent);
     EXPECT_EQ(calc.text(Field::AfterTax), u" 43,917.40");
-    EXPECT_EQ(calc.caption(Caption::TaxAmount), u"(13,682.60)");
+    EXPECT_EQ(calc.taxAmountCaption(), u"(13,682.60)");
     // The flat rate the user typed stays in its box.
     EXPECT_EQ(calc.text(Field::TaxRate), u"30");
 }
@@ -170,12 +170,12 @@ TEST(TaxTableTest, ClearingTheTablesGivesTheFlatRateBack) {
     WorkedExample example;
     Calculator& calc = example.calc;
     const StateValues before = calc.state();
-    const std::u16string captionBefore = calc.caption(Caption::TaxAmount);
+    const std::u16string captionBefore = calc.taxAmountCaption();
     calc.setTaxTables(exampleTables());
     calc.setTaxTables({});
     EXPECT_EQ(calc.state().taxAmount, before.taxAmount);
     EXPECT_EQ(calc.state().afterTax, before.afterTax);
-    EXPECT_EQ(calc.caption(Caption::TaxAmount), captionBefore);
+    EXPECT_EQ(calc.taxAmountCaption(), captionBefore);
     EXPECT_EQ(calc.text(Field::AfterTax), u" 40,320.00");
     EXPECT_NEAR(calc.state().marginalRate, 30, 1e-9);
 }

@@ -59,8 +59,8 @@ std::optional<std::string> BrokenInvariant(const Calculator& calculator) {
         return mismatch("the salary after tax", calculator.text(Field::AfterTax), afterTax);
     }
     const std::u16string taxAmount = u"(" + FormatPattern(tax, kPatternGrouped, symbols) + u")";
-    if (calculator.caption(Caption::TaxAmount) != taxAmount) {
-        return mismatch("the tax amount", calculator.caption(Caption::TaxAmount), taxAmount);
+    if (calculator.taxAmountCaption() != taxAmount) {
+        return mismatch("the tax amount", calculator.taxAmountCaption(), taxAmount);
     }
     // The figures kept as numbers are the very numbers the texts are written from.
     const std::pair<const char*, std::pair<double, double>> kept[] = {

@@ -155,7 +155,7 @@ EditSequence::EditSequence() : commands_(calculator_, dialogs_, &files_) {
 
 EditSequence::Visible EditSequence::visible() const {
     return {RecordOf(calculator_), shownTitle(calculator_),
-            calculator_.caption(Caption::TaxAmount), calculator_.markPending()};
+            calculator_.taxAmountCaption(), calculator_.markPending()};
 }
 
 std::optional<std::string> EditSequence::applyOne(EditChooser& chooser) {

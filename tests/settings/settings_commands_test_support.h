@@ -22,7 +22,7 @@ struct CalculatorSnapshot {
 
     static CalculatorSnapshot of(const Calculator& calculator) {
         return {RecordOf(calculator), shownTitle(calculator),
-                calculator.caption(Caption::TaxAmount), calculator.updating(),
+                calculator.taxAmountCaption(), calculator.updating(),
                 calculator.markPending()};
     }
     bool operator==(const CalculatorSnapshot&) const = default;

@@ -75,7 +75,7 @@ void expectMirrorsModel(MainWindow& mainWindow) {
     }
     EXPECT_EQ(mainWindow.widgets().offTaxBox->isChecked(), mainWindow.calculator().offTax());
     EXPECT_EQ(mainWindow.widgets().taxAmountLabel->text(),
-              displayText(mainWindow.calculator().caption(Caption::TaxAmount)));
+              displayText(mainWindow.calculator().taxAmountCaption()));
 }
 
 TEST(MainWindowStartUp, ShowsTheStartUpTextsOfEveryField) {
