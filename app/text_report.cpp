@@ -55,6 +55,24 @@ QString money(double value, const RegionalSymbols& symbols) {
     return QString::fromStdU16String(FormatPattern(value, kPatternGrouped, symbols));
 }
 
+// The periods people are also paid in, before and after tax.
+constexpr ComparisonRow kPeriodRows[] = {
+    ComparisonRow::PayPerTwoWeeks,      ComparisonRow::PayPerFourWeeks,      ComparisonRow::PayTwiceAMonth,
+    ComparisonRow::AfterTaxPerTwoWeeks, ComparisonRow::AfterTaxPerFourWeeks, ComparisonRow::AfterTaxTwiceAMonth,
+};
+
+std::optional<double> periodFigure(const StateValues& s, ComparisonRow row) {
+    switch (row) {
+    case ComparisonRow::PayPerTwoWeeks: return s.payPerTwoWeeks;
+    case ComparisonRow::PayPerFourWeeks: return s.payPerFourWeeks;
+    case ComparisonRow::PayTwiceAMonth: return s.payTwiceAMonth;
+    case ComparisonRow::AfterTaxPerTwoWeeks: return s.afterTaxPerTwoWeeks;
+    case ComparisonRow::AfterTaxPerFourWeeks: return s.afterTaxPerFourWeeks;
+    case ComparisonRow::AfterTaxTwiceAMonth: return s.afterTaxTwiceAMonth;
+    default: return std::nullopt;
+    }
+}
+
 class Writer {
 public:
     Writer(const Calculator& calculator, const std::optional<FoundNeed>& need)
@@ -89,6 +107,7 @@ public:
                                               QLatin1String(kPercentCaption) + QLatin1Char(' ') +
                                               shown(calculator_.caption(Caption::TaxAmount)));
         boxRow(Field::AfterTax);
+        periods();
         return lines_.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
 
@@ -164,6 +183,21 @@ private:
         line({});
         for (const QString& stat : stats) {
             line(stat.isEmpty() ? QString() : QLatin1String(kIndent) + stat.rightJustified(width));
+        }
+    }
+
+    // Each period's pay before and after tax, under a heading of its own.
+    void periods() {
+        line({});
+        line(QCoreApplication::translate("TextReport", "Other pay periods"));
+        qsizetype width = 0;
+        for (const ComparisonRow row : kPeriodRows) {
+            width = std::max(width, ComparisonTexts::caption(row).size());
+        }
+        for (const ComparisonRow row : kPeriodRows) {
+            const std::optional<double> figure = periodFigure(calculator_.state(), row);
+            line(QLatin1String(kIndent) + ComparisonTexts::caption(row).rightJustified(width) +
+                 QLatin1String(kGap) + (figure ? money(*figure, calculator_.symbols()) : QStringLiteral("\u2013")));
         }
     }
 
