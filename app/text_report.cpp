@@ -10,6 +10,7 @@
 #include "ui/comparison_texts.h"
 #include "ui/display_text.h"
 #include "ui/statistics_text.h"
+#include "ui/tax_table_texts.h"
 #include "ui/window_captions.h"
 #include "ui/window_title.h"
 
@@ -108,6 +109,8 @@ public:
                                               shown(calculator_.caption(Caption::TaxAmount)));
         boxRow(Field::AfterTax);
         periods();
+        listed(TaxTableTexts::bandsHeading(), TaxTableTexts::bands(calculator_), false);
+        listed(TaxTableTexts::contributionsHeading(), TaxTableTexts::contributions(calculator_), true);
         return lines_.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
 
@@ -198,6 +201,34 @@ private:
             const std::optional<double> figure = periodFigure(calculator_.state(), row);
             line(QLatin1String(kIndent) + ComparisonTexts::caption(row).rightJustified(width) +
                  QLatin1String(kGap) + (figure ? money(*figure, calculator_.symbols()) : QStringLiteral("\u2013")));
+        }
+    }
+
+    // A table under its heading in aligned columns, the numbers to the
+    // right; a first column of names to the left. Nothing for no table.
+    void listed(const QString& heading, const QList<QStringList>& rows, bool namesFirst) {
+        if (rows.isEmpty()) {
+            return;
+        }
+        QList<qsizetype> widths;
+        for (const QStringList& row : rows) {
+            for (qsizetype i = 0; i < row.size(); ++i) {
+                if (widths.size() <= i) {
+                    widths.append(0);
+                }
+                widths[i] = std::max(widths[i], Terminal::escaped(row[i]).size());
+            }
+        }
+        line({});
+        line(heading);
+        for (const QStringList& row : rows) {
+            QString text = QLatin1String(kIndent);
+            for (qsizetype i = 0; i < row.size(); ++i) {
+                const QString cell = Terminal::escaped(row[i]);
+                text += (i > 0 ? QLatin1String(kGap) : QLatin1String("")) +
+                        (namesFirst && i == 0 ? cell.leftJustified(widths[i]) : cell.rightJustified(widths[i]));
+            }
+            line(text);
         }
     }
 

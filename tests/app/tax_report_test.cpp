@@ -245,6 +245,32 @@ const QStringList kTableEdits = {QStringLiteral("--set"), QStringLiteral("tax-ba
                                  QStringLiteral("--set"),
                                  QStringLiteral("contributions=8 12570 50270 before-tax National insurance;2 50270 -")};
 
+// The start-up pay of 72,800 a year under the tables, in German words and
+// numbers: contributions of 3,016 (taken off before tax) and 450.60, so
+// 69,784 taxed: 20 % of 37,700 and 40 % of 19,514.
+TEST(TaxReport, TextReportListsTheTablesInTheRegionalFormat) {
+    const QStringList lines = textReportLines(kTableEdits, QStringLiteral("de_DE.UTF-8"));
+    const QString all = lines.join(QLatin1Char('\n'));
+    const QStringList expected[] = {
+        {QStringLiteral("Steuerstufen"), QStringLiteral("Ab Satz (%) Steuer"), QStringLiteral("0,00 0,00 0,00"),
+         QStringLiteral("12.570,00 20,00 7.540,00"), QStringLiteral("50.270,00 40,00 7.805,60")},
+        {QStringLiteral("Beiträge"), QStringLiteral("Name Satz (%) Ab Bis Vor Steuern Betrag"),
+         QStringLiteral("National insurance 8,00 12.570,00 50.270,00 Ja 3.016,00"),
+         QStringLiteral("2,00 50.270,00 keine Nein 450,60")},
+    };
+    for (const QStringList& table : expected) {
+        const qsizetype start = lines.indexOf(table.front());
+        ASSERT_GE(start, 0) << table.front().toStdString() << " missing in:\n" << all.toStdString();
+        EXPECT_EQ(lines.mid(start, table.size()), table) << all.toStdString();
+    }
+}
+
+TEST(TaxReport, TextReportListsNoTablesWithoutThem) {
+    const QStringList lines = textReportLines({}, QStringLiteral("C.UTF-8"));
+    EXPECT_FALSE(lines.contains(QStringLiteral("Tax bands")));
+    EXPECT_FALSE(lines.contains(QStringLiteral("Contributions")));
+}
+
 // The periods people are also paid in, after tax the year's share of 70 %
 // at the start-up flat rate, and under the tables 72,800 less the 18,812.20
 // of deductions above (53,987.80 after tax: 74.1591 % of the pay).
