@@ -36,6 +36,9 @@ constexpr Figure kFigures[] = {
     {"pay-per-week", &StateValues::payPerWeek},
     {"pay-per-month", &StateValues::payPerMonth},
     {"pay-per-year", &StateValues::payPerYear},
+    {"pay-per-two-weeks", &StateValues::payPerTwoWeeks},
+    {"pay-per-four-weeks", &StateValues::payPerFourWeeks},
+    {"pay-twice-a-month", &StateValues::payTwiceAMonth},
     {"free-days-per-year", &StateValues::freeDaysPerYear},
     {"save-per-week", &StateValues::savePerWeek},
     {"save-per-month", &StateValues::savePerMonth},
@@ -140,6 +143,9 @@ QJsonObject JsonReport::object(const Calculator& calculator, const std::optional
         figures.insert(QLatin1String(figure.key), number(calculator.state().*figure.value));
     }
     figures.insert(QLatin1String("effective-rate"), number(calculator.state().effectiveRate));
+    figures.insert(QLatin1String("after-tax-per-two-weeks"), number(calculator.state().afterTaxPerTwoWeeks));
+    figures.insert(QLatin1String("after-tax-per-four-weeks"), number(calculator.state().afterTaxPerFourWeeks));
+    figures.insert(QLatin1String("after-tax-twice-a-month"), number(calculator.state().afterTaxTwiceAMonth));
 
     QJsonObject report;
     report.insert(QLatin1String("title"), jsonText(windowTitle(calculator)));

@@ -20,6 +20,9 @@ namespace tallimo {
 //   "figures"  the figures behind the boxes as numbers ("pay-per-week", "save-per-year"...);
 //              a figure beyond the range of a number is null; "tax-amount" is the
 //              deductions, "tax" the tax alone, "effective-rate" null without salary
+//              "pay-per-two-weeks", "pay-per-four-weeks", "pay-twice-a-month" and their
+//              "after-tax-per-two-weeks", "after-tax-per-four-weeks", "after-tax-twice-a-month",
+//              the year's share of after tax in each (null without pay per year)
 //   "tax-bands"      each band: "from", "rate" and the "tax" in it
 //   "contributions"  each contribution: "name", "rate", "from", "up-to" (null for none),
 //                    "before-tax" and its "amount"

@@ -10,6 +10,7 @@
 #include "ui/comparison_texts.h"
 #include "ui/display_text.h"
 #include "ui/statistics_text.h"
+#include "ui/tax_table_texts.h"
 #include "ui/window_captions.h"
 #include "ui/window_title.h"
 
@@ -55,6 +56,24 @@ QString money(double value, const RegionalSymbols& symbols) {
     return QString::fromStdU16String(FormatPattern(value, kPatternGrouped, symbols));
 }
 
+// The periods people are also paid in, before and after tax.
+constexpr ComparisonRow kPeriodRows[] = {
+    ComparisonRow::PayPerTwoWeeks,      ComparisonRow::PayPerFourWeeks,      ComparisonRow::PayTwiceAMonth,
+    ComparisonRow::AfterTaxPerTwoWeeks, ComparisonRow::AfterTaxPerFourWeeks, ComparisonRow::AfterTaxTwiceAMonth,
+};
+
+std::optional<double> periodFigure(const StateValues& s, ComparisonRow row) {
+    switch (row) {
+    case ComparisonRow::PayPerTwoWeeks: return s.payPerTwoWeeks;
+    case ComparisonRow::PayPerFourWeeks: return s.payPerFourWeeks;
+    case ComparisonRow::PayTwiceAMonth: return s.payTwiceAMonth;
+    case ComparisonRow::AfterTaxPerTwoWeeks: return s.afterTaxPerTwoWeeks;
+    case ComparisonRow::AfterTaxPerFourWeeks: return s.afterTaxPerFourWeeks;
+    case ComparisonRow::AfterTaxTwiceAMonth: return s.afterTaxTwiceAMonth;
+    default: return std::nullopt;
+    }
+}
+
 class Writer {
 public:
     Writer(const Calculator& calculator, const std::optional<FoundNeed>& need)
@@ -89,6 +108,9 @@ public:
                                               QLatin1String(kPercentCaption) + QLatin1Char(' ') +
                                               shown(calculator_.taxAmountCaption()));
         boxRow(Field::AfterTax);
+        periods();
+        listed(TaxTableTexts::bandsHeading(), TaxTableTexts::bands(calculator_), false);
+        listed(TaxTableTexts::contributionsHeading(), TaxTableTexts::contributions(calculator_), true);
         return lines_.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
 
@@ -164,6 +186,49 @@ private:
         line({});
         for (const QString& stat : stats) {
             line(stat.isEmpty() ? QString() : QLatin1String(kIndent) + stat.rightJustified(width));
+        }
+    }
+
+    // Each period's pay before and after tax, under a heading of its own.
+    void periods() {
+        line({});
+        line(QCoreApplication::translate("TextReport", "Other pay periods"));
+        qsizetype width = 0;
+        for (const ComparisonRow row : kPeriodRows) {
+            width = std::max(width, ComparisonTexts::caption(row).size());
+        }
+        for (const ComparisonRow row : kPeriodRows) {
+            const std::optional<double> figure = periodFigure(calculator_.state(), row);
+            line(QLatin1String(kIndent) + ComparisonTexts::caption(row).rightJustified(width) +
+                 QLatin1String(kGap) + (figure ? money(*figure, calculator_.symbols()) : QStringLiteral("\u2013")));
+        }
+    }
+
+    // A table under its heading in aligned columns, the numbers to the
+    // right; a first column of names to the left. Nothing for no table.
+    void listed(const QString& heading, const QList<QStringList>& rows, bool namesFirst) {
+        if (rows.isEmpty()) {
+            return;
+        }
+        QList<qsizetype> widths;
+        for (const QStringList& row : rows) {
+            for (qsizetype i = 0; i < row.size(); ++i) {
+                if (widths.size() <= i) {
+                    widths.append(0);
+                }
+                widths[i] = std::max(widths[i], Terminal::escaped(row[i]).size());
+            }
+        }
+        line({});
+        line(heading);
+        for (const QStringList& row : rows) {
+            QString text = QLatin1String(kIndent);
+            for (qsizetype i = 0; i < row.size(); ++i) {
+                const QString cell = Terminal::escaped(row[i]);
+                text += (i > 0 ? QLatin1String(kGap) : QLatin1String("")) +
+                        (namesFirst && i == 0 ? cell.leftJustified(widths[i]) : cell.rightJustified(widths[i]));
+            }
+            line(text);
         }
     }
 

@@ -214,6 +214,16 @@ void Calculator::recalculate() {
     s.afterTaxPerHourWorked = std::nullopt;
     if (s.hoursWorkedPerYear > 0)
         s.afterTaxPerHourWorked = s.afterTax / s.hoursWorkedPerYear;
+    s.payPerTwoWeeks = 2 * s.payPerWeek;
+    s.payPerFourWeeks = 4 * s.payPerWeek;
+    s.payTwiceAMonth = s.payPerMonth / 2;
+    s.afterTaxPerTwoWeeks = s.afterTaxPerFourWeeks = s.afterTaxTwiceAMonth = std::nullopt;
+    if (s.payPerYear != 0) {
+        const double share = s.afterTax / s.payPerYear;
+        s.afterTaxPerTwoWeeks = s.payPerTwoWeeks * share;
+        s.afterTaxPerFourWeeks = s.payPerFourWeeks * share;
+        s.afterTaxTwiceAMonth = s.payTwiceAMonth * share;
+    }
 
     // The first run after a load or save marks the title.
     if (markPending_) {

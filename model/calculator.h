@@ -62,6 +62,15 @@ struct StateValues {
     // What is left after tax for each hour worked after the holidays; none
     // when no hour is worked.
     std::optional<double> afterTaxPerHourWorked;
+    // The periods people are also paid in: every two and four weeks and
+    // twice a month. After tax each keeps the year's share of after tax in
+    // the pay per year; none when there is no pay per year to share.
+    double payPerTwoWeeks = 0;
+    double payPerFourWeeks = 0;
+    double payTwiceAMonth = 0;
+    std::optional<double> afterTaxPerTwoWeeks;
+    std::optional<double> afterTaxPerFourWeeks;
+    std::optional<double> afterTaxTwiceAMonth;
 };
 
 // Told of every change that the model makes, so that a window can mirror it.

@@ -21,11 +21,10 @@ std::optional<double> typedFigure(const Calculator& calculator) {
     return ValueOf(calculator.text(Box));
 }
 
-std::optional<double> afterTaxPerHourWorked(const Calculator& calculator) {
-    return calculator.state().afterTaxPerHourWorked;
+template <std::optional<double> StateValues::*Value>
+std::optional<double> stateFigure(const Calculator& calculator) {
+    return calculator.state().*Value;
 }
-
-std::optional<double> effectiveRate(const Calculator& calculator) { return calculator.state().effectiveRate; }
 
 std::optional<double> offTax(const Calculator& calculator) { return calculator.offTax() ? 1 : 0; }
 
@@ -43,11 +42,14 @@ constexpr Row kRows[] = {
     {ComparisonRow::PayPerHour, Shown::Money, &stateValue<&StateValues::payPerHour>},
     {ComparisonRow::PayPerWeek, Shown::Money, &stateValue<&StateValues::payPerWeek>},
     {ComparisonRow::PayPerMonth, Shown::Money, &stateValue<&StateValues::payPerMonth>},
+    {ComparisonRow::PayPerTwoWeeks, Shown::Money, &stateValue<&StateValues::payPerTwoWeeks>},
+    {ComparisonRow::PayPerFourWeeks, Shown::Money, &stateValue<&StateValues::payPerFourWeeks>},
+    {ComparisonRow::PayTwiceAMonth, Shown::Money, &stateValue<&StateValues::payTwiceAMonth>},
     {ComparisonRow::PayPerYear, Shown::Money, &stateValue<&StateValues::payPerYear>},
     {ComparisonRow::SavePerYear, Shown::Money, &stateValue<&StateValues::savePerYear>},
     {ComparisonRow::OffTax, Shown::YesNo, &offTax},
     {ComparisonRow::TaxRate, Shown::Percent, &typedFigure<Field::TaxRate>},
-    {ComparisonRow::EffectiveRate, Shown::Percent, &effectiveRate},
+    {ComparisonRow::EffectiveRate, Shown::Percent, &stateFigure<&StateValues::effectiveRate>},
     {ComparisonRow::MarginalRate, Shown::Percent, &stateValue<&StateValues::marginalRate>},
     {ComparisonRow::BeforeTax, Shown::Money, &stateValue<&StateValues::beforeTax>},
     {ComparisonRow::Taxable, Shown::Money, &stateValue<&StateValues::taxable>},
@@ -56,7 +58,10 @@ constexpr Row kRows[] = {
     {ComparisonRow::TaxAmount, Shown::Money, &stateValue<&StateValues::taxAmount>},
     {ComparisonRow::AfterTax, Shown::Money, &stateValue<&StateValues::afterTax>},
     {ComparisonRow::AfterTaxPerMonth, Shown::Money, &stateValue<&StateValues::afterTaxPerMonth>},
-    {ComparisonRow::AfterTaxPerHourWorked, Shown::Money, &afterTaxPerHourWorked},
+    {ComparisonRow::AfterTaxPerTwoWeeks, Shown::Money, &stateFigure<&StateValues::afterTaxPerTwoWeeks>},
+    {ComparisonRow::AfterTaxPerFourWeeks, Shown::Money, &stateFigure<&StateValues::afterTaxPerFourWeeks>},
+    {ComparisonRow::AfterTaxTwiceAMonth, Shown::Money, &stateFigure<&StateValues::afterTaxTwiceAMonth>},
+    {ComparisonRow::AfterTaxPerHourWorked, Shown::Money, &stateFigure<&StateValues::afterTaxPerHourWorked>},
     {ComparisonRow::FreeDaysPerYear, Shown::Number, &stateValue<&StateValues::freeDaysPerYear>},
 };
 

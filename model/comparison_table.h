@@ -18,6 +18,9 @@ enum class ComparisonRow {
     PayPerHour,
     PayPerWeek,
     PayPerMonth,
+    PayPerTwoWeeks,
+    PayPerFourWeeks,
+    PayTwiceAMonth,
     PayPerYear,
     SavePerYear,
     OffTax,
@@ -31,6 +34,9 @@ enum class ComparisonRow {
     TaxAmount,     // the tax and the contributions
     AfterTax,
     AfterTaxPerMonth,
+    AfterTaxPerTwoWeeks,
+    AfterTaxPerFourWeeks,
+    AfterTaxTwiceAMonth,
     AfterTaxPerHourWorked,
     FreeDaysPerYear,
     NeededPayPerHour, // only with an after-tax pay wanted

@@ -10,6 +10,7 @@
 #include "ui/display_text.h"
 #include "ui/printed_page.h"
 #include "ui/statistics_text.h"
+#include "ui/tax_table_texts.h"
 #include "ui/window_captions.h"
 
 namespace tallimo {
@@ -59,6 +60,8 @@ public:
                                            QLatin1Char(' ') + displayText(calculator_.taxAmountCaption()));
         row(Field::AfterTax);
         html_ += QStringLiteral("</table>");
+        listed(TaxTableTexts::bandsHeading(), TaxTableTexts::bands(calculator_), false);
+        listed(TaxTableTexts::contributionsHeading(), TaxTableTexts::contributions(calculator_), true);
         return html_;
     }
 
@@ -99,6 +102,27 @@ private:
             html_ += (i > 0 ? QStringLiteral("<br>") : QString()) + escaped(lines[i]);
         }
         html_ += QStringLiteral("</p>");
+    }
+
+    // A table of the tax window under its heading, the first row its
+    // column headings; numbers to the right, a first column of names to the
+    // left. Nothing for no table.
+    void listed(const QString& heading, const QList<QStringList>& rows, bool namesFirst) {
+        if (rows.isEmpty()) {
+            return;
+        }
+        html_ += QStringLiteral("<h2>%1</h2>").arg(escaped(heading));
+        table();
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            html_ += QStringLiteral("<tr>");
+            for (qsizetype i = 0; i < rows[r].size(); ++i) {
+                const QString align = namesFirst && i == 0 ? QStringLiteral("left") : QStringLiteral("right");
+                html_ += (r == 0 ? QStringLiteral("<th align=\"%1\">%2</th>") : QStringLiteral("<td align=\"%1\">%2</td>"))
+                             .arg(align, escaped(rows[r][i]));
+            }
+            html_ += QStringLiteral("</tr>");
+        }
+        html_ += QStringLiteral("</table>");
     }
 
     const Calculator& calculator_;

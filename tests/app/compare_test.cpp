@@ -531,7 +531,7 @@ TEST_F(CompareWindowAgainstCommandLine, ThePayNeededIsTheRateNeedEnters) {
     QTest::mouseClick(compare->wantedBox(), Qt::LeftButton);
     QTest::keyClicks(compare->wantedBox(), QStringLiteral("3800"));
     const int needed = view()->rowCount() - 1;
-    ASSERT_EQ(needed, 21);
+    ASSERT_EQ(needed, 27);
     EXPECT_EQ(view()->verticalHeaderItem(needed)->text(), QStringLiteral("Payment per HOUR needed"));
     for (const auto& [column, file] : {std::pair{0, "a.tlm"}, std::pair{1, "b.tlm"}}) {
         const ProgramRun run = runIn(folder, {QStringLiteral("--report"), QLatin1String(file), QStringLiteral("--need"),

@@ -132,6 +132,34 @@ TEST(ComparePdf, HoldsEachFilesNameAndSalaries) {
     EXPECT_TRUE(holds(pdf, QStringLiteral("%)")));
 }
 
+// The tables of tax bands and contributions stand on the page as the Tax
+// and Contributions window lists them, a row on a line; a page without
+// tables has none. The start-up pay of 72,800 a year: contributions of
+// 3,016 (taken off before tax) and 450.60, so 69,784 taxed.
+TEST(ReportPdf, ListsTheTablesOfTaxBandsAndContributions) {
+    const TempFolder folder;
+    const QStringList report = {QStringLiteral("--report"), QStringLiteral("--set"),
+                                QStringLiteral("tax-bands=0 0;12570 20;50270 40"), QStringLiteral("--set"),
+                                QStringLiteral("contributions=8 12570 50270 before-tax National insurance;2 50270 -")};
+    ASSERT_EQ(runIn(folder, report + QStringList{QStringLiteral("--pdf"), QStringLiteral("tables.pdf")}).exitStatus, 0);
+    ASSERT_EQ(runIn(folder, {QStringLiteral("--report"), QStringLiteral("--pdf"), QStringLiteral("flat.pdf")}).exitStatus,
+              0);
+    QStringList lines;
+    for (const QString& line : pdfText(inFolder(folder, "tables.pdf")).split(QLatin1Char('\n'))) {
+        lines << line.simplified();
+    }
+    for (const char* row : {"Tax bands", "From Rate (%) Tax", "0.00 0.00 0.00", "12,570.00 20.00 7,540.00",
+                            "50,270.00 40.00 7,805.60", "Contributions", "Name Rate (%) From Up to Before tax Amount",
+                            "National insurance 8.00 12,570.00 50,270.00 Yes 3,016.00",
+                            "2.00 50,270.00 none No 450.60"}) {
+        EXPECT_TRUE(lines.contains(QLatin1String(row))) << row << " not a line of:\n"
+                                                        << lines.join(QLatin1Char('\n')).toStdString();
+    }
+    const QString flat = pdfText(inFolder(folder, "flat.pdf"));
+    EXPECT_FALSE(flat.contains(QStringLiteral("Tax bands")));
+    EXPECT_FALSE(flat.contains(QStringLiteral("Up to")));
+}
+
 // A PDF that cannot be written: one line on standard error that names it,
 // status 1, and nothing left behind; an old file at the place stays whole.
 struct UnwritableCase {

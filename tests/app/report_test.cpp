@@ -174,13 +174,24 @@ TEST_P(ReportTable, JsonHoldsWhatTheWindowShowsAndTheModelsFigures) {
         {"taxable", state.taxable},               {"tax", state.tax},
         {"contributions", state.contributions},   {"deductions", state.deductions},
         {"marginal-rate", state.marginalRate},
+        {"pay-per-two-weeks", state.payPerTwoWeeks}, {"pay-per-four-weeks", state.payPerFourWeeks},
+        {"pay-twice-a-month", state.payTwiceAMonth},
     };
-    // And the effective rate, which is null without a salary.
-    EXPECT_EQ(figures.size(), static_cast<qsizetype>(std::size(expected)) + 1);
-    if (state.effectiveRate) {
-        EXPECT_EQ(figures.value(QLatin1String("effective-rate")).toDouble(), *state.effectiveRate);
-    } else {
-        EXPECT_TRUE(figures.value(QLatin1String("effective-rate")).isNull());
+    // And the figures that are null where there is none: the effective
+    // rate without a salary, the periods' after tax without pay.
+    const std::pair<const char*, std::optional<double>> optional[] = {
+        {"effective-rate", state.effectiveRate},
+        {"after-tax-per-two-weeks", state.afterTaxPerTwoWeeks},
+        {"after-tax-per-four-weeks", state.afterTaxPerFourWeeks},
+        {"after-tax-twice-a-month", state.afterTaxTwiceAMonth},
+    };
+    EXPECT_EQ(figures.size(), static_cast<qsizetype>(std::size(expected) + std::size(optional)));
+    for (const auto& [key, value] : optional) {
+        if (value) {
+            EXPECT_EQ(figures.value(QLatin1String(key)).toDouble(), *value) << key;
+        } else {
+            EXPECT_TRUE(figures.value(QLatin1String(key)).isNull()) << key;
+        }
     }
     for (const auto& [key, value] : expected) {
         ASSERT_TRUE(figures.value(QLatin1String(key)).isDouble()) << key;
@@ -307,6 +318,14 @@ Annual Salary
                 Before Tax  72,800.00
                 Tax Amount  30 % (21,840.00)
                  After Tax   50,960.00
+
+Other pay periods
+     Payment every TWO WEEKS  2,800.00
+    Payment every FOUR WEEKS  5,600.00
+       Payment TWICE a MONTH  3,033.34
+   After Tax every TWO WEEKS  1,960.00
+  After Tax every FOUR WEEKS  3,920.00
+     After Tax TWICE a MONTH  2,123.33
 )"));
 }
 
@@ -360,6 +379,14 @@ Jahresgehalt
                   Brutto  72.800,00
                   Steuer  30 % (21.840,00)
                    Netto   50.960,00
+
+Weitere Zahlungszeiträume
+   Lohn alle zwei Wochen  2.800,00
+   Lohn alle vier Wochen  5.600,00
+   Lohn zweimal im Monat  3.033,34
+  Netto alle zwei Wochen  1.960,00
+  Netto alle vier Wochen  3.920,00
+  Netto zweimal im Monat  2.123,33
 )"));
 }
 

@@ -227,5 +227,79 @@ TEST(TaxReport, FileWithTablesGivesTheFiguresOfTheEdits) {
     EXPECT_EQ(loaded.value(QLatin1String("contributions")), edited.value(QLatin1String("contributions")));
 }
 
+// The text report's lines, each with its blanks run together.
+QStringList textReportLines(const QStringList& arguments, const QString& locale) {
+    const ProgramRun run =
+        runProgram(QStringList{QStringLiteral("--report")} + arguments,
+                   {.screen = Screen::None,
+                    .environment = {{QStringLiteral("LANGUAGE"), QString()}, {QStringLiteral("LC_ALL"), locale}}});
+    EXPECT_EQ(run.exitStatus, 0) << run.err.toStdString();
+    QStringList lines;
+    for (const QString& line : run.out.split(QLatin1Char('\n'))) {
+        lines << line.simplified();
+    }
+    return lines;
+}
+
+const QStringList kTableEdits = {QStringLiteral("--set"), QStringLiteral("tax-bands=0 0;12570 20;50270 40"),
+                                 QStringLiteral("--set"),
+                                 QStringLiteral("contributions=8 12570 50270 before-tax National insurance;2 50270 -")};
+
+// The start-up pay of 72,800 a year under the tables, in German words and
+// numbers: contributions of 3,016 (taken off before tax) and 450.60, so
+// 69,784 taxed: 20 % of 37,700 and 40 % of 19,514.
+TEST(TaxReport, TextReportListsTheTablesInTheRegionalFormat) {
+    const QStringList lines = textReportLines(kTableEdits, QStringLiteral("de_DE.UTF-8"));
+    const QString all = lines.join(QLatin1Char('\n'));
+    const QStringList expected[] = {
+        {QStringLiteral("Steuerstufen"), QStringLiteral("Ab Satz (%) Steuer"), QStringLiteral("0,00 0,00 0,00"),
+         QStringLiteral("12.570,00 20,00 7.540,00"), QStringLiteral("50.270,00 40,00 7.805,60")},
+        {QStringLiteral("Beiträge"), QStringLiteral("Name Satz (%) Ab Bis Vor Steuern Betrag"),
+         QStringLiteral("National insurance 8,00 12.570,00 50.270,00 Ja 3.016,00"),
+         QStringLiteral("2,00 50.270,00 keine Nein 450,60")},
+    };
+    for (const QStringList& table : expected) {
+        const qsizetype start = lines.indexOf(table.front());
+        ASSERT_GE(start, 0) << table.front().toStdString() << " missing in:\n" << all.toStdString();
+        EXPECT_EQ(lines.mid(start, table.size()), table) << all.toStdString();
+    }
+}
+
+TEST(TaxReport, TextReportListsNoTablesWithoutThem) {
+    const QStringList lines = textReportLines({}, QStringLiteral("C.UTF-8"));
+    EXPECT_FALSE(lines.contains(QStringLiteral("Tax bands")));
+    EXPECT_FALSE(lines.contains(QStringLiteral("Contributions")));
+}
+
+// The periods people are also paid in, after tax the year's share of 70 %
+// at the start-up flat rate, and under the tables 72,800 less the 18,812.20
+// of deductions above (53,987.80 after tax: 74.1591 % of the pay).
+TEST(TaxReport, TextReportShowsThePayOfOtherPeriods) {
+    struct Case {
+        const char* what;
+        QStringList edits;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"flat rate",
+         {},
+         {QStringLiteral("Payment every TWO WEEKS 2,800.00"), QStringLiteral("Payment every FOUR WEEKS 5,600.00"),
+          QStringLiteral("Payment TWICE a MONTH 3,033.34"), QStringLiteral("After Tax every TWO WEEKS 1,960.00"),
+          QStringLiteral("After Tax every FOUR WEEKS 3,920.00"), QStringLiteral("After Tax TWICE a MONTH 2,123.33")}},
+        {"tables",
+         kTableEdits,
+         {QStringLiteral("Payment every TWO WEEKS 2,800.00"), QStringLiteral("Payment every FOUR WEEKS 5,600.00"),
+          QStringLiteral("Payment TWICE a MONTH 3,033.34"), QStringLiteral("After Tax every TWO WEEKS 2,076.45"),
+          QStringLiteral("After Tax every FOUR WEEKS 4,152.91"), QStringLiteral("After Tax TWICE a MONTH 2,249.49")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList lines = textReportLines(c.edits, QStringLiteral("C.UTF-8"));
+        const qsizetype start = lines.indexOf(c.rows.front());
+        ASSERT_GE(start, 0) << lines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(lines.mid(start, c.rows.size()), c.rows);
+    }
+}
+
 } // namespace
 } // namespace tallimo::test

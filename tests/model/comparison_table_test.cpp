@@ -53,17 +53,21 @@ TEST_F(ComparisonTableTest, ShowsEachFigureOfTheSituationInItsRow) {
     using R = ComparisonRow;
     EXPECT_EQ(rowsOf(table), (std::vector<ComparisonRow>{
                                  R::HoursPerWeek, R::DaysWorkedPerYear, R::HolidaysPerYear, R::PayPerHour,
-                                 R::PayPerWeek, R::PayPerMonth, R::PayPerYear, R::SavePerYear, R::OffTax,
+                                 R::PayPerWeek, R::PayPerMonth, R::PayPerTwoWeeks, R::PayPerFourWeeks,
+                                 R::PayTwiceAMonth, R::PayPerYear, R::SavePerYear, R::OffTax,
                                  R::TaxRate, R::EffectiveRate, R::MarginalRate, R::BeforeTax, R::Taxable,
                                  R::Tax, R::Contributions, R::TaxAmount, R::AfterTax, R::AfterTaxPerMonth,
+                                 R::AfterTaxPerTwoWeeks, R::AfterTaxPerFourWeeks, R::AfterTaxTwiceAMonth,
                                  R::AfterTaxPerHourWorked, R::FreeDaysPerYear}));
     ASSERT_EQ(table.columnCount(), 1);
     EXPECT_EQ(table.heading(0), u"This window");
     EXPECT_EQ(columnOf(table, 0),
               (std::vector<std::u16string>{u"35", u"235", u"25", u"40.00", u"1,400.00", u"6,066.67",
+                                           u"2,800.00", u"5,600.00", u"3,033.34",
                                            u"72,800.00", u"0.00", u"<No>", u"30.00 %", u"30.00 %", u"30.00 %",
                                            u"72,800.00", u"72,800.00", u"21,840.00", u"0.00", u"21,840.00",
-                                           u"50,960.00", u"4,246.67", u"30.98", u"129"}));
+                                           u"50,960.00", u"4,246.67", u"1,960.00", u"3,920.00", u"2,123.33",
+                                           u"30.98", u"129"}));
 }
 
 // The money rows of a later column tell the difference to the first; the
@@ -79,11 +83,13 @@ TEST_F(ComparisonTableTest, LaterColumnsTellTheDifferenceOfMoneyInPercent) {
     // 7.1499 %), and more for each of the fewer hours worked.
     EXPECT_EQ(columnOf(table, 1),
               (std::vector<std::u16string>{u"35", u"230", u"30", u"42.86 (+7.2 %)",
-                                           u"1,500.10 (+7.2 %)", u"6,500.43 (+7.1 %)", u"78,005.20 (+7.2 %)",
+                                           u"1,500.10 (+7.2 %)", u"6,500.43 (+7.1 %)", u"3,000.20 (+7.2 %)",
+                                           u"6,000.40 (+7.2 %)", u"3,250.22 (+7.1 %)", u"78,005.20 (+7.2 %)",
                                            u"0.00", u"<Yes>", u"30.00 %", u"30.00 %", u"30.00 %",
                                            u"78,005.20 (+7.2 %)", u"78,005.20 (+7.2 %)", u"23,401.56 (+7.2 %)",
                                            u"0.00", u"23,401.56 (+7.2 %)", u"54,603.64 (+7.2 %)",
-                                           u"4,550.30 (+7.2 %)", u"33.92 (+9.5 %)", u"134"}));
+                                           u"4,550.30 (+7.2 %)", u"2,100.14 (+7.2 %)",
+                                           u"4,200.28 (+7.2 %)", u"2,275.15 (+7.1 %)", u"33.92 (+9.5 %)", u"134"}));
     // The first column compares with nothing.
     for (int row = 0; row < table.rowCount(); ++row)
         EXPECT_EQ(table.cell(row, 0).find(u'%'),
@@ -100,7 +106,7 @@ TEST_F(ComparisonTableTest, NoDifferenceToAFirstFigureOfZero) {
     const ComparisonTable table(situations, std::nullopt);
     EXPECT_EQ(table.cell(4, 1), u"1,500.10");
     // Without an hour worked there is no figure per hour, and nothing to compare with.
-    const int perHour = 19;
+    const int perHour = 25;
     ASSERT_EQ(table.row(perHour), ComparisonRow::AfterTaxPerHourWorked);
     EXPECT_EQ(table.cell(perHour, 0), u"\u2013");
     EXPECT_EQ(table.cell(perHour, 1), u"33.19");
@@ -115,8 +121,8 @@ TEST_F(ComparisonTableTest, UsesEachSituationsRegionalSymbols) {
     german.assign(Field::PayPerWeek, u"1500");
     const ComparedSituation situations[] = {{u"a", &german}, {u"b", &german}};
     const ComparisonTable table(situations, std::nullopt);
-    EXPECT_EQ(table.cell(6, 0), u"78.005,20");
-    EXPECT_EQ(table.cell(6, 1), u"78.005,20 (0,0 %)");
+    EXPECT_EQ(table.cell(9, 0), u"78.005,20");
+    EXPECT_EQ(table.cell(9, 1), u"78.005,20 (0,0 %)");
 }
 
 // Hours and days are counts: they show the decimals they have and no more,
@@ -194,15 +200,71 @@ TEST_F(ComparisonTableTest, TheNeededPayRowFollowsTheWantedPay) {
     taxedWhole.assign(Field::TaxRate, u"100");
     const ComparedSituation situations[] = {{u"a", &startUp}, {u"b", &offer}, {u"c", &taxedWhole}};
     const ComparisonTable table(situations, 5000);
-    ASSERT_EQ(table.rowCount(), 22);
-    EXPECT_EQ(table.row(21), ComparisonRow::NeededPayPerHour);
+    ASSERT_EQ(table.rowCount(), 28);
+    EXPECT_EQ(table.row(27), ComparisonRow::NeededPayPerHour);
     const std::optional<std::int64_t> needed = FindNeededPay(startUp, PayTarget::AfterTaxPerMonth, 5000);
     ASSERT_EQ(needed, 4710);
-    EXPECT_EQ(table.cell(21, 0), u"47.10");
+    EXPECT_EQ(table.cell(27, 0), u"47.10");
     // The same working time needs the same pay.
-    EXPECT_EQ(table.cell(21, 1), u"47.10 (0.0 %)");
-    EXPECT_EQ(table.word(21, 2), CellWord::NotReachable);
-    EXPECT_EQ(table.cell(21, 2), u"");
+    EXPECT_EQ(table.cell(27, 1), u"47.10 (0.0 %)");
+    EXPECT_EQ(table.word(27, 2), CellWord::NotReachable);
+    EXPECT_EQ(table.cell(27, 2), u"");
+}
+
+// The periods people are also paid in, worked out by hand: twice and four
+// times the pay per week, half the pay per month, and after tax the same
+// share of each as the year's after tax is of the pay per year.
+struct PeriodCase {
+    const char* what;
+    const char16_t* payPerHour;
+    bool bands;
+    std::vector<std::u16string> cells; // two weeks, four weeks, twice a month; then after tax
+};
+
+const PeriodCase kPeriodCases[] = {
+    // 40 an hour for 35 hours: 1,400 a week, 6,066.67 a month, 72,800 a
+    // year; a flat 30 % leaves 70 % of each.
+    {"flat rate", u"40", false,
+     {u"2,800.00", u"5,600.00", u"3,033.34", u"1,960.00", u"3,920.00", u"2,123.33"}},
+    // 8 hours, 5 days, 50 weeks at 30: 1,200 a week, 5,000 a month,
+    // 60,000 a year, 43,917.40 after the bands, the contributions and a
+    // saving of 2,400 taken off before tax: 73.1957 % of the year's pay.
+    {"bands and contributions", u"30", true,
+     {u"2,400.00", u"4,800.00", u"2,500.00", u"1,756.70", u"3,513.39", u"1,829.89"}},
+    // Nothing paid: no share of after tax to keep.
+    {"no pay", u"0", true, {u"0.00", u"0.00", u"0.00", u"\u2013", u"\u2013", u"\u2013"}},
+};
+
+TEST(ComparisonTablePeriods, ShowsThePayOfEachPeriodBeforeAndAfterTax) {
+    using R = ComparisonRow;
+    const ComparisonRow periods[] = {R::PayPerTwoWeeks,      R::PayPerFourWeeks,      R::PayTwiceAMonth,
+                                     R::AfterTaxPerTwoWeeks, R::AfterTaxPerFourWeeks, R::AfterTaxTwiceAMonth};
+    for (const PeriodCase& c : kPeriodCases) {
+        SCOPED_TRACE(c.what);
+        Calculator calculator;
+        calculator.startUp();
+        if (c.bands) {
+            calculator.assign(Field::HoursPerDay, u"8");
+            calculator.assign(Field::DaysPerWeek, u"5");
+            calculator.assign(Field::WeeksPerYear, u"50");
+            calculator.assign(Field::SavingPerYear, u"2400");
+            calculator.setOffTax(true);
+            calculator.setTaxTables({{{0, 0}, {12570, 20}, {50270, 40}},
+                                     {{u"a", 8, 12570, 50270, false}, {u"b", 2, 50270, {}, false}}});
+        }
+        calculator.assign(Field::PayPerHour, c.payPerHour);
+        const ComparedSituation situations[] = {{u"a", &calculator}};
+        const ComparisonTable table(situations, std::nullopt);
+        std::vector<std::u16string> cells;
+        for (const ComparisonRow period : periods) {
+            for (int row = 0; row < table.rowCount(); ++row) {
+                if (table.row(row) == period) {
+                    cells.push_back(table.cell(row, 0));
+                }
+            }
+        }
+        EXPECT_EQ(cells, c.cells);
+    }
 }
 
 TEST(PercentDifference, IsTheChangeFromTheBase) {

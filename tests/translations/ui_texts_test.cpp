@@ -59,7 +59,8 @@ TEST_F(UiTextsTest, CopiesTheComparisonAsTabSeparatedNumbers) {
         {4, "Payment per HOUR\t40.00\t42.86\t7.2"},
         // 42.86 an hour for 35 hours.
         {5, "Payment per WEEK\t1,400.00\t1,500.10\t7.2"},
-        {9, "Off Tax\tNo\tNo\t"},
+        {7, "Payment every TWO WEEKS\t2,800.00\t3,000.20\t7.2"},
+        {12, "Off Tax\tNo\tNo\t"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(lines[c.row], c.line);
@@ -75,7 +76,7 @@ TEST_F(UiTextsTest, CellsWithoutAFigureShowTheirWord) {
     taxedWhole.setOffTax(true);
     const ComparedSituation situations[] = {{u"a", &startUp}, {u"b", &taxedWhole}};
     const ComparisonTable table(situations, 3000);
-    const int offTax = 8;
+    const int offTax = 11;
     const int needed = table.rowCount() - 1;
     ASSERT_EQ(table.row(offTax), ComparisonRow::OffTax);
     ASSERT_EQ(table.row(needed), ComparisonRow::NeededPayPerHour);

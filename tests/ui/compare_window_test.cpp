@@ -354,7 +354,7 @@ TEST_F(CompareWindowTest, IsAWindowWhoseCellsNameTheirRowAndColumn) {
         {3, 1, "Payment per HOUR, eight.tlm: 40.00, the same as This window"},
         {4, 1, "Payment per WEEK, eight.tlm: 1,600.00, 20.0 % less than This window"},
         {4, 2, "Payment per WEEK, ten.tlm: 2,000.00, the same as This window"},
-        {8, 2, "Off Tax, ten.tlm: No"},
+        {11, 2, "Off Tax, ten.tlm: No"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(spoken(c.row, c.column), QString::fromUtf8(c.name)) << c.row << ", " << c.column;

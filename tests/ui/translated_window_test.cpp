@@ -7,8 +7,10 @@
 #include <QAction>
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -117,6 +119,28 @@ TEST_F(TranslatedWindow, ShowsTheChosenWordsAndTheRegionalFigures) {
         }
     }
     EXPECT_TRUE(offTaxFound) << words.offTaxRow.toStdString();
+}
+
+// Every row's caption of the Compare window stands whole in its first
+// column, the longest translations of the pay periods included.
+TEST_F(TranslatedWindow, CompareCaptionsFitTheFirstColumn) {
+    const ProgramLanguage language(words.language);
+    ASSERT_TRUE(language.loaded());
+    MainWindow window;
+    showActive(window);
+    CompareWindow* compare = window.showCompare();
+    ASSERT_NE(compare, nullptr);
+    retype(compare->wantedBox(), QStringLiteral("3000"));
+    QApplication::processEvents();
+    const QTableWidget* table = compare->tableView();
+    const QHeaderView* header = table->verticalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    ASSERT_GE(table->rowCount(), 28);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString caption = table->verticalHeaderItem(row)->text();
+        EXPECT_GE(header->width(), header->fontMetrics().horizontalAdvance(caption) + margins)
+            << caption.toStdString();
+    }
 }
 
 // The file keeps no word of the window's: saved in the chosen words it is

@@ -262,6 +262,30 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
         <source>%1, difference in %</source>
         <translation>%1, Unterschied in %</translation>
     </message>
+    <message>
+        <source>Payment every TWO WEEKS</source>
+        <translation>Lohn alle zwei Wochen</translation>
+    </message>
+    <message>
+        <source>Payment every FOUR WEEKS</source>
+        <translation>Lohn alle vier Wochen</translation>
+    </message>
+    <message>
+        <source>Payment TWICE a MONTH</source>
+        <translation>Lohn zweimal im Monat</translation>
+    </message>
+    <message>
+        <source>After Tax every TWO WEEKS</source>
+        <translation>Netto alle zwei Wochen</translation>
+    </message>
+    <message>
+        <source>After Tax every FOUR WEEKS</source>
+        <translation>Netto alle vier Wochen</translation>
+    </message>
+    <message>
+        <source>After Tax TWICE a MONTH</source>
+        <translation>Netto zweimal im Monat</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -560,6 +584,10 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
     <message>
         <source>Payment per HOUR needed for %1 after saving per month: %2</source>
         <translation>Erforderlicher Stundenlohn für %1 im Monat nach dem Sparen: %2</translation>
+    </message>
+    <message>
+        <source>Other pay periods</source>
+        <translation>Weitere Zahlungszeiträume</translation>
     </message>
 </context>
 <context>

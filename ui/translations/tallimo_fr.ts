@@ -262,6 +262,30 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
         <source>%1, difference in %</source>
         <translation>%1, écart en %</translation>
     </message>
+    <message>
+        <source>Payment every TWO WEEKS</source>
+        <translation>Salaire toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>Payment every FOUR WEEKS</source>
+        <translation>Salaire toutes les quatre semaines</translation>
+    </message>
+    <message>
+        <source>Payment TWICE a MONTH</source>
+        <translation>Salaire deux fois par mois</translation>
+    </message>
+    <message>
+        <source>After Tax every TWO WEEKS</source>
+        <translation>Net toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>After Tax every FOUR WEEKS</source>
+        <translation>Net toutes les quatre semaines</translation>
+    </message>
+    <message>
+        <source>After Tax TWICE a MONTH</source>
+        <translation>Net deux fois par mois</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -560,6 +584,10 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     <message>
         <source>Payment per HOUR needed for %1 after saving per month: %2</source>
         <translation>Salaire horaire nécessaire pour %1 par mois après épargne : %2</translation>
+    </message>
+    <message>
+        <source>Other pay periods</source>
+        <translation>Autres périodes de paie</translation>
     </message>
 </context>
 <context>

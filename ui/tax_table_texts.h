@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "model/calculator.h"
+
+namespace tallimo {
+
+// The tables of tax bands and contributions as the reports list them: the
+// headings the Tax and Contributions window gives its columns, then a row of
+// cells for each band or contribution, numbers in the situation's regional
+// format. Empty where the situation has no such table.
+class TaxTableTexts {
+public:
+    // The window's titles over the two tables.
+    static QString bandsHeading();
+    static QString contributionsHeading();
+    static QList<QStringList> bands(const Calculator& calculator);
+    static QList<QStringList> contributions(const Calculator& calculator);
+};
+
+} // namespace tallimo
