@@ -198,7 +198,6 @@ FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::stri
 
 FileWriteResult SystemFileStore::replaceByRename(const std::string& target, int targetFd,
                                                  const struct stat* old, std::string_view bytes) {
-    const std::string folder = PosixFile::FolderOf(target);
     NewFile file(*this, target);
     if (file.error() != 0) {
         // A folder where the user may not create files still lets a file
@@ -222,7 +221,6 @@ FileWriteResult SystemFileStore::replaceByRename(const std::string& target, int 
     if (const int error = file.publish(old != nullptr)) {
         return failed(error);
     }
-    PosixFile::FlushFolder(folder);
     return {true, {}};
 }
 
