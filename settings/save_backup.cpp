@@ -114,9 +114,9 @@ int SaveBackup::make(const std::string& place, std::string_view contents, const 
     return backup.publish(false);
 }
 
-void SaveBackup::remove() {
-    if (calls_.unlink(place_) == 0) {
-        PosixFile::FlushFolder(PosixFile::FolderOf(place_));
+void SaveBackup::Remove(DiskCalls& calls, const std::string& place) {
+    if (calls.unlink(place) == 0) {
+        PosixFile::FlushFolder(PosixFile::FolderOf(place));
     }
 }
 

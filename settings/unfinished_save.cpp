@@ -22,12 +22,6 @@ bool readBackup(const std::string& backup, std::string& bytes) {
     return file.get() >= 0 && !PosixFile::ReadWhole(file.get(), kSettingsFileLimit, bytes);
 }
 
-void remove(DiskCalls& calls, const std::string& backup) {
-    if (calls.unlink(backup) == 0) {
-        PosixFile::FlushFolder(PosixFile::FolderOf(backup));
-    }
-}
-
 } // namespace
 
 std::optional<std::string> FindBackup(const std::string& path, const struct stat& info) {
@@ -52,7 +46,7 @@ std::optional<FileReport::Event> Settle(DiskCalls& calls, const std::string& bac
         if ((!readsWhole(bytes) && !(readBackup(backup, old) && old == bytes)) || calls.fsync(fd) != 0) {
             return Event::BackupKept;
         }
-        remove(calls, backup);
+        SaveBackup::Remove(calls, backup);
         return std::nullopt;
     }
     // An empty backup is no settings file either.
@@ -63,7 +57,7 @@ std::optional<FileReport::Event> Settle(DiskCalls& calls, const std::string& bac
     if (file.get() < 0 || !OverwriteInOrder(calls, file.get(), old)) {
         return Event::BackupKept;
     }
-    remove(calls, backup);
+    SaveBackup::Remove(calls, backup);
     bytes = std::move(old);
     return Event::Restored;
 }
