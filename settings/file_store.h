@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "settings/dialogs.h"
 
 namespace tallimo {
 
@@ -11,20 +14,6 @@ namespace tallimo {
 // refused before it is read. Every file the program writes lies within it
 // (see kFieldTextLimit).
 inline constexpr std::size_t kSettingsFileLimit = 32 * 1024 * 1024;
-
-// What an open or a save found of an earlier save in place that did not
-// finish, with the paths of its backup: the one found, or the places looked.
-struct UnfinishedSaveReport {
-    enum class Found {
-        Nothing,    // no such save, or its backup was stale and is gone
-        Restored,   // the file holds the backup's contents again; the backup is gone
-        BeingSaved, // another program held the file longer than the wait
-        NoBackup,   // the file carries the unfinished mark, and no backup was found
-        BackupKept, // the backup was not put back, and stays beside the file as it is
-    };
-    Found found = Found::Nothing;
-    std::vector<std::u16string> backups;
-};
 
 // What reading a file found.
 struct FileReadResult {
@@ -39,18 +28,19 @@ struct FileReadResult {
     Status status = Status::NotReadable;
     std::string bytes;
     std::u16string reason;
-    // A save in place that did not finish: on Restored, bytes are what the
-    // file held before that save, and holds again.
-    UnfinishedSaveReport unfinished{};
+    // A save in place that did not finish, as the open tells of it: Restored
+    // (bytes are what the file held before that save, and holds again), or,
+    // for a file that does not read, OpenWhileSaving, NoBackup or BackupKept.
+    std::optional<FileReport> unfinished{};
 };
 
 struct FileWriteResult {
     bool written = false;
     std::u16string reason; // the system's reason when not written, e.g. "No space left on device"
-    // Not written because an earlier save in place left a backup that stays.
-    UnfinishedSaveReport unfinished{};
-    // Not written because the path leads through this link of another user.
-    std::u16string refusedLink{};
+    // What the save tells when not written, with the paths involved: a link
+    // of another user, another program's save, or a backup that stays.
+    FileReport::Event failure = FileReport::Event::SaveFailed;
+    std::vector<std::u16string> paths{};
 };
 
 // The files the settings commands work on. The system implementation works

@@ -6,47 +6,29 @@ namespace {
 constexpr char16_t kKeptByteBase = 0xDC00;
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
 // The length of the well-formed UTF-8 sequence at the start of bytes, or 0.
 // Overlong forms, surrogates and values past U+10FFFF are not well-formed.
 std::size_t sequenceLength(std::string_view bytes, char32_t& code) {
     const auto lead = static_cast<unsigned char>(bytes[0]);
-    std::size_t length = 0;
-    char32_t least = 0;
     if (lead < 0x80) {
         code = lead;
         return 1;
     }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1F;
-        least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0F;
-        least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07;
-        least = 0x10000;
-    } else {
+    const std::size_t length = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+    if (length == 0 || bytes.size() < length) {
         return 0;
     }
-    if (bytes.size() < length) {
-        return 0;
-    }
+    code = lead & (0xFF >> (length + 1)); // the bits after the lead's length bits
     for (std::size_t i = 1; i < length; ++i) {
         const auto next = static_cast<unsigned char>(bytes[i]);
-        if (!isContinuation(next)) {
+        if ((next & 0xC0) != 0x80) {
             return 0;
         }
         code = (code << 6) | (next & 0x3F);
     }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        return 0;
-    }
-    return length;
+    // The least code of each length: below it, a shorter form was possible.
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    return code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? 0 : length;
 }
 
 void appendUtf16(std::u16string& out, char32_t code) {

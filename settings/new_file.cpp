@@ -1,6 +1,5 @@
 #include "settings/new_file.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
@@ -8,7 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <memory>
+#include <filesystem>
 
 #include "settings/disk_calls.h"
 
@@ -50,23 +49,22 @@ int NewFile::publish(bool replace) {
         }
     }
     name_.clear();
+    PosixFile::FlushFolder(PosixFile::FolderOf(target_));
     return 0;
 }
 
 void NewFile::RemoveLeftOvers(DiskCalls& calls, const std::string& target) {
-    const std::string folder = PosixFile::FolderOf(target);
     const std::string prefix = prefixFor(target);
-    const auto close = [](DIR* folder) { ::closedir(folder); };
-    const std::unique_ptr<DIR, decltype(close)> entries(::opendir(folder.c_str()), close);
-    for (const dirent* entry = entries ? ::readdir(entries.get()) : nullptr; entry != nullptr;
-         entry = ::readdir(entries.get())) {
-        const std::string name = entry->d_name;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(PosixFile::FolderOf(target), error), end; entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename();
         if (!name.starts_with(prefix) || name.size() != prefix.size() + 6) {
             continue;
         }
         // Only the user's own copies, and none that a save still writes; no
         // fifo or device is opened.
-        const std::string path = folder + "/" + name;
+        const std::string path = entry->path();
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
             continue;

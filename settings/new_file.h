@@ -27,7 +27,7 @@ public:
     int error() const { return error_; }
 
     // Gives the written file the target's name, replacing a file there or
-    // only where there is none. 0, or the errno.
+    // only where there is none, and flushes the folder. 0, or the errno.
     int publish(bool replace);
 
     // Removes the files that killed saves of target left.

@@ -100,7 +100,6 @@ SaveBackup::SaveBackup(DiskCalls& calls, const std::string& path, std::string_vi
 }
 
 int SaveBackup::make(const std::string& place, std::string_view contents, const struct stat& old) {
-    const std::string folder = PosixFile::FolderOf(place);
     NewFile backup(calls_, place);
     if (backup.error() != 0) {
         return backup.error();
@@ -112,16 +111,12 @@ int SaveBackup::make(const std::string& place, std::string_view contents, const 
         calls_.fsync(backup.fd()) != 0) {
         return errno;
     }
-    if (const int error = backup.publish(false)) {
-        return error;
-    }
-    PosixFile::FlushFolder(folder);
-    return 0;
+    return backup.publish(false);
 }
 
-void SaveBackup::remove() {
-    if (calls_.unlink(place_) == 0) {
-        PosixFile::FlushFolder(PosixFile::FolderOf(place_));
+void SaveBackup::Remove(DiskCalls& calls, const std::string& place) {
+    if (calls.unlink(place) == 0) {
+        PosixFile::FlushFolder(PosixFile::FolderOf(place));
     }
 }
 

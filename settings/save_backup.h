@@ -30,7 +30,9 @@ public:
     int error() const { return error_; }
 
     // Removes the backup once the file's contents are safe on disk.
-    void remove();
+    void remove() { Remove(calls_, place_); }
+    // Removes the backup at place, flushing its folder so that it stays gone.
+    static void Remove(DiskCalls& calls, const std::string& place);
 
     // Where the backup of the file at path is, in the order they are tried:
     // beside the file, then in the state folder where the user has one.

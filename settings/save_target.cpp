@@ -1,12 +1,10 @@
 #include "settings/save_target.h"
 
-#include <limits.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <memory>
+#include <filesystem>
 
 namespace tallimo {
 namespace {
@@ -33,31 +31,6 @@ std::string takeFirstName(std::string& rest) {
 
 std::string parentOf(const std::string& folder) { return folder.substr(0, folder.rfind('/')); }
 
-int currentFolder(std::string& folder) {
-    const std::unique_ptr<char, decltype(&::free)> cwd(::getcwd(nullptr, 0), &::free);
-    if (!cwd) {
-        return errno;
-    }
-    folder = cwd.get();
-    if (folder == "/") {
-        folder.clear();
-    }
-    return 0;
-}
-
-int linkText(const std::string& link, std::string& text) {
-    text.assign(PATH_MAX, '\0');
-    const ssize_t length = ::readlink(link.c_str(), text.data(), text.size());
-    if (length < 0) {
-        return errno;
-    }
-    if (static_cast<std::size_t>(length) == text.size()) {
-        return ENAMETOOLONG;
-    }
-    text.resize(static_cast<std::size_t>(length));
-    return 0;
-}
-
 } // namespace
 
 int FindSaveTarget(const std::string& path, SaveTarget& target) {
@@ -70,10 +43,12 @@ int FindSaveTarget(const std::string& path, SaveTarget& target) {
     }
     // The folders walked so far, without a link; the empty text is "/".
     std::string walked;
-    if (path.front() != '/') {
-        if (const int error = currentFolder(walked)) {
-            return error;
-        }
+    std::error_code error;
+    if (path.front() != '/' && (walked = std::filesystem::current_path(error)) == "/") {
+        walked.clear();
+    }
+    if (error) {
+        return error.value();
     }
     std::string rest = path;
     int links = 0;
@@ -103,9 +78,9 @@ int FindSaveTarget(const std::string& path, SaveTarget& target) {
                 target.refusedLink = here;
                 return EACCES;
             }
-            std::string text;
-            if (const int error = linkText(here, text)) {
-                return error;
+            const std::string text = std::filesystem::read_symlink(here, error);
+            if (error) {
+                return error.value();
             }
             if (text.starts_with('/')) {
                 walked.clear();

@@ -44,7 +44,6 @@ bool SettingsCommands::openSettingsFile(const std::u16string& path) {
 
 bool SettingsCommands::load(const std::u16string& path) {
     using Event = FileReport::Event;
-    using Found = UnfinishedSaveReport::Found;
     const FileReadResult file = files_.readFile(path, kSettingsFileLimit);
     switch (file.status) {
     case FileReadResult::Status::Read:
@@ -59,7 +58,8 @@ bool SettingsCommands::load(const std::u16string& path) {
     case FileReadResult::Status::TooLarge:
         return tell({Event::FileTooLarge});
     }
-    if (file.unfinished.found == Found::Restored) {
+    const bool restored = file.unfinished && file.unfinished->event == Event::Restored;
+    if (restored) {
         tell({Event::Restored});
     }
     const ReadResult read = ReadSettings(file.bytes);
@@ -69,22 +69,13 @@ bool SettingsCommands::load(const std::u16string& path) {
         return true;
     }
     // A file that does not read may be one that a save left unfinished.
-    switch (file.unfinished.found) {
-    case Found::BeingSaved:
-        return tell({Event::OpenWhileSaving});
-    case Found::NoBackup:
-        return tell({Event::NoBackup, {}, file.unfinished.backups});
-    case Found::BackupKept:
-        return tell({Event::BackupKept, {}, file.unfinished.backups});
-    case Found::Nothing:
-    case Found::Restored:
-        break;
+    if (file.unfinished && !restored) {
+        return tell(*file.unfinished);
     }
     return tell({read.outcome == ReadOutcome::WrongVersion ? Event::WrongVersion : Event::Damaged});
 }
 
 void SettingsCommands::saveSettings() {
-    using Event = FileReport::Event;
     const std::optional<std::u16string> path = chosen(dialogs_.askSavePath());
     if (!path) {
         return;
@@ -92,14 +83,8 @@ void SettingsCommands::saveSettings() {
     const FileWriteResult written = files_.writeFile(*path, WriteSettings(calculator_));
     if (written.written) {
         showFileInTitle(*path);
-    } else if (!written.refusedLink.empty()) {
-        tell({Event::LinkRefused, written.reason, {written.refusedLink}});
-    } else if (written.unfinished.found == UnfinishedSaveReport::Found::BeingSaved) {
-        tell({Event::SaveWhileSaving});
-    } else if (written.unfinished.found != UnfinishedSaveReport::Found::Nothing) {
-        tell({Event::SaveBlockedByBackup, {}, written.unfinished.backups});
     } else {
-        tell({Event::SaveFailed, written.reason});
+        tell({written.failure, written.reason, written.paths});
     }
 }
 

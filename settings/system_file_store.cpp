@@ -72,7 +72,7 @@ FileReadResult SystemFileStore::readFile(const std::u16string& path, std::size_t
 }
 
 FileReadResult SystemFileStore::settle(const std::string& path, int fd, std::size_t limit) {
-    using Found = UnfinishedSaveReport::Found;
+    using Event = FileReport::Event;
     using Status = FileReadResult::Status;
     FileReadResult read{Status::Read, {}, {}};
     std::optional<std::string> backup;
@@ -92,20 +92,20 @@ FileReadResult SystemFileStore::settle(const std::string& path, int fd, std::siz
         // is under way is waited for, and what it leaves is read again.
         if (pass == 0 && !PosixFile::LockWithin(fd, lockWait)) {
             if (UnfinishedSave::IsMarked(read.bytes)) {
-                read.unfinished.found = Found::BeingSaved;
+                read.unfinished = FileReport{Event::OpenWhileSaving};
             }
             return read;
         }
     }
     if (!backup) { // and the file is marked
-        read.unfinished.found = Found::NoBackup;
+        read.unfinished = FileReport{Event::NoBackup};
         for (const std::string& place : SaveBackup::PlacesFor(path)) {
-            read.unfinished.backups.push_back(LocalPath::FromBytes(place));
+            read.unfinished->paths.push_back(LocalPath::FromBytes(place));
         }
         return read;
     }
-    if (const Found found = UnfinishedSave::Settle(*this, *backup, fd, read.bytes); found != Found::Nothing) {
-        read.unfinished = {found, {LocalPath::FromBytes(*backup)}};
+    if (const std::optional<Event> event = UnfinishedSave::Settle(*this, *backup, fd, read.bytes)) {
+        read.unfinished = FileReport{*event, {}, {LocalPath::FromBytes(*backup)}};
     }
     return read;
 }
@@ -118,10 +118,12 @@ void SystemFileStore::removeLeftOvers(const std::string& path) {
 }
 
 FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::string_view bytes) {
+    using Event = FileReport::Event;
     SaveTarget target;
     if (const int error = FindSaveTarget(LocalPath::ToBytes(path), target); error != 0) {
         if (!target.refusedLink.empty()) {
-            return {false, PosixFile::ReasonOf(error), {}, LocalPath::FromBytes(target.refusedLink)};
+            return {false, PosixFile::ReasonOf(error), Event::LinkRefused,
+                    {LocalPath::FromBytes(target.refusedLink)}};
         }
         // A link that leads nowhere is not made to create its target, which
         // could lie anywhere.
@@ -166,18 +168,20 @@ FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::stri
     // earlier one left is then settled first, as an open would settle it,
     // so that this save's backup can take its place.
     if (!PosixFile::LockWithin(file.get(), lockWait)) {
-        return {false, {}, {UnfinishedSaveReport::Found::BeingSaved, {}}};
+        return {false, {}, Event::SaveWhileSaving};
     }
     // A file that cannot be read cannot be told from one to restore, and
     // its backup stays; a restored file is saved over like any other.
     if (const std::optional<std::string> backup = UnfinishedSave::FindBackup(target.path, old)) {
         const FileReadResult settled = settle(target.path, file.get(), kSettingsFileLimit);
         if (settled.status != FileReadResult::Status::Read) {
-            return {false, {}, {UnfinishedSaveReport::Found::BackupKept, {LocalPath::FromBytes(*backup)}}};
+            return {false, {}, Event::SaveBlockedByBackup, {LocalPath::FromBytes(*backup)}};
         }
-        if (settled.unfinished.found != UnfinishedSaveReport::Found::Restored &&
-            settled.unfinished.found != UnfinishedSaveReport::Found::Nothing) {
-            return {false, {}, settled.unfinished};
+        if (settled.unfinished && settled.unfinished->event == Event::OpenWhileSaving) {
+            return {false, {}, Event::SaveWhileSaving};
+        }
+        if (settled.unfinished && settled.unfinished->event != Event::Restored) {
+            return {false, {}, Event::SaveBlockedByBackup, settled.unfinished->paths};
         }
     }
     if (::fstat(file.get(), &old) != 0) {
@@ -194,7 +198,6 @@ FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::stri
 
 FileWriteResult SystemFileStore::replaceByRename(const std::string& target, int targetFd,
                                                  const struct stat* old, std::string_view bytes) {
-    const std::string folder = PosixFile::FolderOf(target);
     NewFile file(*this, target);
     if (file.error() != 0) {
         // A folder where the user may not create files still lets a file
@@ -218,7 +221,6 @@ FileWriteResult SystemFileStore::replaceByRename(const std::string& target, int 
     if (const int error = file.publish(old != nullptr)) {
         return failed(error);
     }
-    PosixFile::FlushFolder(folder);
     return {true, {}};
 }
 

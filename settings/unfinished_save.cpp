@@ -22,12 +22,6 @@ bool readBackup(const std::string& backup, std::string& bytes) {
     return file.get() >= 0 && !PosixFile::ReadWhole(file.get(), kSettingsFileLimit, bytes);
 }
 
-void remove(DiskCalls& calls, const std::string& backup) {
-    if (calls.unlink(backup) == 0) {
-        PosixFile::FlushFolder(PosixFile::FolderOf(backup));
-    }
-}
-
 } // namespace
 
 std::optional<std::string> FindBackup(const std::string& path, const struct stat& info) {
@@ -41,30 +35,31 @@ std::optional<std::string> FindBackup(const std::string& path, const struct stat
     return std::nullopt;
 }
 
-UnfinishedSaveReport::Found Settle(DiskCalls& calls, const std::string& backup, int fd, std::string& bytes) {
-    using Found = UnfinishedSaveReport::Found;
+std::optional<FileReport::Event> Settle(DiskCalls& calls, const std::string& backup, int fd,
+                                        std::string& bytes) {
+    using Event = FileReport::Event;
     std::string old;
     if (!IsMarked(bytes)) {
         // Another program's file, or one edited by hand, is not replaced by
         // an old copy; a backup equal to it is of no more use. The file is
         // flushed first: what it holds may not be on disk yet.
         if ((!readsWhole(bytes) && !(readBackup(backup, old) && old == bytes)) || calls.fsync(fd) != 0) {
-            return Found::BackupKept;
+            return Event::BackupKept;
         }
-        remove(calls, backup);
-        return Found::Nothing;
+        SaveBackup::Remove(calls, backup);
+        return std::nullopt;
     }
     // An empty backup is no settings file either.
     if (!readBackup(backup, old) || old.empty()) {
-        return Found::BackupKept;
+        return Event::BackupKept;
     }
     const FileDescriptor file(PosixFile::Reopen(fd, O_WRONLY));
     if (file.get() < 0 || !OverwriteInOrder(calls, file.get(), old)) {
-        return Found::BackupKept;
+        return Event::BackupKept;
     }
-    remove(calls, backup);
+    SaveBackup::Remove(calls, backup);
     bytes = std::move(old);
-    return Found::Restored;
+    return Event::Restored;
 }
 
 } // namespace tallimo::UnfinishedSave

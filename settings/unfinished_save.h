@@ -32,9 +32,10 @@ inline bool IsMarked(std::string_view bytes) { return !bytes.empty() && bytes.fr
 std::optional<std::string> FindBackup(const std::string& path, const struct stat& info);
 
 // Settles the backup found for the file open as fd (for reading), whose
-// contents are bytes: Nothing when it was stale and is gone, Restored (bytes
+// contents are bytes: nothing when it was stale and is gone, Restored (bytes
 // are what the file holds now) or BackupKept. The caller holds the lock.
-UnfinishedSaveReport::Found Settle(DiskCalls& calls, const std::string& backup, int fd, std::string& bytes);
+std::optional<FileReport::Event> Settle(DiskCalls& calls, const std::string& backup, int fd,
+                                        std::string& bytes);
 
 } // namespace UnfinishedSave
 } // namespace tallimo

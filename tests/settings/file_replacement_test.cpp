@@ -156,7 +156,7 @@ TEST_P(PlantedLink, IsNotWrittenThrough) {
         const FileWriteResult written = store.writeFile(path.u16string(), kNew);
 
         EXPECT_FALSE(written.written) << path;
-        EXPECT_EQ(written.refusedLink, link.u16string()) << path;
+        EXPECT_EQ(written.paths, std::vector{link.u16string()}) << path;
         EXPECT_EQ(readAt(precious), kOld) << path;
     }
     EXPECT_TRUE(fs::is_symlink(fileLink));
