@@ -8,8 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?usage: scripts/check-package.sh <build-folder>}
-# id=, version= and window_module=, as the build filled them into the
-# packaged files.
+# id=, version=, window_module= and print_module=, as the build filled them
+# into the packaged files.
 # shellcheck source=/dev/null
 source "$build/packaging/package-facts"
 scratch=$(mktemp -d)
@@ -61,17 +61,27 @@ check_manual_page() {
 # The program under a prefix links QtCore as any Qt program does, and finds
 # its window module there: Qt's own options are known only once the window
 # module has started Qt Gui, and an unknown one is a usage error (status 2),
-# where a missing module ends the program with status 1. The module goes out
-# as a shared object, not as a program.
+# where a missing module ends the program with status 1. The print module
+# lies beside the window module, and only it links Qt Print Support, which
+# the window loads when the user first prints. The modules go out as shared
+# objects, not as programs.
 check_program() {
-    local prefix=$1 program=$2 status=0 mode module=$1/$window_module
+    local prefix=$1 program=$2 status=0 mode module
     local libraries
     libraries=$(ldd "$program") || fail "ldd $program"
     grep -q 'libQt6Core\.so' <<<"$libraries" || fail "ldd $program lists no libQt6Core"
-    [[ -f $module ]] || fail "no window module at $module"
-    mode=$(stat -c %a "$module")
-    [[ $mode == 644 ]] || fail "$module has mode $mode"
-    readelf -d "$module" | grep -q 'BIND_NOW' || fail "$module is not linked with -z now"
+    for module in "$prefix/$window_module" "$prefix/$print_module"; do
+        [[ -f $module ]] || fail "no module at $module"
+        mode=$(stat -c %a "$module")
+        [[ $mode == 644 ]] || fail "$module has mode $mode"
+        readelf -d "$module" | grep -q 'BIND_NOW' || fail "$module is not linked with -z now"
+    done
+    [[ $(dirname "$window_module") == "$(dirname "$print_module")" ]] ||
+        fail "the print module $print_module is not beside the window module $window_module"
+    readelf -d "$prefix/$print_module" | grep -q 'NEEDED.*libQt6PrintSupport' ||
+        fail "the print module does not link Qt Print Support"
+    ! readelf -d "$prefix/$window_module" | grep -q 'NEEDED.*libQt6PrintSupport' ||
+        fail "the window module links Qt Print Support, which every start would load"
     QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" "$program" --no-such-option 2>"$scratch/window.log" ||
         status=$?
     [[ $status -eq 2 ]] || fail "a usage error under $prefix ended with status $status: $(cat "$scratch/window.log")"
@@ -145,13 +155,14 @@ long=$(tail -n +2 <<<"$description" | sed 's/^ //')
 ! grep -qixF "$synopsis" <<<"$long" || fail "the long description repeats the synopsis"
 grep -qF "compares settings files" <<<"$long" || fail "the long description does not name comparing offers"
 depends=$(dpkg-deb -f "$package" Depends | tr ',' '\n' | awk '{print $1}')
-for dependency in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-wine libc6 libstdc++6; do
+for dependency in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins fonts-wine libc6 libstdc++6; do
     grep -qxF "$dependency" <<<"$depends" || fail "Depends lacks $dependency"
 done
 
 contents=$(dpkg-deb -c "$package" | awk '{print $6}')
 expected=(./usr/bin/tallimo
           "./usr/$window_module"
+          "./usr/$print_module"
           ./usr/share/man/man1/tallimo.1.gz
           ./usr/share/doc/tallimo/copyright
           ./usr/share/doc/tallimo/changelog.Debian.gz
@@ -167,7 +178,7 @@ for path in "${expected[@]}"; do
     grep -qx -- "$path" <<<"$contents" || fail "the package lacks $path"
 done
 # Nothing of the build (tests, tools, static libraries) comes along.
-unexpected=$(grep -vxF -e "./usr/$window_module" <<<"$contents" |
+unexpected=$(grep -vxF -e "./usr/$window_module" -e "./usr/$print_module" <<<"$contents" |
              grep -vE '/$|^\./usr/(bin/tallimo|share/(applications|metainfo|mime/packages|icons/hicolor|man/man1|doc/tallimo|lintian/overrides)/)' || true)
 [[ -z $unexpected ]] || fail "unexpected files in the package: $unexpected"
 

@@ -1,37 +1,42 @@
 #include "ui/page_output.h"
 
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QTextDocument>
 
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "settings/local_path.h"
+#include "ui/print_module.h"
 #include "ui/printed_page.h"
 #include "ui/qt_dialogs.h"
 
 namespace tallimo {
-void PageOutput::print(QWidget* parent, QTextDocument& page) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(page.metaInformation(QTextDocument::DocumentTitle));
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(tr("Print"));
-    if (dialog.exec() == QDialog::Accepted) {
-        PrintedPage::print(page, printer);
+namespace {
+
+// Runs an entry of the print module; where it cannot be loaded, says why.
+void runPrintEntry(QWidget* parent, QTextDocument& page, const char* entry, const QString& title) {
+    const std::variant<PrintModule::Entry*, QString> way = PrintModule::entry(entry);
+    if (PrintModule::Entry* const* print = std::get_if<PrintModule::Entry*>(&way)) {
+        (*print)(parent, page, title, &PrintedPage::print);
+        return;
     }
+    QMessageBox box(QMessageBox::Warning, title,
+                    PageOutput::tr("Printing is not available: %1.").arg(std::get<QString>(way)), QMessageBox::Ok,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+void PageOutput::print(QWidget* parent, QTextDocument& page) {
+    runPrintEntry(parent, page, "tallimo_print", tr("Print"));
 }
 
 void PageOutput::preview(QWidget* parent, QTextDocument& page) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(page.metaInformation(QTextDocument::DocumentTitle));
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(tr("Print Preview"));
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&page](QPrinter* shown) { PrintedPage::print(page, *shown); });
-    dialog.exec();
+    runPrintEntry(parent, page, "tallimo_print_preview", tr("Print Preview"));
 }
 
 void PageOutput::exportPdf(QWidget* parent, QTextDocument& page) {

@@ -36,6 +36,19 @@ TEST(ProgramLoads, NoQtGuiForAReport) {
     }
 }
 
+// The window starts without Qt Print Support: the print module brings it
+// when the user first prints.
+TEST(ProgramLoads, NoPrintSupportForAWindow) {
+    const ProgramRun run =
+        runProgram(kAskForWindow, {.environment = {{QStringLiteral("LD_DEBUG"), QStringLiteral("files")}}});
+    EXPECT_TRUE(run.normalExit);
+    EXPECT_EQ(run.exitStatus, kUsageError) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QLatin1String("libQt6Widgets.so"))) << "the window module was not loaded";
+    for (const char* library : {"libQt6PrintSupport.so", "tallimo-print.so"}) {
+        EXPECT_FALSE(run.err.contains(QLatin1String(library))) << library;
+    }
+}
+
 // Where a copy of the program in a folder of its own finds the window
 // module: at its place relative to the program's file, never in the
 // current folder, along the library search path or beside the program.

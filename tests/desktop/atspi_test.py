@@ -8,9 +8,9 @@ Starts PROGRAM, finds its boxes by the names a screen reader speaks, and
 checks that a text set over the accessibility bus moves the other figures
 as typing it does, that the Toggle action of Off Tax recalculates, that a
 result box is read-only text that offers no editing, that the tax amount is
-a label named "Tax amount" with the figure as its text, and that the
-banner's Press action opens the About window. Exits 0 when every check
-holds.
+a label named "Tax amount" with the figure as its text, that the
+banner's Press action opens the About window, and that Print Preview opens
+its window. Exits 0 when every check holds.
 """
 import os
 import subprocess
@@ -18,6 +18,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import Atspi, GLib
 
 # The figures the window shows after "1500" is typed into "Payment per
 # WEEK" from the start-up texts (35 hours a week, 52 weeks, C locale).
@@ -117,6 +118,18 @@ def check_offers_no_editing(node):
           "%s took a write: %r, was %r" % (node.name, text_of(node), shown))
 
 
+def menu_press(app, name):
+    """The Press action of the menu item of that name, or None."""
+    menu_item = pyatspi.findDescendant(
+        app, lambda node: node is not None and node.name == name
+        and node.getRole() == pyatspi.ROLE_MENU_ITEM)
+    check(menu_item is not None, "no menu item " + name)
+    if menu_item is None:
+        return None
+    action, index = named_action(menu_item, "press")
+    return lambda: action.doAction(index)
+
+
 def cell_names(app):
     table = find(app, "Comparison")
     return [table.getChildAtIndex(i).name for i in range(min(table.childCount, 12))]
@@ -165,14 +178,10 @@ def run(app):
     # Compare Settings is a window of its own, as the main window is, and a
     # cell's name carries its row and column (1500 typed a week is 42.86 an
     # hour, which makes 1,500.10).
-    menu_item = pyatspi.findDescendant(
-        app, lambda node: node is not None and node.name == "Compare Settings"
-        and node.getRole() == pyatspi.ROLE_MENU_ITEM)
-    check(menu_item is not None, "no menu item Compare Settings")
-    if menu_item is None:
+    press = menu_press(app, "Compare Settings")
+    if press is None:
         return
-    action, index = named_action(menu_item, "press")
-    action.doAction(index)
+    press()
     check(wait_for(lambda: any(
         window is not None and window.name == "Compare Settings"
         and window.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG)
@@ -184,6 +193,25 @@ def run(app):
         and node.name == "Payment per WEEK, This window: 1,500.10"), seconds=10.0),
           "no cell named by its row and column: %r" % cell_names(app))
 
+    # Print Preview comes from the print module beside the window module,
+    # which the program loads now: the preview is a window of the program,
+    # not a message that printing is not available. (Last, as it stays open.)
+    press = menu_press(app, "Print Preview\u2026")
+    if press is None:
+        return
+    # The preview is modal: the program answers the press once it closes,
+    # and meanwhile shows it. The call waits a second for the answer.
+    Atspi.set_timeout(1000, -1)
+    try:
+        press()
+    except GLib.GError:
+        pass
+
+    def windows():
+        return [(window.name, window.getRole()) for window in app if window is not None]
+
+    check(wait_for(lambda: ("Print Preview", pyatspi.ROLE_DIALOG) in windows(), seconds=10.0),
+          "Print Preview showed no preview: %r" % windows())
 
 def main():
     if len(sys.argv) != 2:

@@ -18,6 +18,7 @@
 #include "support/pdf_text.h"
 #include "support/temp_folder.h"
 #include "ui/compare_window.h"
+#include "ui/print_module.h"
 #include "widget_test_support.h"
 
 // Print and Export as PDF… from the main window and the Compare window,
@@ -143,6 +144,31 @@ TEST_F(MainWindowPage, CancelledDialogsWriteNothing) {
     onNextModal([](QWidget* dialog) { dialogAs<QDialog>(dialog)->reject(); });
     mainWindow->menu().exportPdf->trigger();
     EXPECT_EQ(folder.entryCount(), entries);
+}
+
+// Printing comes from a module of its own: without it, both commands say
+// why in a message box, and the window goes on.
+TEST_F(MainWindowPage, WithoutThePrintModulePrintingSaysWhy) {
+    struct FolderBack {
+        ~FolderBack() { PrintModule::setFolder(QStringLiteral(TALLIMO_PRINT_MODULE_FOLDER)); }
+    } folderBack;
+    PrintModule::setFolder(QString::fromStdString(folder.root().string()));
+    for (QAction* command : {mainWindow->menu().print, mainWindow->menu().printPreview}) {
+        QString title;
+        QString text;
+        onNextModal([&](QWidget* modal) {
+            auto* box = dialogAs<QMessageBox>(modal);
+            if (box == nullptr) return;
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        });
+        command->trigger();
+        EXPECT_EQ(title, command == mainWindow->menu().print ? "Print" : "Print Preview");
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Printing is not available: "))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("tallimo-print.so"))) << text.toStdString();
+    }
+    EXPECT_TRUE(mainWindow->isVisible());
 }
 
 // The Compare window's page: the table with the columns' names and the

@@ -5,10 +5,11 @@
 
 #include "support/offscreen_platform.h"
 #include "ui/app_font.h"
+#include "ui/print_module.h"
 
 // The widget tests run headless on Qt's offscreen platform, with the
-// program's font registered as the program registers it, and leave the
-// user's configuration alone.
+// program's font registered as the program registers it and its print
+// module where the build put it, and leave the user's configuration alone.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests)) {
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
     QApplication app(argc, argv);
     tallimo::AppFont::registerTahoma();
+    tallimo::PrintModule::setFolder(QStringLiteral(TALLIMO_PRINT_MODULE_FOLDER));
     return RUN_ALL_TESTS();
 }

@@ -400,12 +400,23 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
         <source>The PDF could not be written to %1: %2.</source>
         <translation>Das PDF konnte nicht nach %1 geschrieben werden: %2.</translation>
     </message>
+    <message>
+        <source>Printing is not available: %1.</source>
+        <translation>Drucken ist nicht möglich: %1.</translation>
+    </message>
 </context>
 <context>
     <name>PdfReport</name>
     <message>
         <source>tallimo: %1: cannot write the PDF (%2)</source>
         <translation>tallimo: %1: das PDF kann nicht geschrieben werden (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintModule</name>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1 enthält kein %2</translation>
     </message>
 </context>
 <context>

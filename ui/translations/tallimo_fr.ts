@@ -400,12 +400,23 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
         <source>The PDF could not be written to %1: %2.</source>
         <translation>Le PDF n’a pas pu être écrit dans %1 : %2.</translation>
     </message>
+    <message>
+        <source>Printing is not available: %1.</source>
+        <translation>L’impression n’est pas disponible : %1.</translation>
+    </message>
 </context>
 <context>
     <name>PdfReport</name>
     <message>
         <source>tallimo: %1: cannot write the PDF (%2)</source>
         <translation>tallimo : %1 : impossible d’écrire le PDF (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintModule</name>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1 ne contient pas %2</translation>
     </message>
 </context>
 <context>
