@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include <algorithm>
+#include "ui/caption_room.h"
 
 namespace tallimo {
 namespace {
@@ -30,8 +30,8 @@ QRect EtchedFrame::titleRect() const {
     const QFontMetrics metrics(titleFont());
     // A caption that rises above the font's ascent, as an accent over a
     // capital does, stands lower by as much, so that its top shows.
-    const int rise = std::max(0, -(metrics.ascent() + metrics.tightBoundingRect(title_).top()));
-    return {kTitleLeft, rise, metrics.horizontalAdvance(title_) + 2 * kTitlePadding, metrics.height()};
+    return {kTitleLeft, captionRise(metrics, title_), metrics.horizontalAdvance(title_) + 2 * kTitlePadding,
+            metrics.height()};
 }
 
 void EtchedFrame::paintEvent(QPaintEvent*) {
