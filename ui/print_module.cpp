@@ -39,6 +39,11 @@ void PrintModule::setFolder(const QString& folder) { chosenFolder() = folder; }
 
 std::variant<PrintModule::Entry*, QString> PrintModule::entry(const char* name) {
     const QString folder = chosenFolder().isEmpty() ? folderOfThisFile() : chosenFolder();
+    // Only a module at a known place is loaded: a bare name would be looked
+    // for along the library search path and in the current folder.
+    if (!QDir::isAbsolutePath(folder)) {
+        return tr("cannot find %1").arg(QStringLiteral(TALLIMO_PRINT_FILE));
+    }
     // The library stays loaded when the object goes, until the program ends.
     QLibrary module(QDir(folder).filePath(QStringLiteral(TALLIMO_PRINT_FILE)));
     if (!module.load()) {

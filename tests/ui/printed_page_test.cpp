@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -169,6 +170,35 @@ TEST_F(MainWindowPage, WithoutThePrintModulePrintingSaysWhy) {
         EXPECT_TRUE(text.contains(QStringLiteral("tallimo-print.so"))) << text.toStdString();
     }
     EXPECT_TRUE(mainWindow->isVisible());
+}
+
+// A module is loaded from a known place only: one named by a relative
+// folder, here a copy in the current folder's "plain", is not looked for.
+TEST_F(MainWindowPage, PrintingLoadsNoModuleFromARelativeFolder) {
+    std::filesystem::create_directory(folder.path("plain"));
+    const auto module = std::filesystem::path(TALLIMO_PRINT_MODULE_FOLDER) / "tallimo-print.so";
+    std::filesystem::copy_file(module, folder.path("plain") / "tallimo-print.so");
+    struct Restore {
+        QString current = QDir::currentPath();
+        ~Restore() {
+            QDir::setCurrent(current);
+            PrintModule::setFolder(QStringLiteral(TALLIMO_PRINT_MODULE_FOLDER));
+        }
+    } restore;
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder.root().string())));
+    PrintModule::setFolder(QStringLiteral("plain"));
+    QString text;
+    onNextModal([&](QWidget* modal) {
+        auto* box = dialogAs<QMessageBox>(modal);
+        if (box == nullptr) {
+            dialogAs<QDialog>(modal)->reject();
+            return;
+        }
+        text = box->text();
+        box->accept();
+    });
+    mainWindow->menu().print->trigger();
+    EXPECT_EQ(text, "Printing is not available: cannot find tallimo-print.so.");
 }
 
 // The Compare window's page: the table with the columns' names and the

@@ -418,6 +418,10 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
         <source>%1 has no %2</source>
         <translation>%1 enthält kein %2</translation>
     </message>
+    <message>
+        <source>cannot find %1</source>
+        <translation>%1 nicht gefunden</translation>
+    </message>
 </context>
 <context>
     <name>PrintedPage</name>

@@ -418,6 +418,10 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
         <source>%1 has no %2</source>
         <translation>%1 ne contient pas %2</translation>
     </message>
+    <message>
+        <source>cannot find %1</source>
+        <translation>%1 introuvable</translation>
+    </message>
 </context>
 <context>
     <name>PrintedPage</name>
