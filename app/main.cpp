@@ -5,13 +5,13 @@
 #include <optional>
 #include <variant>
 
-#include "app/command_line.h"
-#include "app/compare_report.h"
-#include "app/display_check.h"
-#include "app/report.h"
-#include "app/terminal.h"
+#include "app/command_line/command_line.h"
+#include "app/report/compare_report.h"
+#include "app/command_line/display_check.h"
+#include "app/report/report.h"
+#include "app/command_line/terminal.h"
 #include "app/window_module.h"
-#include "ui/translations.h"
+#include "ui/texts/language.h"
 
 namespace {
 

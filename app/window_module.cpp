@@ -8,7 +8,7 @@
 
 #include <type_traits>
 
-#include "app/window_entry.h"
+#include "app/window/window_entry.h"
 
 namespace tallimo {
 

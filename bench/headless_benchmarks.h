@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/offscreen_platform.h"
-#include "ui/app_font.h"
+#include "ui/widgets/app_font.h"
 
 namespace tallimo {
 

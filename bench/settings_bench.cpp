@@ -19,7 +19,7 @@
 #include "headless_benchmarks.h"
 #include "settings/settings_format.h"
 #include "settings/system_file_store.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace tallimo {
 namespace {

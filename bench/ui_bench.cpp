@@ -17,10 +17,10 @@
 #include <memory>
 
 #include "headless_benchmarks.h"
-#include "ui/app_font.h"
-#include "ui/etched_frame.h"
-#include "ui/main_window.h"
-#include "ui/pictures.h"
+#include "ui/widgets/app_font.h"
+#include "ui/widgets/etched_frame.h"
+#include "ui/main_window/main_window.h"
+#include "ui/widgets/pictures.h"
 
 namespace {
 

@@ -196,7 +196,7 @@ echo "== lintian"
 # (checked here) but have no call left to check at run time.
 # The binaries' hardening (BIND_NOW, fortified functions) and their stripping
 # (.comment) come under the info tags.
-for source in app/main.cpp app/window_main.cpp; do
+for source in app/main.cpp app/window/window_main.cpp; do
     grep -q "_FORTIFY_SOURCE=2.*${source//./\\.}" "$build/compile_commands.json" ||
         fail "$source is not compiled with -D_FORTIFY_SOURCE=2"
 done

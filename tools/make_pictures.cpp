@@ -3,11 +3,11 @@
 // plain screens and for screens scaled by 1.5 and 2 ("banner@2x.png"). The
 // drawings are made in the pixels of a plain screen; a scaled version is
 // the same drawing done again at the finer grain. The PNG files it
-// writes are committed under ui/images/ and shipped as resources; run it
+// writes are committed under ui/widgets/images/ and shipped as resources; run it
 // again after changing a drawing:
 //
 //     tallimo_make_pictures <folder>      (the build's target tallimo_pictures
-//                                          writes into ui/images/)
+//                                          writes into ui/widgets/images/)
 
 #include <QFont>
 #include <QFontDatabase>
@@ -20,7 +20,7 @@
 #include <QString>
 
 #include "tools/tool_support.h"
-#include "ui/app_font.h"
+#include "ui/widgets/app_font.h"
 
 namespace {
 

@@ -34,11 +34,11 @@
 #include "model/number_text.h"
 #include "settings/settings_format.h"
 #include "tools/tool_support.h"
-#include "ui/app_font.h"
-#include "ui/compare_window.h"
-#include "ui/main_window.h"
-#include "ui/about_window.h"
-#include "ui/translations.h"
+#include "ui/widgets/app_font.h"
+#include "ui/compare/compare_window.h"
+#include "ui/main_window/main_window.h"
+#include "ui/about/about_window.h"
+#include "ui/texts/language.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 #include <optional>
 #include <random>
 
-#include "app/report_keys.h"
+#include "app/command_line/report_keys.h"
 #include "model/number_text.h"
 #include "program_run.h"
 #include "saved_situation.h"
 #include "settings/settings_format.h"
 #include "support/temp_folder.h"
-#include "ui/compare_window.h"
+#include "ui/compare/compare_window.h"
 #include "widget_test_support.h"
 
 // tallimo --compare and --report --need, run as processes without a window

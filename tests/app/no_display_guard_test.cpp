@@ -1,4 +1,4 @@
-#include "app/no_display_guard.h"
+#include "app/command_line/no_display_guard.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

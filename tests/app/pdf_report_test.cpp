@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "app/report_keys.h"
+#include "app/command_line/report_keys.h"
 #include "program_run.h"
 #include "saved_situation.h"
 #include "settings/settings_format.h"

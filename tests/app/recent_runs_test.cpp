@@ -9,7 +9,7 @@
 
 #include "saved_situation.h"
 #include "support/temp_folder.h"
-#include "ui/recent_files.h"
+#include "ui/widgets/recent_files.h"
 
 // File > Open Recent across runs of the real program: each run opens a file
 // named on its command line, and the next run's list holds it.

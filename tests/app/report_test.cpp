@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "app/report_keys.h"
+#include "app/command_line/report_keys.h"
 #include "program_run.h"
 #include "settings/settings_format.h"
 #include "support/temp_folder.h"

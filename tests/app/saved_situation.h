@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/report_keys.h"
+#include "app/command_line/report_keys.h"
 #include "model/calculator.h"
 #include "settings/settings_format.h"
 #include "support/temp_folder.h"

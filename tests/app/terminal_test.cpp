@@ -1,4 +1,4 @@
-#include "app/terminal.h"
+#include "app/command_line/terminal.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "ui/about_window.h"
-#include "ui/banner_picture.h"
+#include "ui/about/about_window.h"
+#include "ui/widgets/banner_picture.h"
 #include "widget_test_support.h"
 
 // What a screen reader finds in the windows: the accessible tree that Qt

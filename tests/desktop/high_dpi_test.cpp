@@ -16,10 +16,10 @@
 #include <cmath>
 #include <string>
 
-#include "ui/banner_picture.h"
-#include "ui/about_window.h"
-#include "ui/pictures.h"
-#include "ui/scaled_picture.h"
+#include "ui/widgets/banner_picture.h"
+#include "ui/about/about_window.h"
+#include "ui/widgets/pictures.h"
+#include "ui/widgets/scaled_picture.h"
 #include "widget_test_support.h"
 
 // The windows on a scaled screen (the build runs this file with

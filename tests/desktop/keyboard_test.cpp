@@ -4,7 +4,7 @@
 #include <QMenuBar>
 #include <QTextEdit>
 
-#include "ui/about_window.h"
+#include "ui/about/about_window.h"
 #include "widget_test_support.h"
 
 // Everything without a mouse: the menus through Alt and the arrow keys, the

@@ -24,9 +24,9 @@
 
 #include "support/offscreen_platform.h"
 #include "support/scripted_dialogs.h"
-#include "ui/app_font.h"
-#include "ui/file_messages.h"
-#include "ui/main_window.h"
+#include "ui/widgets/app_font.h"
+#include "ui/texts/file_messages.h"
+#include "ui/main_window/main_window.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {

@@ -8,7 +8,7 @@
 #include <QWindow>
 
 #include "modal_dialogs.h"
-#include "ui/about_window.h"
+#include "ui/about/about_window.h"
 #include "widget_test_support.h"
 
 // The program as it runs natively on a Wayland desktop, here in a headless

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "support/offscreen_platform.h"
-#include "ui/app_font.h"
-#include "ui/print_module.h"
+#include "ui/widgets/app_font.h"
+#include "ui/print/print_module.h"
 
 // The widget tests run headless on Qt's offscreen platform, with the
 // program's font registered as the program registers it and its print

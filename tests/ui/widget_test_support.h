@@ -13,7 +13,7 @@
 
 #include "settings/dialogs.h"
 #include "support/scripted_dialogs.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 // Failure messages show a QString as its text.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

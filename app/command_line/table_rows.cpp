@@ -1,0 +1,80 @@
+#include "app/command_line/table_rows.h"
+
+#include <QStringList>
+
+#include <optional>
+
+#include "app/command_line/report_need.h"
+
+namespace tallimo {
+namespace {
+
+constexpr char kBeforeTaxWord[] = "before-tax";
+
+std::optional<TaxBand> bandOf(const QStringList& fields) {
+    if (fields.size() != 2)
+        return std::nullopt;
+    const std::optional<double> from = plainNumberOf(fields[0]);
+    const std::optional<double> rate = plainNumberOf(fields[1]);
+    if (!from || !rate)
+        return std::nullopt;
+    return TaxBand{*from, *rate};
+}
+
+std::optional<Contribution> contributionOf(QStringList fields) {
+    if (fields.size() < 3)
+        return std::nullopt;
+    Contribution c;
+    const std::optional<double> rate = plainNumberOf(fields[0]);
+    const std::optional<double> from = plainNumberOf(fields[1]);
+    if (!rate || !from)
+        return std::nullopt;
+    c.rate = *rate;
+    c.from = *from;
+    if (fields[2] != QLatin1String("-")) {
+        c.upTo = plainNumberOf(fields[2]);
+        if (!c.upTo)
+            return std::nullopt;
+    }
+    fields.remove(0, 3);
+    if (!fields.isEmpty() && fields.front() == QLatin1String(kBeforeTaxWord)) {
+        c.beforeTax = true;
+        fields.removeFirst();
+    }
+    c.name = fields.join(QLatin1Char(' ')).toStdU16String();
+    return c;
+}
+
+// Reads each row with rowOf, then checks the whole table.
+template <typename Row, typename RowOf>
+std::variant<std::vector<Row>, TableCheck> parseRows(const QString& text, TableKind kind, RowOf rowOf,
+                                                     std::vector<Row> TaxTables::*table) {
+    std::vector<Row> rows;
+    if (text.trimmed().isEmpty())
+        return rows;
+    const QStringList lines = text.split(QLatin1Char(';'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const std::optional<Row> row = rowOf(lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        if (!row)
+            return TableCheck{TableFault::Unreadable, kind, static_cast<std::size_t>(i)};
+        rows.push_back(*row);
+    }
+    TaxTables tables;
+    tables.*table = rows;
+    if (const TableCheck check = CheckTables(tables); !check.ok())
+        return check;
+    return rows;
+}
+
+} // namespace
+
+std::variant<std::vector<TaxBand>, TableCheck> parseBandRows(const QString& text) {
+    return parseRows<TaxBand>(text, TableKind::Bands, bandOf, &TaxTables::bands);
+}
+
+std::variant<std::vector<Contribution>, TableCheck> parseContributionRows(const QString& text) {
+    return parseRows<Contribution>(text, TableKind::Contributions, contributionOf,
+                                   &TaxTables::contributions);
+}
+
+} // namespace tallimo

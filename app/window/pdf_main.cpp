@@ -1,0 +1,21 @@
+#include "app/window/window_entry.h"
+
+#include <QGuiApplication>
+
+#include "app/command_line/command_line.h"
+#include "app/window/pdf_report.h"
+#include "ui/texts/language.h"
+
+extern "C" __attribute__((visibility("default"))) int tallimo_pdf_main(int& argc, char** argv) {
+    // The page is laid out without a display, whatever the session offers.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("tallimo"));
+    tallimo::Translations::install();
+    const tallimo::CommandLine commandLine =
+        tallimo::CommandLine::parse(tallimo::CommandLine::argumentsOf(argc, argv));
+    if (!commandLine.pdfFile()) {
+        return commandLine.answer();
+    }
+    return tallimo::PdfReport::run(commandLine);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/main_window/main_window_widgets.h"
+
+namespace tallimo {
+
+// Gives the main window's controls the names a screen reader speaks: each
+// box the caption of the label beside it (and the label becomes its buddy),
+// the result boxes without a label of their own their row and column, the
+// groups their captions. Run once the labels show their captions.
+class MainWindowAccessibility {
+public:
+    // Makes assistive tools see the window's results and its banner as
+    // ReadOnlyTextAccessible and BannerAccessible describe. Run before the
+    // controls are made: a tool may ask for a control as soon as it exists.
+    static void installInterfaces();
+
+    static void describe(const MainWindowWidgets& widgets);
+};
+
+} // namespace tallimo

@@ -1,0 +1,60 @@
+#include "ui/print/page_output.h"
+
+#include <QMessageBox>
+#include <QTextDocument>
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "settings/local_path.h"
+#include "ui/print/print_module.h"
+#include "ui/print/printed_page.h"
+#include "ui/widgets/qt_dialogs.h"
+
+namespace tallimo {
+namespace {
+
+// Runs an entry of the print module; where it cannot be loaded, says why.
+void runPrintEntry(QWidget* parent, QTextDocument& page, const char* entry, const QString& title) {
+    const std::variant<PrintModule::Entry*, QString> way = PrintModule::entry(entry);
+    if (PrintModule::Entry* const* print = std::get_if<PrintModule::Entry*>(&way)) {
+        (*print)(parent, page, title, &PrintedPage::print);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, title,
+                    PageOutput::tr("Printing is not available: %1.").arg(std::get<QString>(way)), QMessageBox::Ok,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+void PageOutput::print(QWidget* parent, QTextDocument& page) {
+    runPrintEntry(parent, page, "tallimo_print", tr("Print"));
+}
+
+void PageOutput::preview(QWidget* parent, QTextDocument& page) {
+    runPrintEntry(parent, page, "tallimo_print_preview", tr("Print Preview"));
+}
+
+void PageOutput::exportPdf(QWidget* parent, QTextDocument& page) {
+    const std::optional<std::u16string> path =
+        QtDialogs::askPath(parent, tr("Export as PDF"), {tr("PDF files (*.pdf)"), tr("All Files (*)")}, true,
+                           QStringLiteral("pdf"));
+    if (!path || path->empty()) {
+        return;
+    }
+    const QString file = QString::fromStdU16String(*path);
+    if (const std::optional<QString> reason = PrintedPage::writePdf(page, file)) {
+        QMessageBox box(QMessageBox::Warning, tr("Export as PDF"),
+                        tr("The PDF could not be written to %1: %2.")
+                            .arg(QString::fromStdU16String(LocalPath::Readable(*path)), *reason),
+                        QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+}
+
+} // namespace tallimo

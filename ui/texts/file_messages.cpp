@@ -1,0 +1,76 @@
+#include "ui/texts/file_messages.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "settings/local_path.h"
+
+namespace tallimo::FileMessages {
+namespace {
+
+// lupdate files the texts of tr() in this namespace under its name.
+QString tr(const char* text) { return QCoreApplication::translate("tallimo::FileMessages", text); }
+
+QString fromUtf16(const std::u16string& text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The paths, each in quotes, joined by "or".
+QString pathsOf(const FileReport& report) {
+    QStringList paths;
+    for (const std::u16string& path : report.paths) {
+        paths.append(QLatin1Char('"') + fromUtf16(LocalPath::Readable(path)) + QLatin1Char('"'));
+    }
+    return paths.join(tr(" or "));
+}
+
+} // namespace
+
+Wording wordingOf(const FileReport& report) {
+    using Event = FileReport::Event;
+    const QString fileError = tr("Error Loading File");
+    const QString loadError = tr("Tallimo - Loading Error");
+    const QString saveError = tr("Tallimo - Saving Error");
+    switch (report.event) {
+    case Event::FileNotFound:
+        return {fileError, tr("File can't be loaded. File not found.")};
+    case Event::Folder:
+        return {fileError, tr("File can't be loaded. It is a folder, not a settings file.")};
+    case Event::FileNotReadable:
+        return {fileError, tr("File can't be loaded. File not readable.")};
+    case Event::FileTooLarge:
+        return {fileError, tr("File can't be loaded. The file is too large.")};
+    case Event::WrongVersion:
+        return {loadError, tr("Can't load file, wrong File version.")};
+    case Event::Damaged:
+        return {loadError, tr("Can't load file, the file is damaged.")};
+    case Event::Restored:
+        return {tr("Tallimo - File Restored"),
+                tr("The last save of this file did not finish. Its earlier contents were put back.")};
+    case Event::OpenWhileSaving:
+        return {loadError, tr("Can't load file, another program is saving it.")};
+    case Event::NoBackup:
+        return {loadError, tr("Can't load file, its last save did not finish, and its backup is not at %1.")
+                               .arg(pathsOf(report))};
+    case Event::BackupKept:
+        return {loadError, tr("Can't load file, the file is damaged. The backup of a save that did not finish "
+                              "is left at %1.")
+                               .arg(pathsOf(report))};
+    case Event::SaveFailed:
+        break;
+    case Event::SaveWhileSaving:
+        return {saveError, tr("Can't save file. Another program is saving it.")};
+    case Event::SaveBlockedByBackup:
+        return {saveError, tr("Can't save file. An earlier save of this file did not finish, and its backup "
+                              "is left at %1.")
+                               .arg(pathsOf(report))};
+    case Event::LinkRefused:
+        return {saveError, tr("Can't save file. The link %1 belongs to another user.").arg(pathsOf(report))};
+    case Event::RecentFileGone:
+        return {tr("Open Recent"), tr("%1 is gone. It has been taken off the list of recent files.")
+                                       .arg(fromUtf16(LocalPath::Readable(report.paths.front())))};
+    }
+    return {saveError, tr("Can't save file. %1").arg(fromUtf16(report.reason))};
+}
+
+} // namespace tallimo::FileMessages

@@ -1,0 +1,66 @@
+#include "ui/texts/language.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace tallimo {
+namespace {
+
+// Where the build puts the program's translations: tallimo_de.qm...
+constexpr char kFolder[] = ":/i18n/";
+constexpr char kFileStart[] = "tallimo_";
+
+QString fileOf(const QString& language) {
+    return QLatin1String(kFolder) + QLatin1String(kFileStart) + language + QLatin1String(".qm");
+}
+
+// The names a language is looked for under: "de_AT" and then "de".
+QStringList namesOf(QString language) {
+    language.replace(QLatin1Char('-'), QLatin1Char('_'));
+    QStringList names{language};
+    if (const qsizetype end = language.indexOf(QLatin1Char('_')); end > 0) {
+        names << language.left(end);
+    }
+    return names;
+}
+
+template <typename... Where>
+void installFrom(Where... where) {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(where...)) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
+
+} // namespace
+
+QString Translations::chosen(const QStringList& uiLanguages) {
+    for (const QString& language : uiLanguages) {
+        for (const QString& name : namesOf(language)) {
+            if (name == QLatin1String("en") || name == QLatin1String("C") || name == QLatin1String("POSIX")) {
+                return {};
+            }
+            if (QFile::exists(fileOf(name))) {
+                return name;
+            }
+        }
+    }
+    return {};
+}
+
+void Translations::install() {
+    const QString language = chosen(QLocale::system().uiLanguages());
+    if (language.isEmpty()) {
+        return;
+    }
+    installFrom(fileOf(language));
+    installFrom(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+} // namespace tallimo
