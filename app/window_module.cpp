@@ -8,6 +8,7 @@
 
 #include <type_traits>
 
+#include "app/program_tr.h"
 #include "app/window/window_entry.h"
 
 namespace tallimo {
@@ -17,9 +18,7 @@ static_assert(std::is_same_v<decltype(tallimo_pdf_main), WindowModule::Entry>);
 
 namespace {
 
-QString refusal(const QString& reason) {
-    return QCoreApplication::translate("WindowModule", "tallimo: cannot load the window (%1)\n").arg(reason);
-}
+QString refusal(const QString& reason) { return ProgramTr::tr("tallimo: cannot load the window (%1)\n").arg(reason); }
 
 } // namespace
 
@@ -46,10 +45,9 @@ std::variant<WindowModule::Entry*, QString> WindowModule::load(const char* entry
         if (auto* way = reinterpret_cast<Entry*>(module.resolve(entry))) {
             return way;
         }
-        return refusal(QCoreApplication::translate("WindowModule", "%1 has no %2").arg(path, QLatin1String(entry)));
+        return refusal(ProgramTr::tr("%1 has no %2").arg(path, QLatin1String(entry)));
     }
-    return refusal(QCoreApplication::translate("WindowModule", "no %1 in %2")
-                       .arg(file, folders.join(QStringLiteral(" or "))));
+    return refusal(ProgramTr::tr("no %1 in %2").arg(file, folders.join(QStringLiteral(" or "))));
 }
 
 } // namespace tallimo

@@ -1,11 +1,11 @@
 #include "app/command_line/command_line.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <iterator>
 
+#include "app/command_line/command_line_tr.h"
 #include "app/command_line/report_keys.h"
 #include "app/command_line/terminal.h"
 #include "settings/local_path.h"
@@ -16,8 +16,7 @@ namespace {
 constexpr char kProgram[] = "tallimo";
 
 QString usageError(const QString& error) {
-    return QCoreApplication::translate(
-               "CommandLine", "%1: %2\nUsage: %1 [options] [FILE]\nTry '%1 --help' for more information.\n")
+    return CommandLineTr::tr("%1: %2\nUsage: %1 [options] [FILE]\nTry '%1 --help' for more information.\n")
         .arg(QLatin1String(kProgram), error);
 }
 
@@ -64,7 +63,7 @@ std::variant<std::optional<ReportNeed>, QString> needOf(const QStringList& value
         return std::nullopt;
     }
     if (values.size() > 1) {
-        return QCoreApplication::translate("CommandLine", "--need is given once.");
+        return CommandLineTr::tr("--need is given once.");
     }
     auto parsed = parseReportNeed(values.front());
     if (QString* error = std::get_if<QString>(&parsed)) {
@@ -82,59 +81,52 @@ QString nameAndVersion() {
 
 CommandLine CommandLine::parse(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "CommandLine", "Tallimo works out pay, saving and tax in every period while you type.\n"
-                       "With --report it prints every figure instead of opening its window, and\n"
-                       "with --compare the figures of several settings files side by side.\n"
-                       "Numbers on the command line take one form in every language:\n"
-                       "'.' as the decimal point and no grouping, as in 2500.50."));
+    parser.setApplicationDescription(
+        CommandLineTr::tr("Tallimo works out pay, saving and tax in every period while you type.\n"
+                          "With --report it prints every figure instead of opening its window, and\n"
+                          "with --compare the figures of several settings files side by side.\n"
+                          "Numbers on the command line take one form in every language:\n"
+                          "'.' as the decimal point and no grouping, as in 2500.50."));
     // Not addHelpOption(): its --help-all would list Qt's own options, which
     // the help of a desktop program leaves out.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QCoreApplication::translate("CommandLine", "Displays this help."));
+                                  CommandLineTr::tr("Displays this help."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption report(
         QStringLiteral("report"),
-        QCoreApplication::translate("CommandLine",
-                                    "Prints every figure that the window would show for FILE, or for the "
-                                    "start-up figures, on standard output; no display is needed."));
+        CommandLineTr::tr("Prints every figure that the window would show for FILE, or for the "
+                          "start-up figures, on standard output; no display is needed."));
     const QCommandLineOption set(
         QStringLiteral("set"),
-        QCoreApplication::translate(
-            "CommandLine", "With --report: types TEXT into the box NAME first, as a user would; "
-                           "repeat it for more boxes, in order. NAME is one of: %1 (off-tax=1 or 0; "
-                           "tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax] [NAME];...).")
+        CommandLineTr::tr("With --report: types TEXT into the box NAME first, as a user would; "
+                          "repeat it for more boxes, in order. NAME is one of: %1 (off-tax=1 or 0; "
+                          "tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax] [NAME];...).")
             .arg(settableKeyList()),
-        QCoreApplication::translate("CommandLine", "NAME=TEXT"));
-    const QCommandLineOption json(
-        QStringLiteral("json"),
-        QCoreApplication::translate("CommandLine", "With --report or --compare: prints one JSON object."));
+        CommandLineTr::tr("NAME=TEXT"));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  CommandLineTr::tr("With --report or --compare: prints one JSON object."));
     parser.addOptions({report, set, json});
     const QCommandLineOption need(
         QStringLiteral("need"),
-        QCoreApplication::translate(
-            "CommandLine", "With --report: types into the hourly box the smallest pay per hour, in whole "
-                           "cents, whose TARGET reaches AMOUNT, after the --set edits. With --compare: adds "
-                           "the row of the pay per hour each FILE needs for it. TARGET is one of: %1.")
+        CommandLineTr::tr("With --report: types into the hourly box the smallest pay per hour, in whole "
+                          "cents, whose TARGET reaches AMOUNT, after the --set edits. With --compare: adds "
+                          "the row of the pay per hour each FILE needs for it. TARGET is one of: %1.")
             .arg(needTargetList()),
-        QCoreApplication::translate("CommandLine", "TARGET=AMOUNT"));
+        CommandLineTr::tr("TARGET=AMOUNT"));
     const QCommandLineOption compare(
         QStringLiteral("compare"),
-        QCoreApplication::translate(
-            "CommandLine", "Prints the figures of each FILE side by side, on standard output; with "
-                           "--json, one JSON object whose columns are each FILE's --report --json."));
+        CommandLineTr::tr("Prints the figures of each FILE side by side, on standard output; with "
+                          "--json, one JSON object whose columns are each FILE's --report --json."));
     const QCommandLineOption pdf(
         QStringLiteral("pdf"),
-        QCoreApplication::translate("CommandLine",
-                                    "With --report or --compare: writes the page that Print would print to "
-                                    "OUT as a PDF instead, laid out without a display."),
-        QCoreApplication::translate("CommandLine", "OUT"));
+        CommandLineTr::tr("With --report or --compare: writes the page that Print would print to "
+                          "OUT as a PDF instead, laid out without a display."),
+        CommandLineTr::tr("OUT"));
     parser.addOptions({need, compare, pdf});
-    parser.addPositionalArgument(
-        QCoreApplication::translate("CommandLine", "FILE"),
-        QCoreApplication::translate("CommandLine", "A settings file (.tlm) to open, as Open Settings would."),
-        QCoreApplication::translate("CommandLine", "[FILE]"));
+    parser.addPositionalArgument(CommandLineTr::tr("FILE"),
+                                 CommandLineTr::tr("A settings file (.tlm) to open, as Open Settings would."),
+                                 CommandLineTr::tr("[FILE]"));
 
     // "-platform" is one option, as Qt reads it, not the letters p, l, a...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -158,18 +150,15 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
             // The window is started only after the report: Qt has not taken its options out.
             if (reporting && !result.knownWithoutWindow_) {
                 result.message_ = reportUsageError(
-                    QCoreApplication::translate(
-                        "CommandLine", "--report opens no window and takes none of Qt's window options, "
-                                       "but %1 was given.")
+                    CommandLineTr::tr("--report opens no window and takes none of Qt's window options, "
+                                      "but %1 was given.")
                         .arg(typed));
                 return result;
             }
-            error = QCoreApplication::translate("CommandLine", "Unknown option '%1'.").arg(typed);
+            error = CommandLineTr::tr("Unknown option '%1'.").arg(typed);
         }
-        result.message_ = result.reportAsked_
-                              ? reportUsageError(error + QCoreApplication::translate(
-                                                             "CommandLine", " Try 'tallimo --help'."))
-                              : usageError(error);
+        result.message_ = result.reportAsked_ ? reportUsageError(error + CommandLineTr::tr(" Try 'tallimo --help'."))
+                                              : usageError(error);
         return result;
     }
     if (parser.isSet(help)) {
@@ -186,13 +175,13 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     if (parser.isSet(pdf)) {
         QString error;
         if (!result.reportAsked_) {
-            error = QCoreApplication::translate("CommandLine", "--pdf goes with --report or --compare.");
+            error = CommandLineTr::tr("--pdf goes with --report or --compare.");
         } else if (parser.isSet(json)) {
-            error = QCoreApplication::translate("CommandLine", "--pdf and --json are not given together.");
+            error = CommandLineTr::tr("--pdf and --json are not given together.");
         } else if (parser.values(pdf).size() > 1) {
-            error = QCoreApplication::translate("CommandLine", "--pdf is given once.");
+            error = CommandLineTr::tr("--pdf is given once.");
         } else if (parser.value(pdf).isEmpty()) {
-            error = QCoreApplication::translate("CommandLine", "--pdf needs a file name.");
+            error = CommandLineTr::tr("--pdf needs a file name.");
         }
         if (!error.isEmpty()) {
             result.request_ = Request::UsageError;
@@ -204,12 +193,11 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     if (comparing) {
         QString error;
         if (reporting) {
-            error =
-                QCoreApplication::translate("CommandLine", "--compare and --report are not given together.");
+            error = CommandLineTr::tr("--compare and --report are not given together.");
         } else if (parser.isSet(set)) {
-            error = QCoreApplication::translate("CommandLine", "--set goes with --report.");
+            error = CommandLineTr::tr("--set goes with --report.");
         } else if (files.isEmpty()) {
-            error = QCoreApplication::translate("CommandLine", "--compare needs a FILE to compare.");
+            error = CommandLineTr::tr("--compare needs a FILE to compare.");
         }
         std::optional<ReportNeed> wanted;
         if (error.isEmpty()) {
@@ -232,23 +220,19 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         return result;
     }
     if (files.size() > 1) {
-        const QString error =
-            QCoreApplication::translate("CommandLine", "One FILE at most, but %1 were given.")
-                .arg(files.size());
+        const QString error = CommandLineTr::tr("One FILE at most, but %1 were given.").arg(files.size());
         result.request_ = Request::UsageError;
         result.message_ = reporting ? reportUsageError(error) : usageError(error);
         return result;
     }
     if (!reporting && (parser.isSet(set) || parser.isSet(json))) {
         result.request_ = Request::UsageError;
-        result.message_ =
-            usageError(QCoreApplication::translate("CommandLine", "--set and --json go with --report."));
+        result.message_ = usageError(CommandLineTr::tr("--set and --json go with --report."));
         return result;
     }
     if (!reporting && parser.isSet(need)) {
         result.request_ = Request::UsageError;
-        result.message_ =
-            usageError(QCoreApplication::translate("CommandLine", "--need goes with --report."));
+        result.message_ = usageError(CommandLineTr::tr("--need goes with --report."));
         return result;
     }
     auto parsedNeed = needOf(parser.values(need));

@@ -1,6 +1,6 @@
 #include "app/command_line/display_check.h"
 
-#include <QCoreApplication>
+#include "app/command_line/command_line_tr.h"
 
 namespace tallimo {
 namespace {
@@ -39,9 +39,8 @@ QStringList windowSystemAskedFor(const QStringList& arguments, const QProcessEnv
 }
 
 QString line(const QString& reason) {
-    return QCoreApplication::translate("DisplayCheck",
-                                       "tallimo: cannot connect to a display (%1); only --help, --version, "
-                                       "--report and --compare work without one\n")
+    return CommandLineTr::tr("tallimo: cannot connect to a display (%1); only --help, --version, "
+                             "--report and --compare work without one\n")
         .arg(reason);
 }
 
@@ -51,17 +50,15 @@ std::optional<QString> DisplayCheck::problem(const QStringList& arguments, const
     if (!windowSystemAskedFor(arguments, environment).isEmpty()) {
         return std::nullopt;
     }
-    return line(
-        QCoreApplication::translate("DisplayCheck", "WAYLAND_DISPLAY is not set, DISPLAY is not set"));
+    return line(CommandLineTr::tr("WAYLAND_DISPLAY is not set, DISPLAY is not set"));
 }
 
 QString DisplayCheck::noAnswer(const QStringList& arguments, const QProcessEnvironment& environment) {
     const QStringList asked = windowSystemAskedFor(arguments, environment);
     if (asked.isEmpty()) {
-        return line(QCoreApplication::translate("DisplayCheck", "no window system answers"));
+        return line(CommandLineTr::tr("no window system answers"));
     }
-    return line(QCoreApplication::translate("DisplayCheck", "no window system answers for %1")
-                    .arg(asked.join(QStringLiteral(", "))));
+    return line(CommandLineTr::tr("no window system answers for %1").arg(asked.join(QStringLiteral(", "))));
 }
 
 } // namespace tallimo

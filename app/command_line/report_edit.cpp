@@ -1,7 +1,6 @@
 #include "app/command_line/report_edit.h"
 
-#include <QCoreApplication>
-
+#include "app/command_line/command_line_tr.h"
 #include "app/command_line/report_keys.h"
 #include "app/command_line/table_rows.h"
 #include "app/command_line/terminal.h"
@@ -13,15 +12,15 @@ std::variant<ReportEdit, QString> parseReportEdit(const QString& argument) {
     const qsizetype equals = argument.indexOf(QLatin1Char('='));
     // The argument is named on one line, whatever it holds.
     const QString shown = Terminal::escaped(argument);
-    const QString names = QCoreApplication::translate("ReportEdit", "; the names are ") + settableKeyList();
+    const QString names = CommandLineTr::tr("; the names are ") + settableKeyList();
     if (equals < 0) {
-        return QCoreApplication::translate("ReportEdit", "--set '%1' is not NAME=TEXT").arg(shown) + names;
+        return CommandLineTr::tr("--set '%1' is not NAME=TEXT").arg(shown) + names;
     }
     const QString name = argument.left(equals);
     const QString text = argument.mid(equals + 1);
     if (name == QLatin1String(kOffTaxKey)) {
         if (text != QLatin1String("1") && text != QLatin1String("0")) {
-            return QCoreApplication::translate("ReportEdit", "--set '%1': %2 takes 1 or 0").arg(shown, name);
+            return CommandLineTr::tr("--set '%1': %2 takes 1 or 0").arg(shown, name);
         }
         return ReportEdit{std::nullopt, text};
     }
@@ -42,14 +41,14 @@ std::variant<ReportEdit, QString> parseReportEdit(const QString& argument) {
                 fault = std::get<TableCheck>(rows);
         }
         if (fault) {
-            return QCoreApplication::translate("ReportEdit", "--set '%1': %2").arg(shown, tableFaultText(*fault));
+            return CommandLineTr::tr("--set '%1': %2").arg(shown, tableFaultText(*fault));
         }
         return edit;
     }
     if (const std::optional<Field> box = editableBoxNamed(name)) {
         return ReportEdit{box, text};
     }
-    return QCoreApplication::translate("ReportEdit", "--set '%1' names no box").arg(shown) + names;
+    return CommandLineTr::tr("--set '%1' names no box").arg(shown) + names;
 }
 
 } // namespace tallimo

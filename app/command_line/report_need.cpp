@@ -1,12 +1,12 @@
 #include "app/command_line/report_need.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <charconv>
 #include <cmath>
 #include <optional>
 
+#include "app/command_line/command_line_tr.h"
 #include "app/command_line/terminal.h"
 
 namespace tallimo {
@@ -60,11 +60,9 @@ std::variant<ReportNeed, QString> parseReportNeed(const QString& argument) {
     const qsizetype equals = argument.indexOf(QLatin1Char('='));
     // The argument is named on one line, whatever it holds.
     const QString shown = Terminal::escaped(argument);
-    const QString targets =
-        QCoreApplication::translate("ReportNeed", "; the targets are ") + needTargetList();
+    const QString targets = CommandLineTr::tr("; the targets are ") + needTargetList();
     if (equals < 0) {
-        return QCoreApplication::translate("ReportNeed", "--need '%1' is not TARGET=AMOUNT").arg(shown) +
-               targets;
+        return CommandLineTr::tr("--need '%1' is not TARGET=AMOUNT").arg(shown) + targets;
     }
     const QString name = argument.left(equals);
     const QString amountText = argument.mid(equals + 1);
@@ -74,13 +72,12 @@ std::variant<ReportNeed, QString> parseReportNeed(const QString& argument) {
         }
         const std::optional<double> amount = plainNumberOf(amountText);
         if (!amount) {
-            return QCoreApplication::translate("ReportNeed",
-                                               "--need '%1': '%2' is not an amount such as 2500 or 2500.50")
+            return CommandLineTr::tr("--need '%1': '%2' is not an amount such as 2500 or 2500.50")
                 .arg(shown, Terminal::escaped(amountText));
         }
         return ReportNeed{target.target, *amount, argument};
     }
-    return QCoreApplication::translate("ReportNeed", "--need '%1' names no target").arg(shown) + targets;
+    return CommandLineTr::tr("--need '%1' names no target").arg(shown) + targets;
 }
 
 } // namespace tallimo

@@ -1,7 +1,5 @@
 #include "app/command_line/terminal.h"
 
-#include <QCoreApplication>
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -9,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/command_line/command_line_tr.h"
 #include "settings/local_path.h"
 
 namespace tallimo {
@@ -77,7 +76,7 @@ bool Terminal::writeOutput(QByteArrayView bytes) {
     const int reason = errno;
     // Nothing more goes to a stream that failed, not even at exit.
     std::clearerr(stdout);
-    printError(QCoreApplication::translate("Terminal", "tallimo: cannot write the output (%1)\n")
+    printError(CommandLineTr::tr("tallimo: cannot write the output (%1)\n")
                    .arg(QString::fromLocal8Bit(std::strerror(reason != 0 ? reason : EIO))));
     return false;
 }

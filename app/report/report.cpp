@@ -1,9 +1,8 @@
 #include "app/report/report.h"
 
-#include <QCoreApplication>
-
 #include "app/report/json_report.h"
 #include "app/command_line/report_keys.h"
+#include "app/report/report_tr.h"
 #include "app/report/stderr_dialogs.h"
 #include "app/command_line/terminal.h"
 #include "app/report/text_report.h"
@@ -39,9 +38,9 @@ bool applyTables(Calculator& calculator, const ReportEdit& edit) {
         tables.contributions = *edit.contributions;
     if (const TableCheck check = CheckTables(tables); !check.ok()) {
         const char* name = edit.bands ? kTaxBandsKey : kContributionsKey;
-        Terminal::printError(QCoreApplication::translate("Report", "tallimo: --set '%1': %2\n")
-                                 .arg(Terminal::escaped(QLatin1String(name) + QLatin1Char('=') + edit.text),
-                                      tableFaultText(check)));
+        Terminal::printError(
+            ReportTr::tr("tallimo: --set '%1': %2\n")
+                .arg(Terminal::escaped(QLatin1String(name) + QLatin1Char('=') + edit.text), tableFaultText(check)));
         return false;
     }
     calculator.setTaxTables(std::move(tables));
@@ -71,8 +70,7 @@ std::optional<FoundNeed> enterNeededPay(Calculator& calculator, const ReportNeed
     const std::optional<std::int64_t> cents = FindNeededPay(calculator, need.target, need.amount);
     if (!cents) {
         Terminal::printError(
-            QCoreApplication::translate("Report", "tallimo: --need %1: no pay per hour reaches it\n")
-                .arg(Terminal::escaped(need.argument)));
+            ReportTr::tr("tallimo: --need %1: no pay per hour reaches it\n").arg(Terminal::escaped(need.argument)));
         return std::nullopt;
     }
     calculator.assign(Field::PayPerHour, RateText(*cents));

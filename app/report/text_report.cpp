@@ -1,12 +1,12 @@
 #include "app/report/text_report.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
 #include <optional>
 
 #include "app/command_line/terminal.h"
+#include "app/report/report_tr.h"
 #include "ui/texts/comparison_texts.h"
 #include "ui/texts/display_text.h"
 #include "ui/texts/statistics_text.h"
@@ -41,13 +41,13 @@ QString oneLine(const char* caption) { return captionText(caption).simplified();
 const char* needSentence(PayTarget target) {
     switch (target) {
     case PayTarget::AfterTaxPerMonth:
-        return QT_TRANSLATE_NOOP("TextReport", "Payment per HOUR needed for %1 after tax per month: %2");
+        return QT_TRANSLATE_NOOP("Report", "Payment per HOUR needed for %1 after tax per month: %2");
     case PayTarget::AfterTaxPerYear:
-        return QT_TRANSLATE_NOOP("TextReport", "Payment per HOUR needed for %1 after tax per year: %2");
+        return QT_TRANSLATE_NOOP("Report", "Payment per HOUR needed for %1 after tax per year: %2");
     case PayTarget::BeforeTaxPerYear:
-        return QT_TRANSLATE_NOOP("TextReport", "Payment per HOUR needed for %1 before tax per year: %2");
+        return QT_TRANSLATE_NOOP("Report", "Payment per HOUR needed for %1 before tax per year: %2");
     case PayTarget::AfterSavingPerMonth:
-        return QT_TRANSLATE_NOOP("TextReport", "Payment per HOUR needed for %1 after saving per month: %2");
+        return QT_TRANSLATE_NOOP("Report", "Payment per HOUR needed for %1 after saving per month: %2");
     }
     return "";
 }
@@ -192,7 +192,7 @@ private:
     // Each period's pay before and after tax, under a heading of its own.
     void periods() {
         line({});
-        line(QCoreApplication::translate("TextReport", "Other pay periods"));
+        line(ReportTr::tr("Other pay periods"));
         qsizetype width = 0;
         for (const ComparisonRow row : kPeriodRows) {
             width = std::max(width, ComparisonTexts::caption(row).size());
@@ -247,8 +247,7 @@ QString TextReport::write(const Calculator& calculator, const std::optional<Foun
 QString TextReport::needLine(const FoundNeed& need, const RegionalSymbols& symbols) {
     const QString rate = need.payPerHour ? money(*need.payPerHour, symbols)
                                          : ComparisonTexts::word(CellWord::NotReachable);
-    return QCoreApplication::translate("TextReport", needSentence(need.target))
-        .arg(money(need.amount, symbols), rate);
+    return ReportTr::tr(needSentence(need.target)).arg(money(need.amount, symbols), rate);
 }
 
 } // namespace tallimo

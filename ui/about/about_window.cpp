@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include "ui/about/about_text.h"
+#include "ui/about/about_tr.h"
 #include "ui/widgets/app_font.h"
 #include "ui/texts/maker_notice.h"
 #include "ui/widgets/object_names.h"
@@ -142,7 +143,7 @@ AboutWindow* AboutWindow::instance()
 QString AboutWindow::aboutText()
 {
     const QStringList lines{
-        QStringLiteral("Tallimo v" TALLIMO_VERSION), tr("- FREEWARE -"), QString(),
+        QStringLiteral("Tallimo v" TALLIMO_VERSION), AboutTr::tr("- FREEWARE -"), QString(),
         makerWebAddress(),              makerEmailAddress(),            makerNotice(),
     };
     return lines.join(QStringLiteral("\r\n"));
@@ -158,7 +159,7 @@ AboutWindow::AboutWindow()
     setAttribute(Qt::WA_QuitOnClose);
     // Never shown on the window, but window lists, task switchers and
     // screen readers name the window by it.
-    setWindowTitle(tr("About Tallimo"));
+    setWindowTitle(AboutTr::tr("About Tallimo"));
     setWindowIcon(programIcon());
     setFixedSize(kWidth, kHeight);
 
@@ -178,7 +179,7 @@ AboutWindow::AboutWindow()
     }();
     Q_UNUSED(accessibleAsDialog);
     setAccessibleName(windowTitle());
-    text_->setAccessibleName(tr("About"));
+    text_->setAccessibleName(AboutTr::tr("About"));
     // Without a mouse, Escape closes the window as the close mark does.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);

@@ -26,6 +26,7 @@
 #include "model/regional_number.h"
 #include "settings/local_path.h"
 #include "settings/settings_commands.h"
+#include "ui/compare/compare_tr.h"
 #include "ui/compare/comparison_cell_delegate.h"
 #include "ui/print/comparison_page.h"
 #include "ui/texts/comparison_texts.h"
@@ -111,15 +112,13 @@ QString spokenCell(const ComparisonTable& table, int row, int column, const QStr
     if (percent.isEmpty()) {
         return spoken;
     }
-    const QString base = QCoreApplication::translate("tallimo::CompareWindow", "This window");
+    const QString base = CompareTr::tr("This window");
     if (percent.startsWith(u'+') || percent.startsWith(u'-')) {
-        const char* comparison = percent.startsWith(u'+') ? QT_TRANSLATE_NOOP("tallimo::CompareWindow", "%1 % more than %2")
-                                                           : QT_TRANSLATE_NOOP("tallimo::CompareWindow", "%1 % less than %2");
-        return spoken + QStringLiteral(", ") +
-               QCoreApplication::translate("tallimo::CompareWindow", comparison).arg(percent.mid(1), base);
+        const char* comparison = percent.startsWith(u'+') ? QT_TRANSLATE_NOOP("Compare", "%1 % more than %2")
+                                                          : QT_TRANSLATE_NOOP("Compare", "%1 % less than %2");
+        return spoken + QStringLiteral(", ") + CompareTr::tr(comparison).arg(percent.mid(1), base);
     }
-    return spoken + QStringLiteral(", ") +
-           QCoreApplication::translate("tallimo::CompareWindow", "the same as %1").arg(base);
+    return spoken + QStringLiteral(", ") + CompareTr::tr("the same as %1").arg(base);
 }
 
 void setCell(QTableWidget& view, int row, int column, const ComparisonTable& table, const QString& heading) {
@@ -186,10 +185,10 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     static const bool accessibleAsWindow = (QAccessible::installFactory(&accessibleWindow), true);
     (void)accessibleAsWindow;
     setObjectName(QStringLiteral("CompareWindow"));
-    setWindowTitle(tr("Compare Settings"));
+    setWindowTitle(CompareTr::tr("Compare Settings"));
     setAcceptDrops(true);
 
-    wantedLabel_ = new QLabel(tr("After tax per month wanted"), this);
+    wantedLabel_ = new QLabel(CompareTr::tr("After tax per month wanted"), this);
     wantedBox_ = new QLineEdit(this);
     wantedBox_->setObjectName(QStringLiteral("wantedBox"));
     wantedBox_->setAccessibleName(wantedLabel_->text());
@@ -204,7 +203,7 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     baseNote_->setObjectName(QStringLiteral("baseNote"));
     tableView_ = new QTableWidget(this);
     tableView_->setObjectName(QStringLiteral("comparisonTable"));
-    tableView_->setAccessibleName(tr("Comparison"));
+    tableView_->setAccessibleName(CompareTr::tr("Comparison"));
     tableView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A column is one situation: the one to remove.
     tableView_->setSelectionBehavior(QAbstractItemView::SelectColumns);
@@ -219,39 +218,39 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     tableView_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(tableView_, &QTableWidget::currentCellChanged, this, &CompareWindow::showButtons);
 
-    addButton_ = new QPushButton(tr("Add..."), this);
+    addButton_ = new QPushButton(CompareTr::tr("Add..."), this);
     addButton_->setObjectName(QStringLiteral("addButton"));
     connect(addButton_, &QPushButton::clicked, this, &CompareWindow::askForFile);
-    removeButton_ = new QPushButton(tr("Remove"), this);
+    removeButton_ = new QPushButton(CompareTr::tr("Remove"), this);
     removeButton_->setObjectName(QStringLiteral("removeButton"));
     connect(removeButton_, &QPushButton::clicked, this,
             [this] { removeColumn(tableView_->currentColumn()); });
-    copyButton_ = new QPushButton(tr("Copy"), this);
+    copyButton_ = new QPushButton(CompareTr::tr("Copy"), this);
     copyButton_->setObjectName(QStringLiteral("copyButton"));
-    copyButton_->setAccessibleDescription(tr("Copies the whole table"));
+    copyButton_->setAccessibleDescription(CompareTr::tr("Copies the whole table"));
     connect(copyButton_, &QPushButton::clicked, this, &CompareWindow::copyTable);
-    exportButton_ = new QPushButton(tr("Export as PDF…"), this);
+    exportButton_ = new QPushButton(CompareTr::tr("Export as PDF…"), this);
     exportButton_->setObjectName(QStringLiteral("exportButton"));
     connect(exportButton_, &QPushButton::clicked, this, [this] { PageOutput::exportPdf(this, *page()); });
-    printButton_ = new QPushButton(tr("Print…"), this);
+    printButton_ = new QPushButton(CompareTr::tr("Print…"), this);
     printButton_->setObjectName(QStringLiteral("printButton"));
     connect(printButton_, &QPushButton::clicked, this, [this] { PageOutput::print(this, *page()); });
-    closeButton_ = new QPushButton(tr("Close"), this);
+    closeButton_ = new QPushButton(CompareTr::tr("Close"), this);
     closeButton_->setObjectName(QStringLiteral("closeButton"));
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 
     // Ctrl+C anywhere but in the wanted box, whose text it copies as usual.
-    auto* copy = new QAction(tr("Copy"), this);
+    auto* copy = new QAction(CompareTr::tr("Copy"), this);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(copy, &QAction::triggered, this, &CompareWindow::copyTable);
     addAction(copy);
-    auto* print = new QAction(tr("Print…"), this);
+    auto* print = new QAction(CompareTr::tr("Print…"), this);
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     print->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(print, &QAction::triggered, printButton_, &QPushButton::click);
     addAction(print);
-    auto* close = new QAction(tr("Close"), this);
+    auto* close = new QAction(CompareTr::tr("Close"), this);
     close->setShortcut(QKeySequence(Qt::Key_Escape));
     close->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(close, &QAction::triggered, this, &QWidget::close);
@@ -364,7 +363,7 @@ void CompareWindow::showWhetherWantedIsRead() {
     const bool unreadable = !wantedBox_->text().trimmed().isEmpty() && !afterTaxPerMonthWanted();
     if (unreadable) {
         const QString example = toQString(FormatPattern(3000.5, kPatternGrouped, current_.symbols()));
-        unreadableNote_->setText(tr("Not an amount; type it as %1").arg(example));
+        unreadableNote_->setText(CompareTr::tr("Not an amount; type it as %1").arg(example));
     }
     unreadableNote_->setVisible(unreadable);
     wantedBox_->setAccessibleDescription(unreadable ? unreadableNote_->text() : QString());
@@ -372,7 +371,8 @@ void CompareWindow::showWhetherWantedIsRead() {
 
 void CompareWindow::showFigures() {
     const QString title = titleOf(current_);
-    const QString thisWindow = title.isEmpty() ? tr("This window") : tr("This window (%1)").arg(title);
+    const QString thisWindow =
+        title.isEmpty() ? CompareTr::tr("This window") : CompareTr::tr("This window (%1)").arg(title);
     std::vector<QString> names;
     std::vector<QString> paths;
     for (const auto& file : loaded_) {
@@ -385,7 +385,7 @@ void CompareWindow::showFigures() {
         situations.push_back({names[i].toStdU16String(), &loaded_[i]->calculator});
     }
     table_ = std::make_unique<ComparisonTable>(situations, afterTaxPerMonthWanted());
-    baseNote_->setText(tr("The percentages compare each column with the first, %1.").arg(thisWindow));
+    baseNote_->setText(CompareTr::tr("The percentages compare each column with the first, %1.").arg(thisWindow));
     baseNote_->setVisible(columnCount() > 1);
     showTable();
     showButtons();
@@ -405,8 +405,9 @@ void CompareWindow::showTable() {
         setHeading(view, Qt::Vertical, row, ComparisonTexts::caption(table.row(row)), {});
     }
     for (int column = 0; column < table.columnCount(); ++column) {
-        const QString path = column == 0 ? tr("The base of the percentages")
-                                         : toQString(LocalPath::Readable(loaded_[static_cast<std::size_t>(column - 1)]->path));
+        const QString path = column == 0
+                                 ? CompareTr::tr("The base of the percentages")
+                                 : toQString(LocalPath::Readable(loaded_[static_cast<std::size_t>(column - 1)]->path));
         setHeading(view, Qt::Horizontal, column, toQString(table.heading(column)), path);
         for (int row = 0; row < table.rowCount(); ++row) {
             setCell(view, row, column, table, toQString(table.heading(column)));
@@ -416,15 +417,15 @@ void CompareWindow::showTable() {
 
 void CompareWindow::showButtons() {
     const bool full = columnCount() >= kMostColumns;
-    const QString addWhy = full ? tr("The table is full: it compares at most %1 columns").arg(kMostColumns)
-                                : tr("Adds a column for a settings file");
+    const QString addWhy = full ? CompareTr::tr("The table is full: it compares at most %1 columns").arg(kMostColumns)
+                                : CompareTr::tr("Adds a column for a settings file");
     addButton_->setEnabled(!full);
     addButton_->setToolTip(addWhy);
     addButton_->setAccessibleDescription(addWhy);
     const int current = tableView_->currentColumn();
-    const QString removeWhy = current >= 1  ? tr("Removes the selected column")
-                              : current == 0 ? tr("The first column shows this window and stays")
-                                             : tr("Select the column of a file to remove it");
+    const QString removeWhy = current >= 1  ? CompareTr::tr("Removes the selected column")
+                              : current == 0 ? CompareTr::tr("The first column shows this window and stays")
+                                             : CompareTr::tr("Select the column of a file to remove it");
     removeButton_->setEnabled(current >= 1);
     removeButton_->setToolTip(removeWhy);
     removeButton_->setAccessibleDescription(removeWhy);

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 
+#include "ui/main_window/main_window_tr.h"
 #include "ui/widgets/caption_room.h"
 #include "ui/texts/statistics_text.h"
 #include "ui/texts/window_title.h"
@@ -169,7 +170,7 @@ void FieldBinding::showRateBox() {
         if (effective) {
             editableRateName_ = box->accessibleName();
             box->setReadOnly(true);
-            box->setAccessibleName(tr("Effective tax rate in percent, read-only"));
+            box->setAccessibleName(MainWindowTr::tr("Effective tax rate in percent, read-only"));
         } else {
             box->setReadOnly(false);
             box->setAccessibleName(editableRateName_);

@@ -1,11 +1,11 @@
 #include "ui/main_window/main_window_accessibility.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
 
+#include "ui/main_window/main_window_tr.h"
 #include "ui/widgets/banner_accessible.h"
 #include "ui/widgets/banner_picture.h"
 #include "ui/widgets/etched_frame.h"
@@ -53,10 +53,9 @@ void MainWindowAccessibility::describe(const MainWindowWidgets& widgets) {
     // names what the figure is, and keeps the caption as its description.
     QLineEdit* taxRate = widgets.box(Field::TaxRate);
     taxRate->setAccessibleDescription(taxRate->accessibleName());
-    taxRate->setAccessibleName(QCoreApplication::translate("MainWindowAccessibility", "Tax rate in percent"));
+    taxRate->setAccessibleName(MainWindowTr::tr("Tax rate in percent"));
     // The tax amount is read as its figure under the name of what it is.
-    widgets.taxAmountLabel->setAccessibleName(
-        QCoreApplication::translate("MainWindowAccessibility", "Tax amount"));
+    widgets.taxAmountLabel->setAccessibleName(MainWindowTr::tr("Tax amount"));
 
     // A box of the pay after saving is named by the label of the row it
     // stands in and the column's heading.
@@ -67,12 +66,10 @@ void MainWindowAccessibility::describe(const MainWindowWidgets& widgets) {
                                 QStringLiteral(", ") + column);
     }
 
-    widgets.statisticsBox->setAccessibleName(
-        QCoreApplication::translate("MainWindowAccessibility", "Statistics"));
+    widgets.statisticsBox->setAccessibleName(MainWindowTr::tr("Statistics"));
     widgets.offTaxBox->setAccessibleName(spoken(widgets.offTaxBox->text()));
     widgets.banner->setAccessibleName(QStringLiteral("Tallimo"));
-    widgets.banner->setAccessibleDescription(
-        QCoreApplication::translate("MainWindowAccessibility", "Click for the About window"));
+    widgets.banner->setAccessibleDescription(MainWindowTr::tr("Click for the About window"));
     for (EtchedFrame* frame : widgets.groups) {
         frame->setAccessibleName(frame->title());
     }

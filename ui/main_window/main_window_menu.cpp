@@ -1,10 +1,10 @@
 #include "ui/main_window/main_window_menu.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
+#include "ui/main_window/main_window_tr.h"
 #include "ui/widgets/app_font.h"
 
 namespace tallimo {
@@ -13,7 +13,7 @@ namespace {
 // Qt reads "&" in a caption as the mark of an access key; the captions here
 // carry none in any language, and a literal "&" would need doubling.
 QAction* addCommand(QMenu* menu, const char* name, const char* caption) {
-    QAction* action = menu->addAction(QCoreApplication::translate("MainWindowMenu", caption));
+    QAction* action = menu->addAction(MainWindowTr::tr(caption));
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }
@@ -22,35 +22,30 @@ QAction* addCommand(QMenu* menu, const char* name, const char* caption) {
 
 MainWindowMenu MainWindowMenu::build(QMenuBar& bar) {
     MainWindowMenu menu;
-    menu.file = bar.addMenu(QCoreApplication::translate("MainWindowMenu", "File"));
+    menu.file = bar.addMenu(MainWindowTr::tr("File"));
     menu.file->setObjectName(QStringLiteral("File"));
     // A drop-down is a window of its own and takes the desktop's menu font
     // rather than the bar's; it drops down in the window's font too.
     menu.file->setFont(AppFont::windowFont());
-    menu.openSettings =
-        addCommand(menu.file, "FileOpen", QT_TRANSLATE_NOOP("MainWindowMenu", "Open Settings"));
+    menu.openSettings = addCommand(menu.file, "FileOpen", QT_TRANSLATE_NOOP("MainWindow", "Open Settings"));
     menu.openSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    menu.openRecent = menu.file->addMenu(QCoreApplication::translate("MainWindowMenu", "Open Recent"));
+    menu.openRecent = menu.file->addMenu(MainWindowTr::tr("Open Recent"));
     menu.openRecent->setObjectName(QStringLiteral("FileOpenRecent"));
     menu.openRecent->setFont(AppFont::windowFont());
     menu.file->addSeparator()->setObjectName(QStringLiteral("dummy01"));
-    menu.saveSettings =
-        addCommand(menu.file, "FileSave", QT_TRANSLATE_NOOP("MainWindowMenu", "Save Settings"));
+    menu.saveSettings = addCommand(menu.file, "FileSave", QT_TRANSLATE_NOOP("MainWindow", "Save Settings"));
     menu.saveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    menu.compareSettings =
-        addCommand(menu.file, "FileCompare", QT_TRANSLATE_NOOP("MainWindowMenu", "Compare Settings"));
-    menu.taxTables =
-        addCommand(menu.file, "FileTax", QT_TRANSLATE_NOOP("MainWindowMenu", "Tax and Contributions"));
+    menu.compareSettings = addCommand(menu.file, "FileCompare", QT_TRANSLATE_NOOP("MainWindow", "Compare Settings"));
+    menu.taxTables = addCommand(menu.file, "FileTax", QT_TRANSLATE_NOOP("MainWindow", "Tax and Contributions"));
     menu.file->addSeparator();
-    menu.exportPdf = addCommand(menu.file, "FileExportPdf", QT_TRANSLATE_NOOP("MainWindowMenu", "Export as PDF…"));
-    menu.printPreview =
-        addCommand(menu.file, "FilePrintPreview", QT_TRANSLATE_NOOP("MainWindowMenu", "Print Preview…"));
-    menu.print = addCommand(menu.file, "FilePrint", QT_TRANSLATE_NOOP("MainWindowMenu", "Print…"));
+    menu.exportPdf = addCommand(menu.file, "FileExportPdf", QT_TRANSLATE_NOOP("MainWindow", "Export as PDF…"));
+    menu.printPreview = addCommand(menu.file, "FilePrintPreview", QT_TRANSLATE_NOOP("MainWindow", "Print Preview…"));
+    menu.print = addCommand(menu.file, "FilePrint", QT_TRANSLATE_NOOP("MainWindow", "Print…"));
     menu.print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     menu.file->addSeparator()->setObjectName(QStringLiteral("dummy02"));
-    menu.exit = addCommand(menu.file, "Exit", QT_TRANSLATE_NOOP("MainWindowMenu", "Exit"));
+    menu.exit = addCommand(menu.file, "Exit", QT_TRANSLATE_NOOP("MainWindow", "Exit"));
 
-    menu.about = bar.addAction(QCoreApplication::translate("MainWindowMenu", "About"));
+    menu.about = bar.addAction(MainWindowTr::tr("About"));
     menu.about->setObjectName(QStringLiteral("About"));
     return menu;
 }

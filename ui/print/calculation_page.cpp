@@ -1,12 +1,12 @@
 #include "ui/print/calculation_page.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <optional>
 
 #include "model/calculator.h"
 #include "settings/local_path.h"
+#include "ui/print/print_tr.h"
 #include "ui/texts/display_text.h"
 #include "ui/print/printed_page.h"
 #include "ui/texts/statistics_text.h"
@@ -49,8 +49,7 @@ public:
         for (const Field box : kSavingFields) {
             row(box);
         }
-        row(kOffTaxCaption, calculator_.offTax() ? QCoreApplication::translate("CalculationPage", "Yes")
-                                                 : QCoreApplication::translate("CalculationPage", "No"));
+        row(kOffTaxCaption, calculator_.offTax() ? PrintTr::tr("Yes") : PrintTr::tr("No"));
         html_ += QStringLiteral("</table>");
 
         group(kAnnualSalaryCaption);
@@ -131,7 +130,7 @@ private:
 
 } // namespace
 
-QString CalculationPage::title() { return QCoreApplication::translate("CalculationPage", "Salary Calculation"); }
+QString CalculationPage::title() { return PrintTr::tr("Salary Calculation"); }
 
 QString CalculationPage::html(const Calculator& calculator, const std::u16string& file, const QDate& date) {
     const QString name =

@@ -1,8 +1,7 @@
 #include "ui/print/comparison_page.h"
 
-#include <QCoreApplication>
-
 #include "model/comparison_table.h"
+#include "ui/print/print_tr.h"
 #include "ui/texts/comparison_texts.h"
 #include "ui/print/printed_page.h"
 
@@ -13,7 +12,7 @@ QString escaped(const std::u16string& text) { return QString::fromStdU16String(t
 
 } // namespace
 
-QString ComparisonPage::title() { return QCoreApplication::translate("ComparisonPage", "Comparison of Salaries"); }
+QString ComparisonPage::title() { return PrintTr::tr("Comparison of Salaries"); }
 
 QString ComparisonPage::html(const ComparisonTable& table, const QDate& date) {
     QString html = QStringLiteral("<html><body>") + PrintedPage::heading(title(), QString(), date) +

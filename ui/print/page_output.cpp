@@ -9,6 +9,7 @@
 
 #include "settings/local_path.h"
 #include "ui/print/print_module.h"
+#include "ui/print/print_tr.h"
 #include "ui/print/printed_page.h"
 #include "ui/widgets/qt_dialogs.h"
 
@@ -23,8 +24,7 @@ void runPrintEntry(QWidget* parent, QTextDocument& page, const char* entry, cons
         return;
     }
     QMessageBox box(QMessageBox::Warning, title,
-                    PageOutput::tr("Printing is not available: %1.").arg(std::get<QString>(way)), QMessageBox::Ok,
-                    parent);
+                    PrintTr::tr("Printing is not available: %1.").arg(std::get<QString>(way)), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -32,24 +32,24 @@ void runPrintEntry(QWidget* parent, QTextDocument& page, const char* entry, cons
 } // namespace
 
 void PageOutput::print(QWidget* parent, QTextDocument& page) {
-    runPrintEntry(parent, page, "tallimo_print", tr("Print"));
+    runPrintEntry(parent, page, "tallimo_print", PrintTr::tr("Print"));
 }
 
 void PageOutput::preview(QWidget* parent, QTextDocument& page) {
-    runPrintEntry(parent, page, "tallimo_print_preview", tr("Print Preview"));
+    runPrintEntry(parent, page, "tallimo_print_preview", PrintTr::tr("Print Preview"));
 }
 
 void PageOutput::exportPdf(QWidget* parent, QTextDocument& page) {
-    const std::optional<std::u16string> path =
-        QtDialogs::askPath(parent, tr("Export as PDF"), {tr("PDF files (*.pdf)"), tr("All Files (*)")}, true,
-                           QStringLiteral("pdf"));
+    const std::optional<std::u16string> path = QtDialogs::askPath(
+        parent, PrintTr::tr("Export as PDF"), {PrintTr::tr("PDF files (*.pdf)"), PrintTr::tr("All Files (*)")}, true,
+        QStringLiteral("pdf"));
     if (!path || path->empty()) {
         return;
     }
     const QString file = QString::fromStdU16String(*path);
     if (const std::optional<QString> reason = PrintedPage::writePdf(page, file)) {
-        QMessageBox box(QMessageBox::Warning, tr("Export as PDF"),
-                        tr("The PDF could not be written to %1: %2.")
+        QMessageBox box(QMessageBox::Warning, PrintTr::tr("Export as PDF"),
+                        PrintTr::tr("The PDF could not be written to %1: %2.")
                             .arg(QString::fromStdU16String(LocalPath::Readable(*path)), *reason),
                         QMessageBox::Ok, parent);
         box.setTextFormat(Qt::PlainText);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QString>
 
 class QTextDocument;
@@ -12,8 +11,6 @@ namespace tallimo {
 // the print dialog, the desktop's file dialog and a message box when the
 // PDF cannot be written.
 class PageOutput {
-    Q_DECLARE_TR_FUNCTIONS(PageOutput)
-
 public:
     // Shows the print dialog and prints the page on the printer chosen.
     static void print(QWidget* parent, QTextDocument& page);

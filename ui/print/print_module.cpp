@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "ui/print/print_entry.h"
+#include "ui/print/print_tr.h"
 
 namespace tallimo {
 
@@ -42,7 +43,7 @@ std::variant<PrintModule::Entry*, QString> PrintModule::entry(const char* name) 
     // Only a module at a known place is loaded: a bare name would be looked
     // for along the library search path and in the current folder.
     if (!QDir::isAbsolutePath(folder)) {
-        return tr("cannot find %1").arg(QStringLiteral(TALLIMO_PRINT_FILE));
+        return PrintTr::tr("cannot find %1").arg(QStringLiteral(TALLIMO_PRINT_FILE));
     }
     // The library stays loaded when the object goes, until the program ends.
     QLibrary module(QDir(folder).filePath(QStringLiteral(TALLIMO_PRINT_FILE)));
@@ -52,7 +53,7 @@ std::variant<PrintModule::Entry*, QString> PrintModule::entry(const char* name) 
     if (auto* way = reinterpret_cast<Entry*>(module.resolve(name))) {
         return way;
     }
-    return tr("%1 has no %2").arg(module.fileName(), QLatin1String(name));
+    return PrintTr::tr("%1 has no %2").arg(module.fileName(), QLatin1String(name));
 }
 
 } // namespace tallimo

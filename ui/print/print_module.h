@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QString>
 
 #include <variant>
@@ -16,8 +15,6 @@ namespace tallimo {
 // the only part of the program that needs Qt Print Support, which would
 // otherwise be loaded, and slow, every start of the window.
 class PrintModule {
-    Q_DECLARE_TR_FUNCTIONS(PrintModule)
-
 public:
     // Lays page out on a printer.
     using PagePainter = void(QTextDocument& page, QPagedPaintDevice& printer);

@@ -1,7 +1,6 @@
 #include "ui/print/printed_page.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDate>
 #include <QFont>
 #include <QLocale>
@@ -13,6 +12,7 @@
 #include <string_view>
 
 #include "settings/system_file_store.h"
+#include "ui/print/print_tr.h"
 
 namespace tallimo {
 namespace {
@@ -28,11 +28,9 @@ QPageSize regionalPaper() {
 QString PrintedPage::heading(const QString& title, const QString& fileName, const QDate& date) {
     QString html = QStringLiteral("<h1>%1</h1><p>").arg(title.toHtmlEscaped());
     if (!fileName.isEmpty()) {
-        html += QCoreApplication::translate("PrintedPage", "File: %1").arg(fileName.toHtmlEscaped()) +
-                QStringLiteral("<br>");
+        html += PrintTr::tr("File: %1").arg(fileName.toHtmlEscaped()) + QStringLiteral("<br>");
     }
-    html += QCoreApplication::translate("PrintedPage", "Date: %1")
-                .arg(QLocale().toString(date, QLocale::LongFormat).toHtmlEscaped());
+    html += PrintTr::tr("Date: %1").arg(QLocale().toString(date, QLocale::LongFormat).toHtmlEscaped());
     return html + QStringLiteral("</p>");
 }
 

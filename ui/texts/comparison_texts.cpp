@@ -1,44 +1,49 @@
 #include "ui/texts/comparison_texts.h"
 
-#include <QCoreApplication>
-
 #include <iterator>
+
+#include "ui/texts/texts_tr.h"
 
 namespace tallimo {
 namespace {
 
-QString translated(const char* text) { return QCoreApplication::translate("ComparisonTexts", text); }
+struct RowCaption {
+    const char* text;
+    const char* comment;
+};
 
-// The caption of each row, in the order of ComparisonRow.
-constexpr const char* kCaptions[] = {
-    QT_TRANSLATE_NOOP("ComparisonTexts", "Working HOURS per week"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "Working DAYS per year (after holidays)"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "DAYS of Holiday per year"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "Payment per HOUR"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "Payment per WEEK"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "Payment per MONTH"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "Payment every TWO WEEKS"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "Payment every FOUR WEEKS"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "Payment TWICE a MONTH"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "Payment per YEAR"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "Save per YEAR"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "Off Tax"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "Tax rate"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "Effective tax rate"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "Marginal tax rate"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "Before Tax"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "Taxable amount"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "Tax"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "Contributions"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "Tax Amount"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "After Tax"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "After Tax per MONTH"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "After Tax every TWO WEEKS"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "After Tax every FOUR WEEKS"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "After Tax TWICE a MONTH"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "After Tax per HOUR worked"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "Free DAYS per year"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "Payment per HOUR needed"),
+// The caption of each row, in the order of ComparisonRow. A row has room for
+// longer words than the main window's caption of the same figure ("Off Tax"
+// in one line, not two): the comment keeps their translations apart.
+constexpr RowCaption kCaptions[] = {
+    QT_TRANSLATE_NOOP3("Texts", "Working HOURS per week", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "Working DAYS per year (after holidays)", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "DAYS of Holiday per year", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "Payment per HOUR", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "Payment per WEEK", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "Payment per MONTH", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "Payment every TWO WEEKS", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "Payment every FOUR WEEKS", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "Payment TWICE a MONTH", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "Payment per YEAR", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "Save per YEAR", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "Off Tax", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "Tax rate", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "Effective tax rate", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "Marginal tax rate", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "Before Tax", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "Taxable amount", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "Tax", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "Contributions", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "Tax Amount", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "After Tax", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "After Tax per MONTH", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "After Tax every TWO WEEKS", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "After Tax every FOUR WEEKS", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "After Tax TWICE a MONTH", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "After Tax per HOUR worked", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "Free DAYS per year", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "Payment per HOUR needed", "comparison row"),
 };
 static_assert(std::size(kCaptions) == static_cast<std::size_t>(ComparisonRow::NeededPayPerHour) + 1,
               "a caption for every row");
@@ -46,15 +51,16 @@ static_assert(std::size(kCaptions) == static_cast<std::size_t>(ComparisonRow::Ne
 } // namespace
 
 QString ComparisonTexts::caption(ComparisonRow row) {
-    return translated(kCaptions[static_cast<std::size_t>(row)]);
+    const RowCaption& caption = kCaptions[static_cast<std::size_t>(row)];
+    return TextsTr::tr(caption.text, caption.comment);
 }
 
 QString ComparisonTexts::word(CellWord word) {
     switch (word) {
     case CellWord::None: return {};
-    case CellWord::Yes: return translated(QT_TRANSLATE_NOOP("ComparisonTexts", "Yes"));
-    case CellWord::No: return translated(QT_TRANSLATE_NOOP("ComparisonTexts", "No"));
-    case CellWord::NotReachable: return translated(QT_TRANSLATE_NOOP("ComparisonTexts", "Not reachable"));
+    case CellWord::Yes: return TextsTr::tr("Yes");
+    case CellWord::No: return TextsTr::tr("No");
+    case CellWord::NotReachable: return TextsTr::tr("Not reachable");
     }
     return {};
 }
@@ -88,8 +94,7 @@ QString ComparisonTexts::tabSeparated(const ComparisonTable& table) {
         }
         text += heading;
         if (column > 0) {
-            text += QLatin1Char('\t') + translated(QT_TRANSLATE_NOOP("ComparisonTexts", "%1, difference in %"))
-                                            .arg(heading);
+            text += QLatin1Char('\t') + TextsTr::tr("%1, difference in %").arg(heading);
         }
     }
     text += QLatin1Char('\n');

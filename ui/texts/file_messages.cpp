@@ -1,15 +1,12 @@
 #include "ui/texts/file_messages.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include "settings/local_path.h"
+#include "ui/texts/texts_tr.h"
 
 namespace tallimo::FileMessages {
 namespace {
-
-// lupdate files the texts of tr() in this namespace under its name.
-QString tr(const char* text) { return QCoreApplication::translate("tallimo::FileMessages", text); }
 
 QString fromUtf16(const std::u16string& text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
@@ -21,56 +18,56 @@ QString pathsOf(const FileReport& report) {
     for (const std::u16string& path : report.paths) {
         paths.append(QLatin1Char('"') + fromUtf16(LocalPath::Readable(path)) + QLatin1Char('"'));
     }
-    return paths.join(tr(" or "));
+    return paths.join(TextsTr::tr(" or "));
 }
 
 } // namespace
 
 Wording wordingOf(const FileReport& report) {
     using Event = FileReport::Event;
-    const QString fileError = tr("Error Loading File");
-    const QString loadError = tr("Tallimo - Loading Error");
-    const QString saveError = tr("Tallimo - Saving Error");
+    const QString fileError = TextsTr::tr("Error Loading File");
+    const QString loadError = TextsTr::tr("Tallimo - Loading Error");
+    const QString saveError = TextsTr::tr("Tallimo - Saving Error");
     switch (report.event) {
     case Event::FileNotFound:
-        return {fileError, tr("File can't be loaded. File not found.")};
+        return {fileError, TextsTr::tr("File can't be loaded. File not found.")};
     case Event::Folder:
-        return {fileError, tr("File can't be loaded. It is a folder, not a settings file.")};
+        return {fileError, TextsTr::tr("File can't be loaded. It is a folder, not a settings file.")};
     case Event::FileNotReadable:
-        return {fileError, tr("File can't be loaded. File not readable.")};
+        return {fileError, TextsTr::tr("File can't be loaded. File not readable.")};
     case Event::FileTooLarge:
-        return {fileError, tr("File can't be loaded. The file is too large.")};
+        return {fileError, TextsTr::tr("File can't be loaded. The file is too large.")};
     case Event::WrongVersion:
-        return {loadError, tr("Can't load file, wrong File version.")};
+        return {loadError, TextsTr::tr("Can't load file, wrong File version.")};
     case Event::Damaged:
-        return {loadError, tr("Can't load file, the file is damaged.")};
+        return {loadError, TextsTr::tr("Can't load file, the file is damaged.")};
     case Event::Restored:
-        return {tr("Tallimo - File Restored"),
-                tr("The last save of this file did not finish. Its earlier contents were put back.")};
+        return {TextsTr::tr("Tallimo - File Restored"),
+                TextsTr::tr("The last save of this file did not finish. Its earlier contents were put back.")};
     case Event::OpenWhileSaving:
-        return {loadError, tr("Can't load file, another program is saving it.")};
+        return {loadError, TextsTr::tr("Can't load file, another program is saving it.")};
     case Event::NoBackup:
-        return {loadError, tr("Can't load file, its last save did not finish, and its backup is not at %1.")
+        return {loadError, TextsTr::tr("Can't load file, its last save did not finish, and its backup is not at %1.")
                                .arg(pathsOf(report))};
     case Event::BackupKept:
-        return {loadError, tr("Can't load file, the file is damaged. The backup of a save that did not finish "
-                              "is left at %1.")
+        return {loadError, TextsTr::tr("Can't load file, the file is damaged. The backup of a save that did not finish "
+                                       "is left at %1.")
                                .arg(pathsOf(report))};
     case Event::SaveFailed:
         break;
     case Event::SaveWhileSaving:
-        return {saveError, tr("Can't save file. Another program is saving it.")};
+        return {saveError, TextsTr::tr("Can't save file. Another program is saving it.")};
     case Event::SaveBlockedByBackup:
-        return {saveError, tr("Can't save file. An earlier save of this file did not finish, and its backup "
-                              "is left at %1.")
+        return {saveError, TextsTr::tr("Can't save file. An earlier save of this file did not finish, and its backup "
+                                       "is left at %1.")
                                .arg(pathsOf(report))};
     case Event::LinkRefused:
-        return {saveError, tr("Can't save file. The link %1 belongs to another user.").arg(pathsOf(report))};
+        return {saveError, TextsTr::tr("Can't save file. The link %1 belongs to another user.").arg(pathsOf(report))};
     case Event::RecentFileGone:
-        return {tr("Open Recent"), tr("%1 is gone. It has been taken off the list of recent files.")
-                                       .arg(fromUtf16(LocalPath::Readable(report.paths.front())))};
+        return {TextsTr::tr("Open Recent"), TextsTr::tr("%1 is gone. It has been taken off the list of recent files.")
+                                                .arg(fromUtf16(LocalPath::Readable(report.paths.front())))};
     }
-    return {saveError, tr("Can't save file. %1").arg(fromUtf16(report.reason))};
+    return {saveError, TextsTr::tr("Can't save file. %1").arg(fromUtf16(report.reason))};
 }
 
 } // namespace tallimo::FileMessages

@@ -5,6 +5,7 @@
 
 #include "settings/local_path.h"
 #include "ui/widgets/recent_files.h"
+#include "ui/widgets/widgets_tr.h"
 
 namespace tallimo {
 
@@ -24,7 +25,7 @@ void RecentFilesMenu::fill() {
         connect(action, &QAction::triggered, this, [this, path] { emit chosen(path); });
     }
     menu_->addSeparator();
-    QAction* clear = menu_->addAction(tr("Clear Recently Opened"));
+    QAction* clear = menu_->addAction(WidgetsTr::tr("Clear Recently Opened"));
     clear->setObjectName(QStringLiteral("FileRecentClear"));
     clear->setEnabled(!files.empty());
     connect(clear, &QAction::triggered, this, [] { RecentFiles::clear(); });

@@ -6,7 +6,7 @@
 
 #include <map>
 #include <string>
-#include <utility>
+#include <tuple>
 
 namespace tallimo::test {
 
@@ -17,9 +17,13 @@ struct Translation {
     bool finished = false;
 };
 
-// A .ts file's messages by context and source text. A carriage return
+// A message's context, source text and disambiguation comment: two
+// messages of one context may share a source when their comments differ.
+using MessageKey = std::tuple<QString, QString, QString>;
+
+// A .ts file's messages by their keys. A carriage return
 // (<byte value="xd"/>) reads as "\r". Sets error where the file cannot be read.
-using Messages = std::map<std::pair<QString, QString>, Translation>;
+using Messages = std::map<MessageKey, Translation>;
 
 inline QString elementText(QXmlStreamReader& xml) {
     QString text;
@@ -47,6 +51,7 @@ inline Messages readTsFile(const QString& path, std::string& error) {
     QXmlStreamReader xml(&file);
     QString context;
     QString source;
+    QString comment;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) {
@@ -56,12 +61,15 @@ inline Messages readTsFile(const QString& path, std::string& error) {
             context = elementText(xml);
         } else if (xml.name() == QLatin1String("source")) {
             source = elementText(xml);
+            comment.clear();
+        } else if (xml.name() == QLatin1String("comment")) {
+            comment = elementText(xml);
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             Translation translation;
             translation.finished = type.isEmpty();
             translation.text = elementText(xml);
-            messages[{context, source}] = translation;
+            messages[{context, source, comment}] = translation;
         }
     }
     if (xml.hasError()) {

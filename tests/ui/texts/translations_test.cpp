@@ -30,16 +30,18 @@ QStringList tsFiles() {
     return files;
 }
 
-std::set<std::pair<QString, QString>> keysOf(const Messages& messages) {
-    std::set<std::pair<QString, QString>> keys;
+std::set<MessageKey> keysOf(const Messages& messages) {
+    std::set<MessageKey> keys;
     for (const auto& [key, translation] : messages) {
         keys.insert(key);
     }
     return keys;
 }
 
-std::string shown(const std::pair<QString, QString>& key) {
-    return (key.first + QStringLiteral(": \"") + key.second + QStringLiteral("\"")).toStdString();
+std::string shown(const MessageKey& key) {
+    const auto& [context, source, comment] = key;
+    const QString disambiguation = comment.isEmpty() ? QString() : QStringLiteral(" (") + comment + QLatin1Char(')');
+    return (context + QStringLiteral(": \"") + source + QStringLiteral("\"") + disambiguation).toStdString();
 }
 
 // The marks that arg() fills, the access-key marks, the CR LF pairs of a
@@ -80,7 +82,7 @@ TEST_P(TranslationFile, EveryTextHasAFinishedTranslation) {
 
 TEST_P(TranslationFile, TranslationsKeepTheirPlaceholdersAndLineBreaks) {
     for (const auto& [key, translation] : messages_) {
-        EXPECT_EQ(marksOf(translation.text), marksOf(key.second))
+        EXPECT_EQ(marksOf(translation.text), marksOf(std::get<1>(key)))
             << shown(key) << " -> \"" << translation.text.toStdString() << '"';
     }
 }

@@ -2,18 +2,18 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>CalculationPage</name>
+    <name>About</name>
     <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
+        <source>- FREEWARE -</source>
+        <translation>- FREEWARE -</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Nein</translation>
+        <source>About Tallimo</source>
+        <translation>Über Tallimo</translation>
     </message>
     <message>
-        <source>Salary Calculation</source>
-        <translation>Gehaltsberechnung</translation>
+        <source>About</source>
+        <translation>Über</translation>
     </message>
 </context>
 <context>
@@ -148,147 +148,6 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
         <source>--set goes with --report.</source>
         <translation>--set gehört zu --report.</translation>
     </message>
-</context>
-<context>
-    <name>ComparisonPage</name>
-    <message>
-        <source>Comparison of Salaries</source>
-        <translation>Gehälter im Vergleich</translation>
-    </message>
-</context>
-<context>
-    <name>ComparisonTexts</name>
-    <message>
-        <source>Working HOURS per week</source>
-        <translation>Arbeitsstunden pro Woche</translation>
-    </message>
-    <message>
-        <source>Working DAYS per year (after holidays)</source>
-        <translation>Arbeitstage pro Jahr (nach Urlaub)</translation>
-    </message>
-    <message>
-        <source>DAYS of Holiday per year</source>
-        <translation>Urlaubstage pro Jahr</translation>
-    </message>
-    <message>
-        <source>Payment per HOUR</source>
-        <translation>Stundenlohn</translation>
-    </message>
-    <message>
-        <source>Payment per WEEK</source>
-        <translation>Wochenlohn</translation>
-    </message>
-    <message>
-        <source>Payment per MONTH</source>
-        <translation>Monatslohn</translation>
-    </message>
-    <message>
-        <source>Payment per YEAR</source>
-        <translation>Jahreslohn</translation>
-    </message>
-    <message>
-        <source>Save per YEAR</source>
-        <translation>Sparbetrag pro Jahr</translation>
-    </message>
-    <message>
-        <source>Off Tax</source>
-        <translation>Vor Steuer</translation>
-    </message>
-    <message>
-        <source>Tax rate</source>
-        <translation>Steuersatz</translation>
-    </message>
-    <message>
-        <source>Before Tax</source>
-        <translation>Bruttojahresgehalt</translation>
-    </message>
-    <message>
-        <source>Tax Amount</source>
-        <translation>Steuerbetrag</translation>
-    </message>
-    <message>
-        <source>After Tax</source>
-        <translation>Nettojahresgehalt</translation>
-    </message>
-    <message>
-        <source>After Tax per MONTH</source>
-        <translation>Netto pro Monat</translation>
-    </message>
-    <message>
-        <source>After Tax per HOUR worked</source>
-        <translation>Netto pro Arbeitsstunde</translation>
-    </message>
-    <message>
-        <source>Free DAYS per year</source>
-        <translation>Freie Tage pro Jahr</translation>
-    </message>
-    <message>
-        <source>Payment per HOUR needed</source>
-        <translation>Erforderlicher Stundenlohn</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Not reachable</source>
-        <translation>Nicht erreichbar</translation>
-    </message>
-    <message>
-        <source>Effective tax rate</source>
-        <translation>Effektiver Steuersatz</translation>
-    </message>
-    <message>
-        <source>Marginal tax rate</source>
-        <translation>Grenzsteuersatz</translation>
-    </message>
-    <message>
-        <source>Taxable amount</source>
-        <translation>Zu versteuernder Betrag</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>Steuer</translation>
-    </message>
-    <message>
-        <source>Contributions</source>
-        <translation>Beiträge</translation>
-    </message>
-    <message>
-        <source>%1, difference in %</source>
-        <translation>%1, Unterschied in %</translation>
-    </message>
-    <message>
-        <source>Payment every TWO WEEKS</source>
-        <translation>Lohn alle zwei Wochen</translation>
-    </message>
-    <message>
-        <source>Payment every FOUR WEEKS</source>
-        <translation>Lohn alle vier Wochen</translation>
-    </message>
-    <message>
-        <source>Payment TWICE a MONTH</source>
-        <translation>Lohn zweimal im Monat</translation>
-    </message>
-    <message>
-        <source>After Tax every TWO WEEKS</source>
-        <translation>Netto alle zwei Wochen</translation>
-    </message>
-    <message>
-        <source>After Tax every FOUR WEEKS</source>
-        <translation>Netto alle vier Wochen</translation>
-    </message>
-    <message>
-        <source>After Tax TWICE a MONTH</source>
-        <translation>Netto zweimal im Monat</translation>
-    </message>
-</context>
-<context>
-    <name>DisplayCheck</name>
     <message>
         <source>tallimo: cannot connect to a display (%1); only --help, --version, --report and --compare work without one
 </source>
@@ -307,9 +166,150 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
         <source>no window system answers for %1</source>
         <translation>kein Fenstersystem antwortet für %1</translation>
     </message>
+    <message>
+        <source>; the names are </source>
+        <translation>; die Namen sind </translation>
+    </message>
+    <message>
+        <source>--set &apos;%1&apos; is not NAME=TEXT</source>
+        <translation>--set »%1« ist nicht NAME=TEXT</translation>
+    </message>
+    <message>
+        <source>--set &apos;%1&apos;: %2 takes 1 or 0</source>
+        <translation>--set »%1«: %2 nimmt 1 oder 0</translation>
+    </message>
+    <message>
+        <source>--set &apos;%1&apos;: %2</source>
+        <translation>--set »%1«: %2</translation>
+    </message>
+    <message>
+        <source>--set &apos;%1&apos; names no box</source>
+        <translation>--set »%1« nennt kein Feld</translation>
+    </message>
+    <message>
+        <source>; the targets are </source>
+        <translation>; die Ziele sind </translation>
+    </message>
+    <message>
+        <source>--need &apos;%1&apos; is not TARGET=AMOUNT</source>
+        <translation>--need »%1« ist nicht ZIEL=BETRAG</translation>
+    </message>
+    <message>
+        <source>--need &apos;%1&apos;: &apos;%2&apos; is not an amount such as 2500 or 2500.50</source>
+        <translation>--need »%1«: »%2« ist kein Betrag wie 2500 oder 2500.50</translation>
+    </message>
+    <message>
+        <source>--need &apos;%1&apos; names no target</source>
+        <translation>--need »%1« nennt kein Ziel</translation>
+    </message>
+    <message>
+        <source>tallimo: cannot write the output (%1)
+</source>
+        <translation>tallimo: die Ausgabe kann nicht geschrieben werden (%1)
+</translation>
+    </message>
 </context>
 <context>
-    <name>MainWindowAccessibility</name>
+    <name>Compare</name>
+    <message>
+        <source>This window</source>
+        <translation>Dieses Fenster</translation>
+    </message>
+    <message>
+        <source>%1 % more than %2</source>
+        <translation>%1 % mehr als %2</translation>
+    </message>
+    <message>
+        <source>%1 % less than %2</source>
+        <translation>%1 % weniger als %2</translation>
+    </message>
+    <message>
+        <source>the same as %1</source>
+        <translation>genauso viel wie %1</translation>
+    </message>
+    <message>
+        <source>Compare Settings</source>
+        <translation>Einstellungen vergleichen</translation>
+    </message>
+    <message>
+        <source>After tax per month wanted</source>
+        <translation>Gewünschtes Netto pro Monat</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the whole table</source>
+        <translation>Kopiert die ganze Tabelle</translation>
+    </message>
+    <message>
+        <source>Export as PDF…</source>
+        <translation>Als PDF exportieren…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Not an amount; type it as %1</source>
+        <translation>Kein Betrag; bitte so eingeben: %1</translation>
+    </message>
+    <message>
+        <source>This window (%1)</source>
+        <translation>Dieses Fenster (%1)</translation>
+    </message>
+    <message>
+        <source>The percentages compare each column with the first, %1.</source>
+        <translation>Die Prozentangaben vergleichen jede Spalte mit der ersten, %1.</translation>
+    </message>
+    <message>
+        <source>The base of the percentages</source>
+        <translation>Die Grundlage der Prozentangaben</translation>
+    </message>
+    <message>
+        <source>The table is full: it compares at most %1 columns</source>
+        <translation>Die Tabelle ist voll: Sie vergleicht höchstens %1 Spalten</translation>
+    </message>
+    <message>
+        <source>Adds a column for a settings file</source>
+        <translation>Fügt eine Spalte für eine Einstellungsdatei hinzu</translation>
+    </message>
+    <message>
+        <source>Removes the selected column</source>
+        <translation>Entfernt die gewählte Spalte</translation>
+    </message>
+    <message>
+        <source>The first column shows this window and stays</source>
+        <translation>Die erste Spalte zeigt dieses Fenster und bleibt stehen</translation>
+    </message>
+    <message>
+        <source>Select the column of a file to remove it</source>
+        <translation>Wählen Sie die Spalte einer Datei, um sie zu entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Effective tax rate in percent, read-only</source>
+        <translation>Effektiver Steuersatz in Prozent, schreibgeschützt</translation>
+    </message>
     <message>
         <source>Tax rate in percent</source>
         <translation>Steuersatz in Prozent</translation>
@@ -326,9 +326,6 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
         <source>Click for the About window</source>
         <translation>Klicken für das Fenster »Über«</translation>
     </message>
-</context>
-<context>
-    <name>MainWindowMenu</name>
     <message>
         <source>File</source>
         <translation>Datei</translation>
@@ -336,6 +333,10 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
     <message>
         <source>Open Settings</source>
         <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>Save Settings</source>
@@ -346,16 +347,8 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
         <translation>Einstellungen vergleichen</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
-    </message>
-    <message>
-        <source>Open Recent</source>
-        <translation>Zuletzt geöffnet</translation>
+        <source>Tax and Contributions</source>
+        <translation>Steuern und Beiträge</translation>
     </message>
     <message>
         <source>Export as PDF…</source>
@@ -370,12 +363,36 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
         <translation>Drucken…</translation>
     </message>
     <message>
-        <source>Tax and Contributions</source>
-        <translation>Steuern und Beiträge</translation>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
     </message>
 </context>
 <context>
-    <name>PageOutput</name>
+    <name>Print</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Salary Calculation</source>
+        <translation>Gehaltsberechnung</translation>
+    </message>
+    <message>
+        <source>Comparison of Salaries</source>
+        <translation>Gehälter im Vergleich</translation>
+    </message>
+    <message>
+        <source>Printing is not available: %1.</source>
+        <translation>Drucken ist nicht möglich: %1.</translation>
+    </message>
     <message>
         <source>Print</source>
         <translation>Drucken</translation>
@@ -401,30 +418,13 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
         <translation>Das PDF konnte nicht nach %1 geschrieben werden: %2.</translation>
     </message>
     <message>
-        <source>Printing is not available: %1.</source>
-        <translation>Drucken ist nicht möglich: %1.</translation>
+        <source>cannot find %1</source>
+        <translation>%1 nicht gefunden</translation>
     </message>
-</context>
-<context>
-    <name>PdfReport</name>
-    <message>
-        <source>tallimo: %1: cannot write the PDF (%2)</source>
-        <translation>tallimo: %1: das PDF kann nicht geschrieben werden (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>PrintModule</name>
     <message>
         <source>%1 has no %2</source>
         <translation>%1 enthält kein %2</translation>
     </message>
-    <message>
-        <source>cannot find %1</source>
-        <translation>%1 nicht gefunden</translation>
-    </message>
-</context>
-<context>
-    <name>PrintedPage</name>
     <message>
         <source>File: %1</source>
         <translation>Datei: %1</translation>
@@ -432,6 +432,23 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
     <message>
         <source>Date: %1</source>
         <translation>Datum: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>tallimo: cannot load the window (%1)
+</source>
+        <translation>tallimo: das Fenster kann nicht geladen werden (%1)
+</translation>
+    </message>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1 enthält kein %2</translation>
+    </message>
+    <message>
+        <source>no %1 in %2</source>
+        <translation>kein %1 in %2</translation>
     </message>
 </context>
 <context>
@@ -448,51 +465,269 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
         <translation>tallimo: --set »%1«: %2
 </translation>
     </message>
-</context>
-<context>
-    <name>ReportEdit</name>
     <message>
-        <source>; the names are </source>
-        <translation>; die Namen sind </translation>
+        <source>Payment per HOUR needed for %1 after tax per month: %2</source>
+        <translation>Erforderlicher Stundenlohn für %1 netto im Monat: %2</translation>
     </message>
     <message>
-        <source>--set &apos;%1&apos; is not NAME=TEXT</source>
-        <translation>--set »%1« ist nicht NAME=TEXT</translation>
+        <source>Payment per HOUR needed for %1 after tax per year: %2</source>
+        <translation>Erforderlicher Stundenlohn für %1 netto im Jahr: %2</translation>
     </message>
     <message>
-        <source>--set &apos;%1&apos;: %2 takes 1 or 0</source>
-        <translation>--set »%1«: %2 nimmt 1 oder 0</translation>
+        <source>Payment per HOUR needed for %1 before tax per year: %2</source>
+        <translation>Erforderlicher Stundenlohn für %1 brutto im Jahr: %2</translation>
     </message>
     <message>
-        <source>--set &apos;%1&apos; names no box</source>
-        <translation>--set »%1« nennt kein Feld</translation>
+        <source>Payment per HOUR needed for %1 after saving per month: %2</source>
+        <translation>Erforderlicher Stundenlohn für %1 im Monat nach dem Sparen: %2</translation>
     </message>
     <message>
-        <source>--set &apos;%1&apos;: %2</source>
-        <translation>--set »%1«: %2</translation>
+        <source>Other pay periods</source>
+        <translation>Weitere Zahlungszeiträume</translation>
     </message>
 </context>
 <context>
-    <name>ReportNeed</name>
+    <name>Texts</name>
     <message>
-        <source>; the targets are </source>
-        <translation>; die Ziele sind </translation>
+        <source>Working HOURS per week</source>
+        <comment>comparison row</comment>
+        <translation>Arbeitsstunden pro Woche</translation>
     </message>
     <message>
-        <source>--need &apos;%1&apos; is not TARGET=AMOUNT</source>
-        <translation>--need »%1« ist nicht ZIEL=BETRAG</translation>
+        <source>Working DAYS per year (after holidays)</source>
+        <comment>comparison row</comment>
+        <translation>Arbeitstage pro Jahr (nach Urlaub)</translation>
     </message>
     <message>
-        <source>--need &apos;%1&apos;: &apos;%2&apos; is not an amount such as 2500 or 2500.50</source>
-        <translation>--need »%1«: »%2« ist kein Betrag wie 2500 oder 2500.50</translation>
+        <source>DAYS of Holiday per year</source>
+        <comment>comparison row</comment>
+        <translation>Urlaubstage pro Jahr</translation>
     </message>
     <message>
-        <source>--need &apos;%1&apos; names no target</source>
-        <translation>--need »%1« nennt kein Ziel</translation>
+        <source>Payment per HOUR</source>
+        <comment>comparison row</comment>
+        <translation>Stundenlohn</translation>
     </message>
-</context>
-<context>
-    <name>Statistics</name>
+    <message>
+        <source>Payment per WEEK</source>
+        <comment>comparison row</comment>
+        <translation>Wochenlohn</translation>
+    </message>
+    <message>
+        <source>Payment per MONTH</source>
+        <comment>comparison row</comment>
+        <translation>Monatslohn</translation>
+    </message>
+    <message>
+        <source>Payment every TWO WEEKS</source>
+        <comment>comparison row</comment>
+        <translation>Lohn alle zwei Wochen</translation>
+    </message>
+    <message>
+        <source>Payment every FOUR WEEKS</source>
+        <comment>comparison row</comment>
+        <translation>Lohn alle vier Wochen</translation>
+    </message>
+    <message>
+        <source>Payment TWICE a MONTH</source>
+        <comment>comparison row</comment>
+        <translation>Lohn zweimal im Monat</translation>
+    </message>
+    <message>
+        <source>Payment per YEAR</source>
+        <comment>comparison row</comment>
+        <translation>Jahreslohn</translation>
+    </message>
+    <message>
+        <source>Save per YEAR</source>
+        <comment>comparison row</comment>
+        <translation>Sparbetrag pro Jahr</translation>
+    </message>
+    <message>
+        <source>Off Tax</source>
+        <comment>comparison row</comment>
+        <translation>Vor Steuer</translation>
+    </message>
+    <message>
+        <source>Tax rate</source>
+        <comment>comparison row</comment>
+        <translation>Steuersatz</translation>
+    </message>
+    <message>
+        <source>Effective tax rate</source>
+        <comment>comparison row</comment>
+        <translation>Effektiver Steuersatz</translation>
+    </message>
+    <message>
+        <source>Marginal tax rate</source>
+        <comment>comparison row</comment>
+        <translation>Grenzsteuersatz</translation>
+    </message>
+    <message>
+        <source>Before Tax</source>
+        <comment>comparison row</comment>
+        <translation>Bruttojahresgehalt</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <comment>comparison row</comment>
+        <translation>Zu versteuernder Betrag</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <comment>comparison row</comment>
+        <translation>Steuer</translation>
+    </message>
+    <message>
+        <source>Contributions</source>
+        <comment>comparison row</comment>
+        <translation>Beiträge</translation>
+    </message>
+    <message>
+        <source>Tax Amount</source>
+        <comment>comparison row</comment>
+        <translation>Steuerbetrag</translation>
+    </message>
+    <message>
+        <source>After Tax</source>
+        <comment>comparison row</comment>
+        <translation>Nettojahresgehalt</translation>
+    </message>
+    <message>
+        <source>After Tax per MONTH</source>
+        <comment>comparison row</comment>
+        <translation>Netto pro Monat</translation>
+    </message>
+    <message>
+        <source>After Tax every TWO WEEKS</source>
+        <comment>comparison row</comment>
+        <translation>Netto alle zwei Wochen</translation>
+    </message>
+    <message>
+        <source>After Tax every FOUR WEEKS</source>
+        <comment>comparison row</comment>
+        <translation>Netto alle vier Wochen</translation>
+    </message>
+    <message>
+        <source>After Tax TWICE a MONTH</source>
+        <comment>comparison row</comment>
+        <translation>Netto zweimal im Monat</translation>
+    </message>
+    <message>
+        <source>After Tax per HOUR worked</source>
+        <comment>comparison row</comment>
+        <translation>Netto pro Arbeitsstunde</translation>
+    </message>
+    <message>
+        <source>Free DAYS per year</source>
+        <comment>comparison row</comment>
+        <translation>Freie Tage pro Jahr</translation>
+    </message>
+    <message>
+        <source>Payment per HOUR needed</source>
+        <comment>comparison row</comment>
+        <translation>Erforderlicher Stundenlohn</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>Nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>%1, difference in %</source>
+        <translation>%1, Unterschied in %</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>Error Loading File</source>
+        <translation>Fehler beim Laden der Datei</translation>
+    </message>
+    <message>
+        <source>Tallimo - Loading Error</source>
+        <translation>Tallimo - Fehler beim Laden</translation>
+    </message>
+    <message>
+        <source>Tallimo - Saving Error</source>
+        <translation>Tallimo - Fehler beim Speichern</translation>
+    </message>
+    <message>
+        <source>File can&apos;t be loaded. File not found.</source>
+        <translation>Die Datei kann nicht geladen werden. Datei nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>File can&apos;t be loaded. It is a folder, not a settings file.</source>
+        <translation>Die Datei kann nicht geladen werden. Das ist ein Ordner, keine Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>File can&apos;t be loaded. File not readable.</source>
+        <translation>Die Datei kann nicht geladen werden. Datei nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>File can&apos;t be loaded. The file is too large.</source>
+        <translation>Die Datei kann nicht geladen werden. Die Datei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load file, wrong File version.</source>
+        <translation>Die Datei kann nicht geladen werden, falsche Dateiversion.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load file, the file is damaged.</source>
+        <translation>Die Datei kann nicht geladen werden, die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Tallimo - File Restored</source>
+        <translation>Tallimo - Datei wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>The last save of this file did not finish. Its earlier contents were put back.</source>
+        <translation>Das letzte Speichern dieser Datei wurde nicht beendet. Ihr früherer Inhalt wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load file, another program is saving it.</source>
+        <translation>Die Datei kann nicht geladen werden, ein anderes Programm speichert sie gerade.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load file, its last save did not finish, and its backup is not at %1.</source>
+        <translation>Die Datei kann nicht geladen werden: Ihr letztes Speichern wurde nicht beendet, und ihre Sicherungskopie liegt nicht unter %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load file, the file is damaged. The backup of a save that did not finish is left at %1.</source>
+        <translation>Die Datei kann nicht geladen werden, die Datei ist beschädigt. Die Sicherungskopie eines nicht beendeten Speicherns liegt noch unter %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file. Another program is saving it.</source>
+        <translation>Die Datei kann nicht gespeichert werden. Ein anderes Programm speichert sie gerade.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file. An earlier save of this file did not finish, and its backup is left at %1.</source>
+        <translation>Die Datei kann nicht gespeichert werden. Ein früheres Speichern dieser Datei wurde nicht beendet, und seine Sicherungskopie liegt noch unter %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file. The link %1 belongs to another user.</source>
+        <translation>Die Datei kann nicht gespeichert werden. Die Verknüpfung %1 gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>%1 is gone. It has been taken off the list of recent files.</source>
+        <translation>%1 gibt es nicht mehr. Die Datei wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file. %1</source>
+        <translation>Die Datei kann nicht gespeichert werden. %1</translation>
+    </message>
     <message>
         <source>Working HOURS per week: </source>
         <translation>Arbeitsstunden pro Woche: </translation>
@@ -541,9 +776,6 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
         <source>Holidays per month: </source>
         <translation>Urlaubstage pro Monat: </translation>
     </message>
-</context>
-<context>
-    <name>TaxTables</name>
     <message>
         <source>the rate must be from 0 to 100</source>
         <translation>der Satz muss zwischen 0 und 100 liegen</translation>
@@ -572,41 +804,46 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
         <source>Contribution %1</source>
         <translation>Beitrag %1</translation>
     </message>
-</context>
-<context>
-    <name>Terminal</name>
     <message>
-        <source>tallimo: cannot write the output (%1)
-</source>
-        <translation>tallimo: die Ausgabe kann nicht geschrieben werden (%1)
-</translation>
-    </message>
-</context>
-<context>
-    <name>TextReport</name>
-    <message>
-        <source>Payment per HOUR needed for %1 after tax per month: %2</source>
-        <translation>Erforderlicher Stundenlohn für %1 netto im Monat: %2</translation>
+        <source>Tax bands</source>
+        <translation>Steuerstufen</translation>
     </message>
     <message>
-        <source>Payment per HOUR needed for %1 after tax per year: %2</source>
-        <translation>Erforderlicher Stundenlohn für %1 netto im Jahr: %2</translation>
+        <source>Contributions</source>
+        <translation>Beiträge</translation>
     </message>
     <message>
-        <source>Payment per HOUR needed for %1 before tax per year: %2</source>
-        <translation>Erforderlicher Stundenlohn für %1 brutto im Jahr: %2</translation>
+        <source>From</source>
+        <translation>Ab</translation>
     </message>
     <message>
-        <source>Payment per HOUR needed for %1 after saving per month: %2</source>
-        <translation>Erforderlicher Stundenlohn für %1 im Monat nach dem Sparen: %2</translation>
+        <source>Rate (%)</source>
+        <translation>Satz (%)</translation>
     </message>
     <message>
-        <source>Other pay periods</source>
-        <translation>Weitere Zahlungszeiträume</translation>
+        <source>Tax</source>
+        <translation>Steuer</translation>
     </message>
-</context>
-<context>
-    <name>WindowCaptions</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Up to</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Before tax</source>
+        <translation>Vor Steuern</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
     <message>
         <source>Working HOURS per day</source>
         <translation>Arbeitsstunden pro Tag</translation>
@@ -691,236 +928,22 @@ Steuer</translation>
     <message>
         <source>AFTER<byte value="xd"/>
 SAVING</source>
-        <translation>NACH<byte value="xd"/>
+        <translation>NACH<byte value="xd" />
 SPAREN</translation>
     </message>
 </context>
 <context>
-    <name>WindowModule</name>
-    <message>
-        <source>tallimo: cannot load the window (%1)
-</source>
-        <translation>tallimo: das Fenster kann nicht geladen werden (%1)
-</translation>
-    </message>
-    <message>
-        <source>no %1 in %2</source>
-        <translation>kein %1 in %2</translation>
-    </message>
-    <message>
-        <source>%1 has no %2</source>
-        <translation>%1 enthält kein %2</translation>
-    </message>
-</context>
-<context>
-    <name>tallimo::AboutWindow</name>
-    <message>
-        <source>- FREEWARE -</source>
-        <translation>- FREEWARE -</translation>
-    </message>
-    <message>
-        <source>About Tallimo</source>
-        <translation>Über Tallimo</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
-    </message>
-</context>
-<context>
-    <name>tallimo::CompareWindow</name>
-    <message>
-        <source>This window</source>
-        <translation>Dieses Fenster</translation>
-    </message>
-    <message>
-        <source>Compare Settings</source>
-        <translation>Einstellungen vergleichen</translation>
-    </message>
-    <message>
-        <source>After tax per month wanted</source>
-        <translation>Gewünschtes Netto pro Monat</translation>
-    </message>
-    <message>
-        <source>Comparison</source>
-        <translation>Vergleich</translation>
-    </message>
-    <message>
-        <source>Add...</source>
-        <translation>Hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Removes the selected column</source>
-        <translation>Entfernt die gewählte Spalte</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Export as PDF…</source>
-        <translation>Als PDF exportieren…</translation>
-    </message>
-    <message>
-        <source>Print…</source>
-        <translation>Drucken…</translation>
-    </message>
-    <message>
-        <source>%1 % more than %2</source>
-        <translation>%1 % mehr als %2</translation>
-    </message>
-    <message>
-        <source>%1 % less than %2</source>
-        <translation>%1 % weniger als %2</translation>
-    </message>
-    <message>
-        <source>the same as %1</source>
-        <translation>genauso viel wie %1</translation>
-    </message>
-    <message>
-        <source>Copies the whole table</source>
-        <translation>Kopiert die ganze Tabelle</translation>
-    </message>
-    <message>
-        <source>Not an amount; type it as %1</source>
-        <translation>Kein Betrag; bitte so eingeben: %1</translation>
-    </message>
-    <message>
-        <source>This window (%1)</source>
-        <translation>Dieses Fenster (%1)</translation>
-    </message>
-    <message>
-        <source>The percentages compare each column with the first, %1.</source>
-        <translation>Die Prozentangaben vergleichen jede Spalte mit der ersten, %1.</translation>
-    </message>
-    <message>
-        <source>The base of the percentages</source>
-        <translation>Die Grundlage der Prozentangaben</translation>
-    </message>
-    <message>
-        <source>The table is full: it compares at most %1 columns</source>
-        <translation>Die Tabelle ist voll: Sie vergleicht höchstens %1 Spalten</translation>
-    </message>
-    <message>
-        <source>Adds a column for a settings file</source>
-        <translation>Fügt eine Spalte für eine Einstellungsdatei hinzu</translation>
-    </message>
-    <message>
-        <source>The first column shows this window and stays</source>
-        <translation>Die erste Spalte zeigt dieses Fenster und bleibt stehen</translation>
-    </message>
-    <message>
-        <source>Select the column of a file to remove it</source>
-        <translation>Wählen Sie die Spalte einer Datei, um sie zu entfernen</translation>
-    </message>
-</context>
-<context>
-    <name>tallimo::FieldBinding</name>
-    <message>
-        <source>Effective tax rate in percent, read-only</source>
-        <translation>Effektiver Steuersatz in Prozent, schreibgeschützt</translation>
-    </message>
-</context>
-<context>
-    <name>tallimo::FileMessages</name>
-    <message>
-        <source> or </source>
-        <translation> oder </translation>
-    </message>
-    <message>
-        <source>Error Loading File</source>
-        <translation>Fehler beim Laden der Datei</translation>
-    </message>
-    <message>
-        <source>Tallimo - Loading Error</source>
-        <translation>Tallimo - Fehler beim Laden</translation>
-    </message>
-    <message>
-        <source>Tallimo - Saving Error</source>
-        <translation>Tallimo - Fehler beim Speichern</translation>
-    </message>
-    <message>
-        <source>File can&apos;t be loaded. File not found.</source>
-        <translation>Die Datei kann nicht geladen werden. Datei nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>File can&apos;t be loaded. File not readable.</source>
-        <translation>Die Datei kann nicht geladen werden. Datei nicht lesbar.</translation>
-    </message>
-    <message>
-        <source>File can&apos;t be loaded. The file is too large.</source>
-        <translation>Die Datei kann nicht geladen werden. Die Datei ist zu groß.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t load file, wrong File version.</source>
-        <translation>Die Datei kann nicht geladen werden, falsche Dateiversion.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t load file, the file is damaged.</source>
-        <translation>Die Datei kann nicht geladen werden, die Datei ist beschädigt.</translation>
-    </message>
-    <message>
-        <source>Tallimo - File Restored</source>
-        <translation>Tallimo - Datei wiederhergestellt</translation>
-    </message>
-    <message>
-        <source>The last save of this file did not finish. Its earlier contents were put back.</source>
-        <translation>Das letzte Speichern dieser Datei wurde nicht beendet. Ihr früherer Inhalt wurde wiederhergestellt.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t load file, another program is saving it.</source>
-        <translation>Die Datei kann nicht geladen werden, ein anderes Programm speichert sie gerade.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t load file, its last save did not finish, and its backup is not at %1.</source>
-        <translation>Die Datei kann nicht geladen werden: Ihr letztes Speichern wurde nicht beendet, und ihre Sicherungskopie liegt nicht unter %1.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t load file, the file is damaged. The backup of a save that did not finish is left at %1.</source>
-        <translation>Die Datei kann nicht geladen werden, die Datei ist beschädigt. Die Sicherungskopie eines nicht beendeten Speicherns liegt noch unter %1.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save file. Another program is saving it.</source>
-        <translation>Die Datei kann nicht gespeichert werden. Ein anderes Programm speichert sie gerade.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save file. An earlier save of this file did not finish, and its backup is left at %1.</source>
-        <translation>Die Datei kann nicht gespeichert werden. Ein früheres Speichern dieser Datei wurde nicht beendet, und seine Sicherungskopie liegt noch unter %1.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save file. The link %1 belongs to another user.</source>
-        <translation>Die Datei kann nicht gespeichert werden. Die Verknüpfung %1 gehört einem anderen Benutzer.</translation>
-    </message>
-    <message>
-        <source>Open Recent</source>
-        <translation>Zuletzt geöffnet</translation>
-    </message>
-    <message>
-        <source>%1 is gone. It has been taken off the list of recent files.</source>
-        <translation>%1 gibt es nicht mehr. Die Datei wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save file. %1</source>
-        <translation>Die Datei kann nicht gespeichert werden. %1</translation>
-    </message>
-    <message>
-        <source>File can&apos;t be loaded. It is a folder, not a settings file.</source>
-        <translation>Die Datei kann nicht geladen werden. Das ist ein Ordner, keine Einstellungsdatei.</translation>
-    </message>
-</context>
-<context>
-    <name>tallimo::RecentFilesMenu</name>
+    <name>Widgets</name>
     <message>
         <source>Clear Recently Opened</source>
         <translation>Liste leeren</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>tallimo: %1: cannot write the PDF (%2)</source>
+        <translation>tallimo: %1: das PDF kann nicht geschrieben werden (%2)</translation>
     </message>
 </context>
 <context>

@@ -2,18 +2,18 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>CalculationPage</name>
+    <name>About</name>
     <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
+        <source>- FREEWARE -</source>
+        <translation>- GRATUICIEL -</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Non</translation>
+        <source>About Tallimo</source>
+        <translation>À propos de Tallimo</translation>
     </message>
     <message>
-        <source>Salary Calculation</source>
-        <translation>Calcul du salaire</translation>
+        <source>About</source>
+        <translation>À propos</translation>
     </message>
 </context>
 <context>
@@ -148,147 +148,6 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
         <source>--set goes with --report.</source>
         <translation>--set s’emploie avec --report.</translation>
     </message>
-</context>
-<context>
-    <name>ComparisonPage</name>
-    <message>
-        <source>Comparison of Salaries</source>
-        <translation>Comparaison des salaires</translation>
-    </message>
-</context>
-<context>
-    <name>ComparisonTexts</name>
-    <message>
-        <source>Working HOURS per week</source>
-        <translation>Heures de travail par semaine</translation>
-    </message>
-    <message>
-        <source>Working DAYS per year (after holidays)</source>
-        <translation>Jours de travail par an (hors congés)</translation>
-    </message>
-    <message>
-        <source>DAYS of Holiday per year</source>
-        <translation>Jours de congé par an</translation>
-    </message>
-    <message>
-        <source>Payment per HOUR</source>
-        <translation>Salaire horaire</translation>
-    </message>
-    <message>
-        <source>Payment per WEEK</source>
-        <translation>Salaire hebdomadaire</translation>
-    </message>
-    <message>
-        <source>Payment per MONTH</source>
-        <translation>Salaire mensuel</translation>
-    </message>
-    <message>
-        <source>Payment per YEAR</source>
-        <translation>Salaire annuel</translation>
-    </message>
-    <message>
-        <source>Save per YEAR</source>
-        <translation>Épargne annuelle</translation>
-    </message>
-    <message>
-        <source>Off Tax</source>
-        <translation>Avant impôt</translation>
-    </message>
-    <message>
-        <source>Tax rate</source>
-        <translation>Taux d’imposition</translation>
-    </message>
-    <message>
-        <source>Before Tax</source>
-        <translation>Brut annuel</translation>
-    </message>
-    <message>
-        <source>Tax Amount</source>
-        <translation>Montant de l’impôt</translation>
-    </message>
-    <message>
-        <source>After Tax</source>
-        <translation>Net annuel</translation>
-    </message>
-    <message>
-        <source>After Tax per MONTH</source>
-        <translation>Net par mois</translation>
-    </message>
-    <message>
-        <source>After Tax per HOUR worked</source>
-        <translation>Net par heure travaillée</translation>
-    </message>
-    <message>
-        <source>Free DAYS per year</source>
-        <translation>Jours libres par an</translation>
-    </message>
-    <message>
-        <source>Payment per HOUR needed</source>
-        <translation>Salaire horaire nécessaire</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
-    </message>
-    <message>
-        <source>Not reachable</source>
-        <translation>Inatteignable</translation>
-    </message>
-    <message>
-        <source>Effective tax rate</source>
-        <translation>Taux d’imposition effectif</translation>
-    </message>
-    <message>
-        <source>Marginal tax rate</source>
-        <translation>Taux marginal d’imposition</translation>
-    </message>
-    <message>
-        <source>Taxable amount</source>
-        <translation>Montant imposable</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>Impôt</translation>
-    </message>
-    <message>
-        <source>Contributions</source>
-        <translation>Cotisations</translation>
-    </message>
-    <message>
-        <source>%1, difference in %</source>
-        <translation>%1, écart en %</translation>
-    </message>
-    <message>
-        <source>Payment every TWO WEEKS</source>
-        <translation>Salaire toutes les deux semaines</translation>
-    </message>
-    <message>
-        <source>Payment every FOUR WEEKS</source>
-        <translation>Salaire toutes les quatre semaines</translation>
-    </message>
-    <message>
-        <source>Payment TWICE a MONTH</source>
-        <translation>Salaire deux fois par mois</translation>
-    </message>
-    <message>
-        <source>After Tax every TWO WEEKS</source>
-        <translation>Net toutes les deux semaines</translation>
-    </message>
-    <message>
-        <source>After Tax every FOUR WEEKS</source>
-        <translation>Net toutes les quatre semaines</translation>
-    </message>
-    <message>
-        <source>After Tax TWICE a MONTH</source>
-        <translation>Net deux fois par mois</translation>
-    </message>
-</context>
-<context>
-    <name>DisplayCheck</name>
     <message>
         <source>tallimo: cannot connect to a display (%1); only --help, --version, --report and --compare work without one
 </source>
@@ -307,9 +166,150 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
         <source>no window system answers for %1</source>
         <translation>aucun système de fenêtres ne répond pour %1</translation>
     </message>
+    <message>
+        <source>; the names are </source>
+        <translation> ; les noms sont </translation>
+    </message>
+    <message>
+        <source>--set &apos;%1&apos; is not NAME=TEXT</source>
+        <translation>--set « %1 » n’est pas de la forme NOM=TEXTE</translation>
+    </message>
+    <message>
+        <source>--set &apos;%1&apos;: %2 takes 1 or 0</source>
+        <translation>--set « %1 » : %2 prend 1 ou 0</translation>
+    </message>
+    <message>
+        <source>--set &apos;%1&apos;: %2</source>
+        <translation>--set « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>--set &apos;%1&apos; names no box</source>
+        <translation>--set « %1 » ne nomme aucun champ</translation>
+    </message>
+    <message>
+        <source>; the targets are </source>
+        <translation> ; les cibles sont </translation>
+    </message>
+    <message>
+        <source>--need &apos;%1&apos; is not TARGET=AMOUNT</source>
+        <translation>--need « %1 » n’est pas de la forme CIBLE=MONTANT</translation>
+    </message>
+    <message>
+        <source>--need &apos;%1&apos;: &apos;%2&apos; is not an amount such as 2500 or 2500.50</source>
+        <translation>--need « %1 » : « %2 » n’est pas un montant comme 2500 ou 2500.50</translation>
+    </message>
+    <message>
+        <source>--need &apos;%1&apos; names no target</source>
+        <translation>--need « %1 » ne nomme aucune cible</translation>
+    </message>
+    <message>
+        <source>tallimo: cannot write the output (%1)
+</source>
+        <translation>tallimo : impossible d’écrire la sortie (%1)
+</translation>
+    </message>
 </context>
 <context>
-    <name>MainWindowAccessibility</name>
+    <name>Compare</name>
+    <message>
+        <source>This window</source>
+        <translation>Cette fenêtre</translation>
+    </message>
+    <message>
+        <source>%1 % more than %2</source>
+        <translation>%1 % de plus que %2</translation>
+    </message>
+    <message>
+        <source>%1 % less than %2</source>
+        <translation>%1 % de moins que %2</translation>
+    </message>
+    <message>
+        <source>the same as %1</source>
+        <translation>identique à %1</translation>
+    </message>
+    <message>
+        <source>Compare Settings</source>
+        <translation>Comparer les réglages</translation>
+    </message>
+    <message>
+        <source>After tax per month wanted</source>
+        <translation>Net mensuel souhaité</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Ajouter...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copies the whole table</source>
+        <translation>Copie tout le tableau</translation>
+    </message>
+    <message>
+        <source>Export as PDF…</source>
+        <translation>Exporter en PDF…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Not an amount; type it as %1</source>
+        <translation>Ce n’est pas un montant ; saisissez-le ainsi : %1</translation>
+    </message>
+    <message>
+        <source>This window (%1)</source>
+        <translation>Cette fenêtre (%1)</translation>
+    </message>
+    <message>
+        <source>The percentages compare each column with the first, %1.</source>
+        <translation>Les pourcentages comparent chaque colonne à la première, %1.</translation>
+    </message>
+    <message>
+        <source>The base of the percentages</source>
+        <translation>La base des pourcentages</translation>
+    </message>
+    <message>
+        <source>The table is full: it compares at most %1 columns</source>
+        <translation>Le tableau est plein : il compare au plus %1 colonnes</translation>
+    </message>
+    <message>
+        <source>Adds a column for a settings file</source>
+        <translation>Ajoute une colonne pour un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>Removes the selected column</source>
+        <translation>Retire la colonne choisie</translation>
+    </message>
+    <message>
+        <source>The first column shows this window and stays</source>
+        <translation>La première colonne montre cette fenêtre et reste en place</translation>
+    </message>
+    <message>
+        <source>Select the column of a file to remove it</source>
+        <translation>Choisissez la colonne d’un fichier pour la retirer</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Effective tax rate in percent, read-only</source>
+        <translation>Taux d’imposition effectif en pourcentage, en lecture seule</translation>
+    </message>
     <message>
         <source>Tax rate in percent</source>
         <translation>Taux d’imposition en pourcentage</translation>
@@ -326,9 +326,6 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
         <source>Click for the About window</source>
         <translation>Cliquer pour la fenêtre « À propos »</translation>
     </message>
-</context>
-<context>
-    <name>MainWindowMenu</name>
     <message>
         <source>File</source>
         <translation>Fichier</translation>
@@ -336,6 +333,10 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     <message>
         <source>Open Settings</source>
         <translation>Ouvrir les réglages</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Ouvrir un fichier récent</translation>
     </message>
     <message>
         <source>Save Settings</source>
@@ -346,16 +347,8 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
         <translation>Comparer les réglages</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
-        <source>Open Recent</source>
-        <translation>Ouvrir un fichier récent</translation>
+        <source>Tax and Contributions</source>
+        <translation>Impôts et cotisations</translation>
     </message>
     <message>
         <source>Export as PDF…</source>
@@ -370,12 +363,36 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
         <translation>Imprimer…</translation>
     </message>
     <message>
-        <source>Tax and Contributions</source>
-        <translation>Impôts et cotisations</translation>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
     </message>
 </context>
 <context>
-    <name>PageOutput</name>
+    <name>Print</name>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Salary Calculation</source>
+        <translation>Calcul du salaire</translation>
+    </message>
+    <message>
+        <source>Comparison of Salaries</source>
+        <translation>Comparaison des salaires</translation>
+    </message>
+    <message>
+        <source>Printing is not available: %1.</source>
+        <translation>L’impression n’est pas disponible : %1.</translation>
+    </message>
     <message>
         <source>Print</source>
         <translation>Imprimer</translation>
@@ -401,30 +418,13 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
         <translation>Le PDF n’a pas pu être écrit dans %1 : %2.</translation>
     </message>
     <message>
-        <source>Printing is not available: %1.</source>
-        <translation>L’impression n’est pas disponible : %1.</translation>
+        <source>cannot find %1</source>
+        <translation>%1 introuvable</translation>
     </message>
-</context>
-<context>
-    <name>PdfReport</name>
-    <message>
-        <source>tallimo: %1: cannot write the PDF (%2)</source>
-        <translation>tallimo : %1 : impossible d’écrire le PDF (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>PrintModule</name>
     <message>
         <source>%1 has no %2</source>
         <translation>%1 ne contient pas %2</translation>
     </message>
-    <message>
-        <source>cannot find %1</source>
-        <translation>%1 introuvable</translation>
-    </message>
-</context>
-<context>
-    <name>PrintedPage</name>
     <message>
         <source>File: %1</source>
         <translation>Fichier : %1</translation>
@@ -432,6 +432,23 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     <message>
         <source>Date: %1</source>
         <translation>Date : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>tallimo: cannot load the window (%1)
+</source>
+        <translation>tallimo : impossible de charger la fenêtre (%1)
+</translation>
+    </message>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1 ne contient pas %2</translation>
+    </message>
+    <message>
+        <source>no %1 in %2</source>
+        <translation>pas de %1 dans %2</translation>
     </message>
 </context>
 <context>
@@ -448,51 +465,269 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
         <translation>tallimo : --set « %1 » : %2
 </translation>
     </message>
-</context>
-<context>
-    <name>ReportEdit</name>
     <message>
-        <source>; the names are </source>
-        <translation> ; les noms sont </translation>
+        <source>Payment per HOUR needed for %1 after tax per month: %2</source>
+        <translation>Salaire horaire nécessaire pour %1 net par mois : %2</translation>
     </message>
     <message>
-        <source>--set &apos;%1&apos; is not NAME=TEXT</source>
-        <translation>--set « %1 » n’est pas de la forme NOM=TEXTE</translation>
+        <source>Payment per HOUR needed for %1 after tax per year: %2</source>
+        <translation>Salaire horaire nécessaire pour %1 net par an : %2</translation>
     </message>
     <message>
-        <source>--set &apos;%1&apos;: %2 takes 1 or 0</source>
-        <translation>--set « %1 » : %2 prend 1 ou 0</translation>
+        <source>Payment per HOUR needed for %1 before tax per year: %2</source>
+        <translation>Salaire horaire nécessaire pour %1 brut par an : %2</translation>
     </message>
     <message>
-        <source>--set &apos;%1&apos; names no box</source>
-        <translation>--set « %1 » ne nomme aucun champ</translation>
+        <source>Payment per HOUR needed for %1 after saving per month: %2</source>
+        <translation>Salaire horaire nécessaire pour %1 par mois après épargne : %2</translation>
     </message>
     <message>
-        <source>--set &apos;%1&apos;: %2</source>
-        <translation>--set « %1 » : %2</translation>
+        <source>Other pay periods</source>
+        <translation>Autres périodes de paie</translation>
     </message>
 </context>
 <context>
-    <name>ReportNeed</name>
+    <name>Texts</name>
     <message>
-        <source>; the targets are </source>
-        <translation> ; les cibles sont </translation>
+        <source>Working HOURS per week</source>
+        <comment>comparison row</comment>
+        <translation>Heures de travail par semaine</translation>
     </message>
     <message>
-        <source>--need &apos;%1&apos; is not TARGET=AMOUNT</source>
-        <translation>--need « %1 » n’est pas de la forme CIBLE=MONTANT</translation>
+        <source>Working DAYS per year (after holidays)</source>
+        <comment>comparison row</comment>
+        <translation>Jours de travail par an (hors congés)</translation>
     </message>
     <message>
-        <source>--need &apos;%1&apos;: &apos;%2&apos; is not an amount such as 2500 or 2500.50</source>
-        <translation>--need « %1 » : « %2 » n’est pas un montant comme 2500 ou 2500.50</translation>
+        <source>DAYS of Holiday per year</source>
+        <comment>comparison row</comment>
+        <translation>Jours de congé par an</translation>
     </message>
     <message>
-        <source>--need &apos;%1&apos; names no target</source>
-        <translation>--need « %1 » ne nomme aucune cible</translation>
+        <source>Payment per HOUR</source>
+        <comment>comparison row</comment>
+        <translation>Salaire horaire</translation>
     </message>
-</context>
-<context>
-    <name>Statistics</name>
+    <message>
+        <source>Payment per WEEK</source>
+        <comment>comparison row</comment>
+        <translation>Salaire hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Payment per MONTH</source>
+        <comment>comparison row</comment>
+        <translation>Salaire mensuel</translation>
+    </message>
+    <message>
+        <source>Payment every TWO WEEKS</source>
+        <comment>comparison row</comment>
+        <translation>Salaire toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>Payment every FOUR WEEKS</source>
+        <comment>comparison row</comment>
+        <translation>Salaire toutes les quatre semaines</translation>
+    </message>
+    <message>
+        <source>Payment TWICE a MONTH</source>
+        <comment>comparison row</comment>
+        <translation>Salaire deux fois par mois</translation>
+    </message>
+    <message>
+        <source>Payment per YEAR</source>
+        <comment>comparison row</comment>
+        <translation>Salaire annuel</translation>
+    </message>
+    <message>
+        <source>Save per YEAR</source>
+        <comment>comparison row</comment>
+        <translation>Épargne annuelle</translation>
+    </message>
+    <message>
+        <source>Off Tax</source>
+        <comment>comparison row</comment>
+        <translation>Avant impôt</translation>
+    </message>
+    <message>
+        <source>Tax rate</source>
+        <comment>comparison row</comment>
+        <translation>Taux d’imposition</translation>
+    </message>
+    <message>
+        <source>Effective tax rate</source>
+        <comment>comparison row</comment>
+        <translation>Taux d’imposition effectif</translation>
+    </message>
+    <message>
+        <source>Marginal tax rate</source>
+        <comment>comparison row</comment>
+        <translation>Taux marginal d’imposition</translation>
+    </message>
+    <message>
+        <source>Before Tax</source>
+        <comment>comparison row</comment>
+        <translation>Brut annuel</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <comment>comparison row</comment>
+        <translation>Montant imposable</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <comment>comparison row</comment>
+        <translation>Impôt</translation>
+    </message>
+    <message>
+        <source>Contributions</source>
+        <comment>comparison row</comment>
+        <translation>Cotisations</translation>
+    </message>
+    <message>
+        <source>Tax Amount</source>
+        <comment>comparison row</comment>
+        <translation>Montant de l’impôt</translation>
+    </message>
+    <message>
+        <source>After Tax</source>
+        <comment>comparison row</comment>
+        <translation>Net annuel</translation>
+    </message>
+    <message>
+        <source>After Tax per MONTH</source>
+        <comment>comparison row</comment>
+        <translation>Net par mois</translation>
+    </message>
+    <message>
+        <source>After Tax every TWO WEEKS</source>
+        <comment>comparison row</comment>
+        <translation>Net toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>After Tax every FOUR WEEKS</source>
+        <comment>comparison row</comment>
+        <translation>Net toutes les quatre semaines</translation>
+    </message>
+    <message>
+        <source>After Tax TWICE a MONTH</source>
+        <comment>comparison row</comment>
+        <translation>Net deux fois par mois</translation>
+    </message>
+    <message>
+        <source>After Tax per HOUR worked</source>
+        <comment>comparison row</comment>
+        <translation>Net par heure travaillée</translation>
+    </message>
+    <message>
+        <source>Free DAYS per year</source>
+        <comment>comparison row</comment>
+        <translation>Jours libres par an</translation>
+    </message>
+    <message>
+        <source>Payment per HOUR needed</source>
+        <comment>comparison row</comment>
+        <translation>Salaire horaire nécessaire</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>Inatteignable</translation>
+    </message>
+    <message>
+        <source>%1, difference in %</source>
+        <translation>%1, écart en %</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>Error Loading File</source>
+        <translation>Erreur de chargement du fichier</translation>
+    </message>
+    <message>
+        <source>Tallimo - Loading Error</source>
+        <translation>Tallimo - Erreur de chargement</translation>
+    </message>
+    <message>
+        <source>Tallimo - Saving Error</source>
+        <translation>Tallimo - Erreur d'enregistrement</translation>
+    </message>
+    <message>
+        <source>File can&apos;t be loaded. File not found.</source>
+        <translation>Impossible de charger le fichier. Fichier introuvable.</translation>
+    </message>
+    <message>
+        <source>File can&apos;t be loaded. It is a folder, not a settings file.</source>
+        <translation>Impossible de charger le fichier. C'est un dossier, pas un fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>File can&apos;t be loaded. File not readable.</source>
+        <translation>Impossible de charger le fichier. Fichier illisible.</translation>
+    </message>
+    <message>
+        <source>File can&apos;t be loaded. The file is too large.</source>
+        <translation>Impossible de charger le fichier. Le fichier est trop volumineux.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load file, wrong File version.</source>
+        <translation>Impossible de charger le fichier, version de fichier incorrecte.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load file, the file is damaged.</source>
+        <translation>Impossible de charger le fichier, le fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>Tallimo - File Restored</source>
+        <translation>Tallimo - Fichier restauré</translation>
+    </message>
+    <message>
+        <source>The last save of this file did not finish. Its earlier contents were put back.</source>
+        <translation>Le dernier enregistrement de ce fichier ne s'est pas terminé. Son contenu précédent a été rétabli.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load file, another program is saving it.</source>
+        <translation>Impossible de charger le fichier, un autre programme est en train de l'enregistrer.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load file, its last save did not finish, and its backup is not at %1.</source>
+        <translation>Impossible de charger le fichier : son dernier enregistrement ne s'est pas terminé et sa copie de sauvegarde ne se trouve pas à %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load file, the file is damaged. The backup of a save that did not finish is left at %1.</source>
+        <translation>Impossible de charger le fichier, le fichier est endommagé. La copie de sauvegarde d'un enregistrement inachevé se trouve toujours à %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file. Another program is saving it.</source>
+        <translation>Impossible d'enregistrer le fichier. Un autre programme est en train de l'enregistrer.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file. An earlier save of this file did not finish, and its backup is left at %1.</source>
+        <translation>Impossible d'enregistrer le fichier. Un enregistrement précédent de ce fichier ne s'est pas terminé, et sa copie de sauvegarde se trouve toujours à %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file. The link %1 belongs to another user.</source>
+        <translation>Impossible d'enregistrer le fichier. Le lien %1 appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Ouvrir un fichier récent</translation>
+    </message>
+    <message>
+        <source>%1 is gone. It has been taken off the list of recent files.</source>
+        <translation>%1 n’existe plus. Le fichier a été retiré de la liste des fichiers récents.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file. %1</source>
+        <translation>Impossible d'enregistrer le fichier. %1</translation>
+    </message>
     <message>
         <source>Working HOURS per week: </source>
         <translation>Heures travaillées/semaine : </translation>
@@ -541,9 +776,6 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
         <source>Holidays per month: </source>
         <translation>Jours de congé/mois : </translation>
     </message>
-</context>
-<context>
-    <name>TaxTables</name>
     <message>
         <source>the rate must be from 0 to 100</source>
         <translation>le taux doit être compris entre 0 et 100</translation>
@@ -572,41 +804,46 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
         <source>Contribution %1</source>
         <translation>Cotisation %1</translation>
     </message>
-</context>
-<context>
-    <name>Terminal</name>
     <message>
-        <source>tallimo: cannot write the output (%1)
-</source>
-        <translation>tallimo : impossible d’écrire la sortie (%1)
-</translation>
-    </message>
-</context>
-<context>
-    <name>TextReport</name>
-    <message>
-        <source>Payment per HOUR needed for %1 after tax per month: %2</source>
-        <translation>Salaire horaire nécessaire pour %1 net par mois : %2</translation>
+        <source>Tax bands</source>
+        <translation>Tranches d’imposition</translation>
     </message>
     <message>
-        <source>Payment per HOUR needed for %1 after tax per year: %2</source>
-        <translation>Salaire horaire nécessaire pour %1 net par an : %2</translation>
+        <source>Contributions</source>
+        <translation>Cotisations</translation>
     </message>
     <message>
-        <source>Payment per HOUR needed for %1 before tax per year: %2</source>
-        <translation>Salaire horaire nécessaire pour %1 brut par an : %2</translation>
+        <source>From</source>
+        <translation>À partir de</translation>
     </message>
     <message>
-        <source>Payment per HOUR needed for %1 after saving per month: %2</source>
-        <translation>Salaire horaire nécessaire pour %1 par mois après épargne : %2</translation>
+        <source>Rate (%)</source>
+        <translation>Taux (%)</translation>
     </message>
     <message>
-        <source>Other pay periods</source>
-        <translation>Autres périodes de paie</translation>
+        <source>Tax</source>
+        <translation>Impôt</translation>
     </message>
-</context>
-<context>
-    <name>WindowCaptions</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Up to</source>
+        <translation>Jusqu’à</translation>
+    </message>
+    <message>
+        <source>Before tax</source>
+        <translation>Avant impôt</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
     <message>
         <source>Working HOURS per day</source>
         <translation>Heures de travail par jour</translation>
@@ -691,236 +928,22 @@ impôt</translation>
     <message>
         <source>AFTER<byte value="xd"/>
 SAVING</source>
-        <translation>APRÈS<byte value="xd"/>
+        <translation>APRÈS<byte value="xd" />
 ÉPARGNE</translation>
     </message>
 </context>
 <context>
-    <name>WindowModule</name>
-    <message>
-        <source>tallimo: cannot load the window (%1)
-</source>
-        <translation>tallimo : impossible de charger la fenêtre (%1)
-</translation>
-    </message>
-    <message>
-        <source>no %1 in %2</source>
-        <translation>pas de %1 dans %2</translation>
-    </message>
-    <message>
-        <source>%1 has no %2</source>
-        <translation>%1 ne contient pas %2</translation>
-    </message>
-</context>
-<context>
-    <name>tallimo::AboutWindow</name>
-    <message>
-        <source>- FREEWARE -</source>
-        <translation>- GRATUICIEL -</translation>
-    </message>
-    <message>
-        <source>About Tallimo</source>
-        <translation>À propos de Tallimo</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
-</context>
-<context>
-    <name>tallimo::CompareWindow</name>
-    <message>
-        <source>This window</source>
-        <translation>Cette fenêtre</translation>
-    </message>
-    <message>
-        <source>Compare Settings</source>
-        <translation>Comparer les réglages</translation>
-    </message>
-    <message>
-        <source>After tax per month wanted</source>
-        <translation>Net mensuel souhaité</translation>
-    </message>
-    <message>
-        <source>Comparison</source>
-        <translation>Comparaison</translation>
-    </message>
-    <message>
-        <source>Add...</source>
-        <translation>Ajouter...</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Retirer</translation>
-    </message>
-    <message>
-        <source>Removes the selected column</source>
-        <translation>Retire la colonne choisie</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Export as PDF…</source>
-        <translation>Exporter en PDF…</translation>
-    </message>
-    <message>
-        <source>Print…</source>
-        <translation>Imprimer…</translation>
-    </message>
-    <message>
-        <source>%1 % more than %2</source>
-        <translation>%1 % de plus que %2</translation>
-    </message>
-    <message>
-        <source>%1 % less than %2</source>
-        <translation>%1 % de moins que %2</translation>
-    </message>
-    <message>
-        <source>the same as %1</source>
-        <translation>identique à %1</translation>
-    </message>
-    <message>
-        <source>Copies the whole table</source>
-        <translation>Copie tout le tableau</translation>
-    </message>
-    <message>
-        <source>Not an amount; type it as %1</source>
-        <translation>Ce n’est pas un montant ; saisissez-le ainsi : %1</translation>
-    </message>
-    <message>
-        <source>This window (%1)</source>
-        <translation>Cette fenêtre (%1)</translation>
-    </message>
-    <message>
-        <source>The percentages compare each column with the first, %1.</source>
-        <translation>Les pourcentages comparent chaque colonne à la première, %1.</translation>
-    </message>
-    <message>
-        <source>The base of the percentages</source>
-        <translation>La base des pourcentages</translation>
-    </message>
-    <message>
-        <source>The table is full: it compares at most %1 columns</source>
-        <translation>Le tableau est plein : il compare au plus %1 colonnes</translation>
-    </message>
-    <message>
-        <source>Adds a column for a settings file</source>
-        <translation>Ajoute une colonne pour un fichier de réglages</translation>
-    </message>
-    <message>
-        <source>The first column shows this window and stays</source>
-        <translation>La première colonne montre cette fenêtre et reste en place</translation>
-    </message>
-    <message>
-        <source>Select the column of a file to remove it</source>
-        <translation>Choisissez la colonne d’un fichier pour la retirer</translation>
-    </message>
-</context>
-<context>
-    <name>tallimo::FieldBinding</name>
-    <message>
-        <source>Effective tax rate in percent, read-only</source>
-        <translation>Taux d’imposition effectif en pourcentage, en lecture seule</translation>
-    </message>
-</context>
-<context>
-    <name>tallimo::FileMessages</name>
-    <message>
-        <source> or </source>
-        <translation> ou </translation>
-    </message>
-    <message>
-        <source>Error Loading File</source>
-        <translation>Erreur de chargement du fichier</translation>
-    </message>
-    <message>
-        <source>Tallimo - Loading Error</source>
-        <translation>Tallimo - Erreur de chargement</translation>
-    </message>
-    <message>
-        <source>Tallimo - Saving Error</source>
-        <translation>Tallimo - Erreur d&apos;enregistrement</translation>
-    </message>
-    <message>
-        <source>File can&apos;t be loaded. File not found.</source>
-        <translation>Impossible de charger le fichier. Fichier introuvable.</translation>
-    </message>
-    <message>
-        <source>File can&apos;t be loaded. File not readable.</source>
-        <translation>Impossible de charger le fichier. Fichier illisible.</translation>
-    </message>
-    <message>
-        <source>File can&apos;t be loaded. The file is too large.</source>
-        <translation>Impossible de charger le fichier. Le fichier est trop volumineux.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t load file, wrong File version.</source>
-        <translation>Impossible de charger le fichier, version de fichier incorrecte.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t load file, the file is damaged.</source>
-        <translation>Impossible de charger le fichier, le fichier est endommagé.</translation>
-    </message>
-    <message>
-        <source>Tallimo - File Restored</source>
-        <translation>Tallimo - Fichier restauré</translation>
-    </message>
-    <message>
-        <source>The last save of this file did not finish. Its earlier contents were put back.</source>
-        <translation>Le dernier enregistrement de ce fichier ne s&apos;est pas terminé. Son contenu précédent a été rétabli.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t load file, another program is saving it.</source>
-        <translation>Impossible de charger le fichier, un autre programme est en train de l&apos;enregistrer.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t load file, its last save did not finish, and its backup is not at %1.</source>
-        <translation>Impossible de charger le fichier : son dernier enregistrement ne s&apos;est pas terminé et sa copie de sauvegarde ne se trouve pas à %1.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t load file, the file is damaged. The backup of a save that did not finish is left at %1.</source>
-        <translation>Impossible de charger le fichier, le fichier est endommagé. La copie de sauvegarde d&apos;un enregistrement inachevé se trouve toujours à %1.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save file. Another program is saving it.</source>
-        <translation>Impossible d&apos;enregistrer le fichier. Un autre programme est en train de l&apos;enregistrer.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save file. An earlier save of this file did not finish, and its backup is left at %1.</source>
-        <translation>Impossible d&apos;enregistrer le fichier. Un enregistrement précédent de ce fichier ne s&apos;est pas terminé, et sa copie de sauvegarde se trouve toujours à %1.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save file. The link %1 belongs to another user.</source>
-        <translation>Impossible d&apos;enregistrer le fichier. Le lien %1 appartient à un autre utilisateur.</translation>
-    </message>
-    <message>
-        <source>Open Recent</source>
-        <translation>Ouvrir un fichier récent</translation>
-    </message>
-    <message>
-        <source>%1 is gone. It has been taken off the list of recent files.</source>
-        <translation>%1 n’existe plus. Le fichier a été retiré de la liste des fichiers récents.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save file. %1</source>
-        <translation>Impossible d&apos;enregistrer le fichier. %1</translation>
-    </message>
-    <message>
-        <source>File can&apos;t be loaded. It is a folder, not a settings file.</source>
-        <translation>Impossible de charger le fichier. C&apos;est un dossier, pas un fichier de réglages.</translation>
-    </message>
-</context>
-<context>
-    <name>tallimo::RecentFilesMenu</name>
+    <name>Widgets</name>
     <message>
         <source>Clear Recently Opened</source>
         <translation>Effacer la liste</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>tallimo: %1: cannot write the PDF (%2)</source>
+        <translation>tallimo : %1 : impossible d’écrire le PDF (%2)</translation>
     </message>
 </context>
 <context>
