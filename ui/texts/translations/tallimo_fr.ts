@@ -543,6 +543,133 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     </message>
 </context>
 <context>
+    <name>Tax</name>
+    <message>
+        <source>From</source>
+        <translation>À partir de</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>Taux (%)</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Impôt</translation>
+    </message>
+    <message>
+        <source>Band %1, from</source>
+        <translation>Tranche %1, à partir de</translation>
+    </message>
+    <message>
+        <source>Band %1, rate in percent</source>
+        <translation>Tranche %1, taux en pourcentage</translation>
+    </message>
+    <message>
+        <source>Band %1, tax</source>
+        <translation>Tranche %1, impôt</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Up to</source>
+        <translation>Jusqu’à</translation>
+    </message>
+    <message>
+        <source>Before tax</source>
+        <translation>Avant impôt</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Contribution %1, name</source>
+        <translation>Cotisation %1, nom</translation>
+    </message>
+    <message>
+        <source>Contribution %1, rate in percent</source>
+        <translation>Cotisation %1, taux en pourcentage</translation>
+    </message>
+    <message>
+        <source>Contribution %1, from</source>
+        <translation>Cotisation %1, à partir de</translation>
+    </message>
+    <message>
+        <source>Contribution %1, up to</source>
+        <translation>Cotisation %1, jusqu’à</translation>
+    </message>
+    <message>
+        <source>Contribution %1, taken off before tax</source>
+        <translation>Cotisation %1, déduite avant impôt</translation>
+    </message>
+    <message>
+        <source>Contribution %1, amount</source>
+        <translation>Cotisation %1, montant</translation>
+    </message>
+    <message>
+        <source>Tax and Contributions</source>
+        <translation>Impôts et cotisations</translation>
+    </message>
+    <message>
+        <source>Tax bands</source>
+        <translation>Tranches d’imposition</translation>
+    </message>
+    <message>
+        <source>Contributions</source>
+        <translation>Cotisations</translation>
+    </message>
+    <message>
+        <source>Add Band</source>
+        <translation>Ajouter une tranche</translation>
+    </message>
+    <message>
+        <source>Adds a tax band above the highest one</source>
+        <translation>Ajoute une tranche d’imposition au-dessus de la plus haute</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Add Contribution</source>
+        <translation>Ajouter une cotisation</translation>
+    </message>
+    <message>
+        <source>Adds a contribution at the end</source>
+        <translation>Ajoute une cotisation à la fin</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>Montant imposable</translation>
+    </message>
+    <message>
+        <source>Effective rate (%)</source>
+        <translation>Taux effectif (%)</translation>
+    </message>
+    <message>
+        <source>Marginal rate (%)</source>
+        <translation>Taux marginal (%)</translation>
+    </message>
+    <message>
+        <source>Remove band %1</source>
+        <translation>Supprimer la tranche %1</translation>
+    </message>
+    <message>
+        <source>Remove contribution %1</source>
+        <translation>Supprimer la cotisation %1</translation>
+    </message>
+</context>
+<context>
     <name>TaxTables</name>
     <message>
         <source>the rate must be from 0 to 100</source>
@@ -921,133 +1048,6 @@ SAVING</source>
     <message>
         <source>Clear Recently Opened</source>
         <translation>Effacer la liste</translation>
-    </message>
-</context>
-<context>
-    <name>tallimo::TaxWindow</name>
-    <message>
-        <source>Tax and Contributions</source>
-        <translation>Impôts et cotisations</translation>
-    </message>
-    <message>
-        <source>Tax bands</source>
-        <translation>Tranches d’imposition</translation>
-    </message>
-    <message>
-        <source>Add Band</source>
-        <translation>Ajouter une tranche</translation>
-    </message>
-    <message>
-        <source>Adds a tax band above the highest one</source>
-        <translation>Ajoute une tranche d’imposition au-dessus de la plus haute</translation>
-    </message>
-    <message>
-        <source>Contributions</source>
-        <translation>Cotisations</translation>
-    </message>
-    <message>
-        <source>Add Contribution</source>
-        <translation>Ajouter une cotisation</translation>
-    </message>
-    <message>
-        <source>Adds a contribution at the end</source>
-        <translation>Ajoute une cotisation à la fin</translation>
-    </message>
-    <message>
-        <source>Problem</source>
-        <translation>Problème</translation>
-    </message>
-    <message>
-        <source>Taxable amount</source>
-        <translation>Montant imposable</translation>
-    </message>
-    <message>
-        <source>Effective rate (%)</source>
-        <translation>Taux effectif (%)</translation>
-    </message>
-    <message>
-        <source>Marginal rate (%)</source>
-        <translation>Taux marginal (%)</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Before tax</source>
-        <translation>Avant impôt</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>aucune</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>À partir de</translation>
-    </message>
-    <message>
-        <source>Rate (%)</source>
-        <translation>Taux (%)</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>Impôt</translation>
-    </message>
-    <message>
-        <source>Band %1, from</source>
-        <translation>Tranche %1, à partir de</translation>
-    </message>
-    <message>
-        <source>Band %1, rate in percent</source>
-        <translation>Tranche %1, taux en pourcentage</translation>
-    </message>
-    <message>
-        <source>Band %1, tax</source>
-        <translation>Tranche %1, impôt</translation>
-    </message>
-    <message>
-        <source>Remove band %1</source>
-        <translation>Supprimer la tranche %1</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Up to</source>
-        <translation>Jusqu’à</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Montant</translation>
-    </message>
-    <message>
-        <source>Contribution %1, name</source>
-        <translation>Cotisation %1, nom</translation>
-    </message>
-    <message>
-        <source>Contribution %1, rate in percent</source>
-        <translation>Cotisation %1, taux en pourcentage</translation>
-    </message>
-    <message>
-        <source>Contribution %1, from</source>
-        <translation>Cotisation %1, à partir de</translation>
-    </message>
-    <message>
-        <source>Contribution %1, up to</source>
-        <translation>Cotisation %1, jusqu’à</translation>
-    </message>
-    <message>
-        <source>Contribution %1, taken off before tax</source>
-        <translation>Cotisation %1, déduite avant impôt</translation>
-    </message>
-    <message>
-        <source>Contribution %1, amount</source>
-        <translation>Cotisation %1, montant</translation>
-    </message>
-    <message>
-        <source>Remove contribution %1</source>
-        <translation>Supprimer la cotisation %1</translation>
     </message>
 </context>
 </TS>
