@@ -1,28 +1,28 @@
 #include "ui/tax/tax_window.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTableView>
 #include <QVBoxLayout>
 
-#include "model/regional_number.h"
+#include "ui/tax/band_table_model.h"
+#include "ui/tax/contribution_table_model.h"
+#include "ui/tax/tax_cell_delegate.h"
+#include "ui/tax/tax_tr.h"
 #include "ui/texts/table_fault_text.h"
 
 namespace tallimo {
 namespace {
 
-QString toQString(const std::u16string& text) { return QString::fromStdU16String(text); }
-
-QLabel* headingLabel(const QString& text) {
-    auto* label = new QLabel(text);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    return label;
-}
+// The most rows a table may hold: more than any tax system has, few enough
+// to work out at every keystroke.
+constexpr int kMostRows = 1000;
 
 QLabel* figureLabel() {
     auto* label = new QLabel;
@@ -33,16 +33,38 @@ QLabel* figureLabel() {
     return label;
 }
 
-// Removes every item from a grid, keeping the widgets.
-void emptyGrid(QGridLayout& grid) {
-    while (QLayoutItem* item = grid.takeAt(0)) {
-        delete item;
-    }
+QTableView* tableView(QAbstractItemModel* model, const QString& name, QObject* parent) {
+    auto* view = new QTableView;
+    view->setModel(model);
+    view->setItemDelegate(new TaxCellDelegate(parent));
+    view->setAccessibleName(name);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
+                          QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    return view;
 }
 
-template <typename Row>
-typename std::vector<Row>::iterator rowOf(std::vector<Row>& rows, QPushButton* remove) {
-    return std::find_if(rows.begin(), rows.end(), [&](const Row& row) { return row.remove == remove; });
+QGroupBox* tableBox(const QString& title, QTableView* view, QPushButton* add, QPushButton* remove) {
+    auto* box = new QGroupBox(title);
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(view, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(add);
+    buttons->addWidget(remove);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    return box;
+}
+
+// The row a Remove button takes away: the current one.
+int currentRow(const QTableView& view) {
+    return view.currentIndex().isValid() ? view.currentIndex().row() : -1;
 }
 
 } // namespace
@@ -50,30 +72,29 @@ typename std::vector<Row>::iterator rowOf(std::vector<Row>& rows, QPushButton* r
 TaxWindow::TaxWindow(const Calculator& calculator, QWidget* parent)
     : QWidget(parent, Qt::Window), calculator_(calculator) {
     setObjectName(QStringLiteral("TaxWindow"));
-    setWindowTitle(tr("Tax and Contributions"));
+    setWindowTitle(TaxTr::tr("Tax and Contributions"));
 
-    auto* bandsBox = new QGroupBox(tr("Tax bands"));
+    bands_ = new BandTableModel(calculator_.symbols(), this);
+    contributions_ = new ContributionTableModel(calculator_.symbols(), this);
+    bandView_ = tableView(bands_, TaxTr::tr("Tax bands"), this);
+    contributionView_ = tableView(contributions_, TaxTr::tr("Contributions"), this);
+
+    addBand_ = new QPushButton(TaxTr::tr("Add Band"));
+    addBand_->setAccessibleDescription(TaxTr::tr("Adds a tax band above the highest one"));
+    removeBand_ = new QPushButton(TaxTr::tr("Remove"));
+    addContribution_ = new QPushButton(TaxTr::tr("Add Contribution"));
+    addContribution_->setAccessibleDescription(TaxTr::tr("Adds a contribution at the end"));
+    removeContribution_ = new QPushButton(TaxTr::tr("Remove"));
+    QGroupBox* bandsBox = tableBox(TaxTr::tr("Tax bands"), bandView_, addBand_, removeBand_);
     bandsBox->setObjectName(QStringLiteral("bands"));
-    auto* bandsLayout = new QVBoxLayout(bandsBox);
-    bandGrid_ = new QGridLayout;
-    bandsLayout->addLayout(bandGrid_);
-    addBand_ = new QPushButton(tr("Add Band"));
-    addBand_->setAccessibleDescription(tr("Adds a tax band above the highest one"));
-    bandsLayout->addWidget(addBand_, 0, Qt::AlignLeft);
-
-    auto* contributionsBox = new QGroupBox(tr("Contributions"));
+    QGroupBox* contributionsBox =
+        tableBox(TaxTr::tr("Contributions"), contributionView_, addContribution_, removeContribution_);
     contributionsBox->setObjectName(QStringLiteral("contributions"));
-    auto* contributionsLayout = new QVBoxLayout(contributionsBox);
-    contributionGrid_ = new QGridLayout;
-    contributionsLayout->addLayout(contributionGrid_);
-    addContribution_ = new QPushButton(tr("Add Contribution"));
-    addContribution_->setAccessibleDescription(tr("Adds a contribution at the end"));
-    contributionsLayout->addWidget(addContribution_, 0, Qt::AlignLeft);
 
     message_ = new QLabel;
     message_->setObjectName(QStringLiteral("message"));
     message_->setWordWrap(true);
-    message_->setAccessibleName(tr("Problem"));
+    message_->setAccessibleName(TaxTr::tr("Problem"));
 
     auto* figures = new QGridLayout;
     const auto addFigure = [&](int row, const QString& caption, QLabel*& label) {
@@ -84,39 +105,33 @@ TaxWindow::TaxWindow(const Calculator& calculator, QWidget* parent)
         figures->addWidget(captionLabel, row, 0);
         figures->addWidget(label, row, 1);
     };
-    addFigure(0, tr("Taxable amount"), taxable_);
-    addFigure(1, tr("Effective rate (%)"), effective_);
-    addFigure(2, tr("Marginal rate (%)"), marginal_);
+    addFigure(0, TaxTr::tr("Taxable amount"), taxable_);
+    addFigure(1, TaxTr::tr("Effective rate (%)"), effective_);
+    addFigure(2, TaxTr::tr("Marginal rate (%)"), marginal_);
     figures->setColumnStretch(2, 1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(bandsBox);
-    layout->addWidget(contributionsBox);
+    layout->addWidget(bandsBox, 1);
+    layout->addWidget(contributionsBox, 1);
     layout->addWidget(message_);
     layout->addLayout(figures);
-    layout->addStretch(1);
 
-    connect(addBand_, &QPushButton::clicked, this, [this] {
-        TaxBand band;
-        if (!bands_.empty()) {
-            // Above the highest band, at its rate: the tables stay good.
-            const std::optional<double> from = ReadRegionalNumber(bands_.back().from->text().toStdU16String(),
-                                                                  calculator_.symbols());
-            const std::optional<double> rate = ReadRegionalNumber(bands_.back().rate->text().toStdU16String(),
-                                                                  calculator_.symbols());
-            band = {from.value_or(0) + 10000, rate.value_or(0)};
-        }
-        addBandRow(band);
-        layOutRows();
-        bands_.back().from->setFocus(Qt::TabFocusReason);
+    connect(bands_, &TaxTableModel::edited, this, &TaxWindow::rowsEdited);
+    connect(contributions_, &TaxTableModel::edited, this, &TaxWindow::rowsEdited);
+    connect(addBand_, &QPushButton::clicked, this, &TaxWindow::addBand);
+    connect(addContribution_, &QPushButton::clicked, this, &TaxWindow::addContribution);
+    connect(removeBand_, &QPushButton::clicked, this, [this] {
+        bands_->removeBand(currentRow(*bandView_));
+        addBand_->setFocus(Qt::TabFocusReason);
         rowsEdited();
     });
-    connect(addContribution_, &QPushButton::clicked, this, [this] {
-        addContributionRow({});
-        layOutRows();
-        contributions_.back().name->setFocus(Qt::TabFocusReason);
+    connect(removeContribution_, &QPushButton::clicked, this, [this] {
+        contributions_->removeContribution(currentRow(*contributionView_));
+        addContribution_->setFocus(Qt::TabFocusReason);
         rowsEdited();
     });
+    for (QTableView* view : {bandView_, contributionView_})
+        connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, &TaxWindow::enableButtons);
     auto* close = new QAction(this);
     close->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(close, &QAction::triggered, this, &QWidget::close);
@@ -127,206 +142,79 @@ TaxWindow::TaxWindow(const Calculator& calculator, QWidget* parent)
 
 TaxWindow::~TaxWindow() = default;
 
-QString TaxWindow::number(double value) const {
-    return toQString(FormatPattern(value, kPatternGrouped, calculator_.symbols()));
-}
-
 void TaxWindow::showTables(const TaxTables& tables) {
-    for (const BandRow& row : bands_)
-        for (QWidget* w : std::initializer_list<QWidget*>{row.number, row.from, row.rate, row.tax, row.remove})
-            delete w;
-    for (const ContributionRow& row : contributions_)
-        for (QWidget* w : std::initializer_list<QWidget*>{row.number, row.name, row.rate, row.from, row.upTo,
-                                                          row.beforeTax, row.amount, row.remove})
-            delete w;
-    bands_.clear();
-    contributions_.clear();
-    for (const TaxBand& band : tables.bands)
-        addBandRow(band);
-    for (const Contribution& contribution : tables.contributions)
-        addContributionRow(contribution);
+    bands_->setBands(tables.bands);
+    contributions_->setContributions(tables.contributions);
     inForce_ = tables;
-    layOutRows();
-    showFault({});
+    showFault({}, -1);
     showFigures();
+    enableButtons();
 }
 
-void TaxWindow::addBandRow(const TaxBand& band) {
-    const RegionalSymbols& symbols = calculator_.symbols();
-    BandRow row{new QLabel, new QLineEdit(toQString(RegionalNumberText(band.from, symbols))),
-                new QLineEdit(toQString(RegionalNumberText(band.rate, symbols))), figureLabel(),
-                new QPushButton(tr("Remove"))};
-    for (QLineEdit* box : {row.from, row.rate}) {
-        box->setAlignment(Qt::AlignRight);
-        connect(box, &QLineEdit::textEdited, this, &TaxWindow::rowsEdited);
-    }
-    connect(row.remove, &QPushButton::clicked, this, [this, remove = row.remove] { removeBandRow(remove); });
-    bands_.push_back(row);
-}
-
-void TaxWindow::addContributionRow(const Contribution& c) {
-    const RegionalSymbols& symbols = calculator_.symbols();
-    ContributionRow row{new QLabel,
-                        new QLineEdit(toQString(c.name)),
-                        new QLineEdit(toQString(RegionalNumberText(c.rate, symbols))),
-                        new QLineEdit(toQString(RegionalNumberText(c.from, symbols))),
-                        new QLineEdit(c.upTo ? toQString(RegionalNumberText(*c.upTo, symbols)) : QString()),
-                        new QCheckBox(tr("Before tax")),
-                        figureLabel(),
-                        new QPushButton(tr("Remove"))};
-    row.beforeTax->setChecked(c.beforeTax);
-    row.upTo->setPlaceholderText(tr("none"));
-    for (QLineEdit* box : {row.rate, row.from, row.upTo})
-        box->setAlignment(Qt::AlignRight);
-    for (QLineEdit* box : {row.name, row.rate, row.from, row.upTo})
-        connect(box, &QLineEdit::textEdited, this, &TaxWindow::rowsEdited);
-    connect(row.beforeTax, &QCheckBox::toggled, this, &TaxWindow::rowsEdited);
-    connect(row.remove, &QPushButton::clicked, this,
-            [this, remove = row.remove] { removeContributionRow(remove); });
-    contributions_.push_back(row);
-}
-
-void TaxWindow::removeBandRow(QPushButton* remove) {
-    const auto row = rowOf(bands_, remove);
-    if (row == bands_.end())
-        return;
-    // The button being clicked goes once its signal has returned.
-    for (QWidget* w : std::initializer_list<QWidget*>{row->number, row->from, row->rate, row->tax, row->remove})
-        w->deleteLater();
-    bands_.erase(row);
-    layOutRows();
-    addBand_->setFocus(Qt::TabFocusReason);
+void TaxWindow::addBand() {
+    bands_->addBand(bands_->nextBand());
+    editNewRow(*bandView_, BandTableModel::From);
     rowsEdited();
 }
 
-void TaxWindow::removeContributionRow(QPushButton* remove) {
-    const auto row = rowOf(contributions_, remove);
-    if (row == contributions_.end())
-        return;
-    for (QWidget* w : std::initializer_list<QWidget*>{row->number, row->name, row->rate, row->from, row->upTo,
-                                                      row->beforeTax, row->amount, row->remove})
-        w->deleteLater();
-    contributions_.erase(row);
-    layOutRows();
-    addContribution_->setFocus(Qt::TabFocusReason);
+void TaxWindow::addContribution() {
+    contributions_->addContribution({});
+    editNewRow(*contributionView_, ContributionTableModel::Name);
     rowsEdited();
 }
 
-void TaxWindow::layOutRows() {
-    emptyGrid(*bandGrid_);
-    bandGrid_->addWidget(headingLabel(tr("From")), 0, 1);
-    bandGrid_->addWidget(headingLabel(tr("Rate (%)")), 0, 2);
-    bandGrid_->addWidget(headingLabel(tr("Tax")), 0, 3);
-    // A widget added to a shown window would show only once the event loop
-    // runs again; a new row takes the keyboard at once.
-    QWidget* previous = nullptr;
-    const auto chain = [&previous](QWidget* next) {
-        next->show();
-        if (previous != nullptr)
-            setTabOrder(previous, next);
-        previous = next;
-    };
-    for (std::size_t i = 0; i < bands_.size(); ++i) {
-        const BandRow& row = bands_[i];
-        const int n = static_cast<int>(i) + 1;
-        const int line = n;
-        row.number->setText(QString::number(n));
-        row.from->setAccessibleName(tr("Band %1, from").arg(n));
-        row.rate->setAccessibleName(tr("Band %1, rate in percent").arg(n));
-        row.tax->setAccessibleName(tr("Band %1, tax").arg(n));
-        row.remove->setAccessibleName(tr("Remove band %1").arg(n));
-        row.number->show();
-        bandGrid_->addWidget(row.number, line, 0);
-        bandGrid_->addWidget(row.from, line, 1);
-        bandGrid_->addWidget(row.rate, line, 2);
-        bandGrid_->addWidget(row.tax, line, 3);
-        bandGrid_->addWidget(row.remove, line, 4);
-        for (QWidget* w : std::initializer_list<QWidget*>{row.from, row.rate, row.tax, row.remove})
-            chain(w);
-    }
-    chain(addBand_);
+void TaxWindow::editNewRow(QTableView& view, int column) {
+    const QModelIndex cell = view.model()->index(view.model()->rowCount() - 1, column);
+    view.setFocus(Qt::TabFocusReason);
+    view.setCurrentIndex(cell);
+    view.scrollTo(cell);
+    view.edit(cell);
+}
 
-    emptyGrid(*contributionGrid_);
-    int column = 1;
-    for (const QString& heading : {tr("Name"), tr("Rate (%)"), tr("From"), tr("Up to"), QString(), tr("Amount")})
-        contributionGrid_->addWidget(headingLabel(heading), 0, column++);
-    for (std::size_t i = 0; i < contributions_.size(); ++i) {
-        const ContributionRow& row = contributions_[i];
-        const int n = static_cast<int>(i) + 1;
-        row.number->setText(QString::number(n));
-        row.name->setAccessibleName(tr("Contribution %1, name").arg(n));
-        row.rate->setAccessibleName(tr("Contribution %1, rate in percent").arg(n));
-        row.from->setAccessibleName(tr("Contribution %1, from").arg(n));
-        row.upTo->setAccessibleName(tr("Contribution %1, up to").arg(n));
-        row.beforeTax->setAccessibleName(tr("Contribution %1, taken off before tax").arg(n));
-        row.amount->setAccessibleName(tr("Contribution %1, amount").arg(n));
-        row.remove->setAccessibleName(tr("Remove contribution %1").arg(n));
-        row.number->show();
-        column = 0;
-        for (QWidget* w : std::initializer_list<QWidget*>{row.number, row.name, row.rate, row.from, row.upTo,
-                                                          row.beforeTax, row.amount, row.remove})
-            contributionGrid_->addWidget(w, n, column++);
-        for (QWidget* w : std::initializer_list<QWidget*>{row.name, row.rate, row.from, row.upTo, row.beforeTax,
-                                                          row.amount, row.remove})
-            chain(w);
-    }
-    chain(addContribution_);
-    chain(taxable_);
-    chain(effective_);
-    chain(marginal_);
+void TaxWindow::enableButtons() {
+    addBand_->setEnabled(bands_->rowCount() < kMostRows);
+    addContribution_->setEnabled(contributions_->rowCount() < kMostRows);
+    const int band = currentRow(*bandView_);
+    removeBand_->setEnabled(band >= 0);
+    removeBand_->setAccessibleName(band >= 0 ? TaxTr::tr("Remove band %1").arg(band + 1) : QString());
+    const int contribution = currentRow(*contributionView_);
+    removeContribution_->setEnabled(contribution >= 0);
+    removeContribution_->setAccessibleName(
+        contribution >= 0 ? TaxTr::tr("Remove contribution %1").arg(contribution + 1) : QString());
 }
 
 void TaxWindow::rowsEdited() {
-    const RegionalSymbols& symbols = calculator_.symbols();
-    const auto read = [&](const QLineEdit* box) { return ReadRegionalNumber(box->text().toStdU16String(), symbols); };
+    enableButtons();
     TaxTables tables;
-    for (std::size_t i = 0; i < bands_.size(); ++i) {
-        const std::optional<double> from = read(bands_[i].from);
-        const std::optional<double> rate = read(bands_[i].rate);
-        if (!from || !rate)
-            return showFault({TableFault::Unreadable, TableKind::Bands, i});
-        tables.bands.push_back({*from, *rate});
-    }
-    for (std::size_t i = 0; i < contributions_.size(); ++i) {
-        const ContributionRow& row = contributions_[i];
-        Contribution c;
-        c.name = row.name->text().toStdU16String();
-        const std::optional<double> rate = read(row.rate);
-        const std::optional<double> from = read(row.from);
-        if (!rate || !from)
-            return showFault({TableFault::Unreadable, TableKind::Contributions, i});
-        c.rate = *rate;
-        c.from = *from;
-        if (!row.upTo->text().trimmed().isEmpty()) {
-            c.upTo = read(row.upTo);
-            if (!c.upTo)
-                return showFault({TableFault::Unreadable, TableKind::Contributions, i});
+    if (const auto cell = bands_->read(tables.bands); cell.found())
+        return showFault({TableFault::Unreadable, TableKind::Bands, static_cast<std::size_t>(cell.row)}, cell.column);
+    if (const auto cell = contributions_->read(tables.contributions); cell.found())
+        return showFault({TableFault::Unreadable, TableKind::Contributions, static_cast<std::size_t>(cell.row)},
+                         cell.column);
+    if (const TableCheck check = CheckTables(tables); !check.ok()) {
+        int column = -1;
+        if (check.fault != TableFault::RatesReachHundred) {
+            column = check.table == TableKind::Bands
+                         ? BandTableModel::faultColumn(check, tables.bands[check.row])
+                         : ContributionTableModel::faultColumn(check, tables.contributions[check.row]);
         }
-        c.beforeTax = row.beforeTax->isChecked();
-        tables.contributions.push_back(std::move(c));
+        return showFault(check, column);
     }
-    if (const TableCheck check = CheckTables(tables); !check.ok())
-        return showFault(check);
-    showFault({});
+    showFault({}, -1);
     if (tables != inForce_) {
         inForce_ = tables;
         emit tablesEdited(tables);
     }
 }
 
-void TaxWindow::showFault(const TableCheck& check) {
+void TaxWindow::showFault(const TableCheck& check, int column) {
     message_->setText(check.ok() ? QString() : tableFaultText(check));
     const bool rowAtFault = !check.ok() && check.fault != TableFault::RatesReachHundred;
-    for (std::size_t i = 0; i < bands_.size(); ++i) {
-        const bool marked = rowAtFault && check.table == TableKind::Bands && check.row == i;
-        bands_[i].number->setText(marked ? QStringLiteral("%1 !").arg(i + 1) : QString::number(i + 1));
-        bands_[i].number->setToolTip(marked ? message_->text() : QString());
-    }
-    for (std::size_t i = 0; i < contributions_.size(); ++i) {
-        const bool marked = rowAtFault && check.table == TableKind::Contributions && check.row == i;
-        contributions_[i].number->setText(marked ? QStringLiteral("%1 !").arg(i + 1) : QString::number(i + 1));
-        contributions_[i].number->setToolTip(marked ? message_->text() : QString());
-    }
+    const int row = static_cast<int>(check.row);
+    const bool inBands = rowAtFault && check.table == TableKind::Bands;
+    const bool inContributions = rowAtFault && check.table == TableKind::Contributions;
+    bands_->markFault(inBands ? row : -1, column, message_->text());
+    contributions_->markFault(inContributions ? row : -1, column, message_->text());
 }
 
 void TaxWindow::followMainWindow() {
@@ -340,15 +228,32 @@ void TaxWindow::followMainWindow() {
 void TaxWindow::showFigures() {
     const Deductions& d = calculator_.deductions();
     const StateValues& s = calculator_.state();
-    // Rows added since the tables in force have no figure yet.
-    for (std::size_t i = 0; i < bands_.size(); ++i)
-        bands_[i].tax->setText(i < d.bandTax.size() ? number(d.bandTax[i]) : QString());
-    for (std::size_t i = 0; i < contributions_.size(); ++i)
-        contributions_[i].amount->setText(i < d.contributionAmounts.size() ? number(d.contributionAmounts[i])
-                                                                            : QString());
+    bands_->setFigures(d.bandTax);
+    contributions_->setFigures(d.contributionAmounts);
+    const auto number = [this](double value) {
+        return QString::fromStdU16String(FormatPattern(value, kPatternGrouped, calculator_.symbols()));
+    };
     taxable_->setText(number(s.taxable));
     effective_->setText(s.effectiveRate ? number(*s.effectiveRate) : QString());
     marginal_->setText(number(s.marginalRate));
+}
+
+void TaxWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!sized_) {
+        sized_ = true;
+        resize(fittingSize());
+    }
+}
+
+QSize TaxWindow::fittingSize() const {
+    QSize fitting = layout()->sizeHint();
+    if (const QScreen* screen = this->screen()) {
+        // The whole screen less the window's frame: long tables scroll.
+        const QSize frame = frameGeometry().size() - size();
+        fitting = fitting.boundedTo(screen->availableGeometry().size() - frame);
+    }
+    return fitting;
 }
 
 } // namespace tallimo

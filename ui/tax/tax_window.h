@@ -2,26 +2,26 @@
 
 #include <QWidget>
 
-#include <vector>
-
 #include "model/calculator.h"
 #include "model/tax_table.h"
 
-class QCheckBox;
-class QGridLayout;
 class QLabel;
-class QLineEdit;
 class QPushButton;
+class QTableView;
 
 namespace tallimo {
 
+class BandTableModel;
+class ContributionTableModel;
+
 // Tax and Contributions: the main window's tables of tax bands and
-// contributions, each row typed in the regional number format, with the
+// contributions, each cell typed in the regional number format, with the
 // tax of each band, the amount of each contribution, the taxable amount and
 // the effective and marginal rate. Every keystroke that leaves good tables
-// puts them in force (tablesEdited); a row that breaks a rule is marked and
+// puts them in force (tablesEdited); a cell that breaks a rule is marked and
 // the message shown beside the tables, while the last good tables stay in
-// force. It follows the desktop's style and palette.
+// force. The tables scroll when they are longer than the screen. It follows
+// the desktop's style and palette.
 class TaxWindow : public QWidget {
     Q_OBJECT
 
@@ -29,29 +29,12 @@ public:
     explicit TaxWindow(const Calculator& calculator, QWidget* parent = nullptr);
     ~TaxWindow() override;
 
-    // The widgets of one row of each table, in the order of the row.
-    struct BandRow {
-        QLabel* number;
-        QLineEdit* from;
-        QLineEdit* rate;
-        QLabel* tax;
-        QPushButton* remove;
-    };
-    struct ContributionRow {
-        QLabel* number;
-        QLineEdit* name;
-        QLineEdit* rate;
-        QLineEdit* from;
-        QLineEdit* upTo;
-        QCheckBox* beforeTax;
-        QLabel* amount;
-        QPushButton* remove;
-    };
-
-    const std::vector<BandRow>& bandRows() const { return bands_; }
-    const std::vector<ContributionRow>& contributionRows() const { return contributions_; }
+    QTableView* bandView() const { return bandView_; }
+    QTableView* contributionView() const { return contributionView_; }
     QPushButton* addBandButton() const { return addBand_; }
+    QPushButton* removeBandButton() const { return removeBand_; }
     QPushButton* addContributionButton() const { return addContribution_; }
+    QPushButton* removeContributionButton() const { return removeContribution_; }
     QLabel* message() const { return message_; }
     QLabel* taxable() const { return taxable_; }
     QLabel* effectiveRate() const { return effective_; }
@@ -66,32 +49,41 @@ public slots:
     // tables changed there (a file was opened).
     void followMainWindow();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showTables(const TaxTables& tables);
-    void addBandRow(const TaxBand& band);
-    void addContributionRow(const Contribution& contribution);
-    void removeBandRow(QPushButton* remove);
-    void removeContributionRow(QPushButton* remove);
-    void layOutRows();
+    void addBand();
+    void addContribution();
+    // Opens the editor of a new row's first cell, as a new row takes the keyboard.
+    static void editNewRow(QTableView& view, int column);
     // Reads every row; puts good tables in force, or shows the fault.
     void rowsEdited();
-    void showFault(const TableCheck& check);
+    void showFault(const TableCheck& check, int column);
     void showFigures();
-    QString number(double value) const;
+    // The buttons as the rows allow: no more rows than the tables may hold,
+    // and a row to remove.
+    void enableButtons();
+    // The size that shows every row, or as many as the screen holds.
+    QSize fittingSize() const;
 
     const Calculator& calculator_;
     // The tables in force as this window last saw or made them.
     TaxTables inForce_;
-    std::vector<BandRow> bands_;
-    std::vector<ContributionRow> contributions_;
-    QGridLayout* bandGrid_ = nullptr;
-    QGridLayout* contributionGrid_ = nullptr;
+    BandTableModel* bands_ = nullptr;
+    ContributionTableModel* contributions_ = nullptr;
+    QTableView* bandView_ = nullptr;
+    QTableView* contributionView_ = nullptr;
     QPushButton* addBand_ = nullptr;
+    QPushButton* removeBand_ = nullptr;
     QPushButton* addContribution_ = nullptr;
+    QPushButton* removeContribution_ = nullptr;
     QLabel* message_ = nullptr;
     QLabel* taxable_ = nullptr;
     QLabel* effective_ = nullptr;
     QLabel* marginal_ = nullptr;
+    bool sized_ = false;
 };
 
 } // namespace tallimo

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableView>
 
 #include "settings/settings_format.h"
 #include "support/temp_folder.h"
+#include "ui/tax/band_table_model.h"
+#include "ui/tax/contribution_table_model.h"
 #include "ui/tax/tax_window.h"
 #include "widget_test_support.h"
 
@@ -12,6 +16,40 @@
 // figures that follow it.
 namespace tallimo::test {
 namespace {
+
+using BandColumn = BandTableModel::Column;
+using ContributionColumn = ContributionTableModel::Column;
+
+// The editor of a cell, opened by the keyboard: the cell made current, and
+// F2 where that does not open it already.
+QLineEdit* editCell(QTableView* view, int row, int column) {
+    const QModelIndex cell = view->model()->index(row, column);
+    view->setFocus(Qt::TabFocusReason);
+    view->setCurrentIndex(cell);
+    if (view->indexWidget(cell) == nullptr)
+        QTest::keyClick(view, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell));
+    EXPECT_NE(editor, nullptr) << "no editor in row " << row << ", column " << column;
+    return editor;
+}
+
+// What a cell shows.
+QString cellText(const QTableView* view, int row, int column) {
+    return view->model()->index(row, column).data().toString();
+}
+
+// The number of a row as its header shows it ("2", or "2 !" when it is at fault).
+QString rowNumber(const QTableView* view, int row) {
+    return view->model()->headerData(row, Qt::Vertical).toString();
+}
+
+// Takes the row away by the keyboard: the row made current, then Remove.
+void removeRow(QTableView* view, QPushButton* remove, int row) {
+    view->setFocus(Qt::TabFocusReason);
+    view->setCurrentIndex(view->model()->index(row, 0));
+    remove->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(remove, Qt::Key_Space);
+}
 
 class TaxWindowTest : public testing::Test {
 protected:
@@ -41,9 +79,18 @@ protected:
         QTest::keyClick(button, Qt::Key_Space);
     }
 
-    void typeBand(std::size_t row, const QString& from, const QString& rate) const {
-        retype(window->bandRows()[row].from, from);
-        retype(window->bandRows()[row].rate, rate);
+    QLineEdit* bandCell(int row, int column) const { return editCell(window->bandView(), row, column); }
+    QLineEdit* contributionCell(int row, int column) const {
+        return editCell(window->contributionView(), row, column);
+    }
+    QString bandText(int row, int column) const { return cellText(window->bandView(), row, column); }
+    QString contributionText(int row, int column) const {
+        return cellText(window->contributionView(), row, column);
+    }
+
+    void typeBand(int row, const QString& from, const QString& rate) const {
+        retype(bandCell(row, BandColumn::From), from);
+        retype(bandCell(row, BandColumn::Rate), rate);
     }
 
     // The worked example's tables, typed in.
@@ -58,11 +105,11 @@ protected:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("National insurance"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8"));
-        retype(window->contributionRows()[0].from, QStringLiteral("12570"));
-        retype(window->contributionRows()[0].upTo, QStringLiteral("50,270.00"));
+        retype(contributionCell(0, ContributionColumn::From), QStringLiteral("12570"));
+        retype(contributionCell(0, ContributionColumn::UpTo), QStringLiteral("50,270.00"));
         press(window->addContributionButton());
-        retype(window->contributionRows()[1].rate, QStringLiteral("2"));
-        retype(window->contributionRows()[1].from, QStringLiteral("50270"));
+        retype(contributionCell(1, ContributionColumn::Rate), QStringLiteral("2"));
+        retype(contributionCell(1, ContributionColumn::From), QStringLiteral("50270"));
     }
 
     std::unique_ptr<MainWindow> mainWindow = makeMainWindow();
@@ -73,10 +120,10 @@ TEST_F(TaxWindowTest, TypedTablesGiveTheWorkedExample) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tax and Contributions"));
     typeExample();
     EXPECT_EQ(window->message()->text(), QString());
-    EXPECT_EQ(window->bandRows()[1].tax->text(), QStringLiteral("7,540.00"));
-    EXPECT_EQ(window->bandRows()[2].tax->text(), QStringLiteral("2,932.00"));
-    EXPECT_EQ(window->contributionRows()[0].amount->text(), QStringLiteral("3,016.00"));
-    EXPECT_EQ(window->contributionRows()[1].amount->text(), QStringLiteral("194.60"));
+    EXPECT_EQ(bandText(1, BandColumn::Tax), QStringLiteral("7,540.00"));
+    EXPECT_EQ(bandText(2, BandColumn::Tax), QStringLiteral("2,932.00"));
+    EXPECT_EQ(contributionText(0, ContributionColumn::Amount), QStringLiteral("3,016.00"));
+    EXPECT_EQ(contributionText(1, ContributionColumn::Amount), QStringLiteral("194.60"));
     EXPECT_EQ(window->taxable()->text(), QStringLiteral("57,600.00"));
     EXPECT_EQ(window->effectiveRate()->text(), QStringLiteral("23.75"));
     EXPECT_EQ(window->marginalRate()->text(), QStringLiteral("42.00"));
@@ -101,7 +148,7 @@ TEST_F(TaxWindowTest, WithBandsTheRateBoxShowsTheEffectiveRateReadOnly) {
     QTest::keyClicks(rate, QStringLiteral("5"));
     EXPECT_EQ(mainWindow->calculator().text(Field::TaxRate), u"30");
     // With the last band removed, the flat rate is back as it was.
-    press(window->bandRows()[0].remove);
+    removeRow(window->bandView(), window->removeBandButton(), 0);
     EXPECT_FALSE(rate->isReadOnly());
     EXPECT_EQ(rate->text(), QStringLiteral("30"));
     EXPECT_EQ(rate->accessibleName(), flatName);
@@ -110,8 +157,13 @@ TEST_F(TaxWindowTest, WithBandsTheRateBoxShowsTheEffectiveRateReadOnly) {
 
 TEST_F(TaxWindowTest, ContributionsAloneKeepTheFlatRateBoxEditable) {
     press(window->addContributionButton());
-    retype(window->contributionRows()[0].rate, QStringLiteral("10"));
-    QTest::mouseClick(window->contributionRows()[0].beforeTax, Qt::LeftButton);
+    retype(contributionCell(0, ContributionColumn::Rate), QStringLiteral("10"));
+    // The check box of "before tax" is ticked by the space bar.
+    contributionCell(0, ContributionColumn::From);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(window->contributionView()->currentIndex().column(), ContributionColumn::BeforeTax);
+    QTest::keyClick(window->contributionView(), Qt::Key_Space);
     EXPECT_FALSE(box(Field::TaxRate)->isReadOnly());
     // 6,000 of contributions; 30 % of 51,600.
     EXPECT_EQ(taxAmount(), QStringLiteral("(21,480.00)"));
@@ -120,8 +172,8 @@ TEST_F(TaxWindowTest, ContributionsAloneKeepTheFlatRateBoxEditable) {
 
 struct BadRow {
     const char* what;
-    std::size_t row;
-    QLineEdit* TaxWindow::BandRow::*box;
+    int row;
+    int column;
     const char* goodText; // typed first: the tables are good
     const char* lastKeys; // then these: the row breaks a rule
     bool atStart;         // the last keys go before the text
@@ -131,18 +183,17 @@ struct BadRow {
 TEST_F(TaxWindowTest, BadRowsAreMarkedAndTheLastGoodTablesStay) {
     typeExample();
     const TaxTables example = mainWindow->calculator().taxTables();
-    using Row = TaxWindow::BandRow;
     const BadRow cases[] = {
-        {"rate above 100", 1, &Row::rate, "10", "1", false, "Band 2: the rate must be from 0 to 100"},
-        {"rate below 0", 2, &Row::rate, "4", "-", true, "Band 3: the rate must be from 0 to 100"},
-        {"from not rising", 2, &Row::from, "50270", "-", true,
+        {"rate above 100", 1, BandColumn::Rate, "10", "1", false, "Band 2: the rate must be from 0 to 100"},
+        {"rate below 0", 2, BandColumn::Rate, "4", "-", true, "Band 3: the rate must be from 0 to 100"},
+        {"from not rising", 2, BandColumn::From, "50270", "-", true,
          "Band 3: the \"from\" amounts must rise from band to band"},
-        {"unreadable", 1, &Row::from, "12570", "x", false, "Band 2: a number cannot be read"},
-        {"rates reach 100", 2, &Row::rate, "9", "0", false, "reach 100 %"},
+        {"unreadable", 1, BandColumn::From, "12570", "x", false, "Band 2: a number cannot be read"},
+        {"rates reach 100", 2, BandColumn::Rate, "9", "0", false, "reach 100 %"},
     };
     for (const BadRow& c : cases) {
         SCOPED_TRACE(c.what);
-        QLineEdit* edited = window->bandRows()[c.row].*c.box;
+        QLineEdit* edited = bandCell(c.row, c.column);
         retype(edited, QString::fromLatin1(c.goodText));
         ASSERT_EQ(window->message()->text(), QString());
         const TaxTables good = mainWindow->calculator().taxTables();
@@ -160,14 +211,14 @@ TEST_F(TaxWindowTest, BadRowsAreMarkedAndTheLastGoodTablesStay) {
     }
     // The row at fault is marked.
     const QString exampleAmount = taxAmount();
-    retype(window->contributionRows()[0].upTo, QStringLiteral("100"));
+    retype(contributionCell(0, ContributionColumn::UpTo), QStringLiteral("100"));
     EXPECT_EQ(window->message()->text(), QStringLiteral("Contribution 1: \"up to\" is below \"from\""));
-    EXPECT_EQ(window->contributionRows()[0].number->text(), QStringLiteral("1 !"));
-    EXPECT_EQ(window->contributionRows()[1].number->text(), QStringLiteral("2"));
-    EXPECT_EQ(window->bandRows()[0].number->text(), QStringLiteral("1"));
+    EXPECT_EQ(rowNumber(window->contributionView(), 0), QStringLiteral("1 !"));
+    EXPECT_EQ(rowNumber(window->contributionView(), 1), QStringLiteral("2"));
+    EXPECT_EQ(rowNumber(window->bandView(), 0), QStringLiteral("1"));
     // An empty "up to" is no ceiling.
-    retype(window->contributionRows()[0].upTo, QString());
-    EXPECT_EQ(window->contributionRows()[0].number->text(), QStringLiteral("1"));
+    retype(contributionCell(0, ContributionColumn::UpTo), QString());
+    EXPECT_EQ(rowNumber(window->contributionView(), 0), QStringLiteral("1"));
     EXPECT_FALSE(mainWindow->calculator().taxTables().contributions[0].upTo);
     EXPECT_NE(taxAmount(), exampleAmount);
 }
@@ -181,11 +232,45 @@ TEST_F(TaxWindowTest, OpeningAFileShowsItsTables) {
     calculator.setTaxTables(tables);
     ASSERT_TRUE(folder.write("tables.tlm", WriteSettings(calculator)));
     mainWindow->openSettingsFile(QString::fromStdU16String(folder.path16("tables.tlm")));
-    ASSERT_EQ(window->bandRows().size(), 2u);
-    EXPECT_EQ(window->bandRows()[1].from->text(), QStringLiteral("10,000.5"));
-    EXPECT_EQ(window->bandRows()[1].rate->text(), QStringLiteral("25"));
+    ASSERT_EQ(window->bandView()->model()->rowCount(), 2);
+    EXPECT_EQ(bandText(1, BandColumn::From), QStringLiteral("10,000.5"));
+    EXPECT_EQ(bandText(1, BandColumn::Rate), QStringLiteral("25"));
     // 25 % of 72,800 less 10,000.50.
-    EXPECT_EQ(window->bandRows()[1].tax->text(), QStringLiteral("15,699.88"));
+    EXPECT_EQ(bandText(1, BandColumn::Tax), QStringLiteral("15,699.88"));
+}
+
+// Every heading the window shows with the given text: in the headers of
+// its tables and as a label of its own.
+int headingsNamed(const QWidget& window, const QString& text) {
+    int count = 0;
+    for (const QHeaderView* header : window.findChildren<QHeaderView*>()) {
+        if (header->orientation() != Qt::Horizontal || header->model() == nullptr)
+            continue;
+        for (int section = 0; section < header->count(); ++section)
+            count += header->model()->headerData(section, Qt::Horizontal).toString() == text ? 1 : 0;
+    }
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        count += label->text() == text ? 1 : 0;
+    return count;
+}
+
+// Rows come and go; the headings over them stay one set.
+TEST_F(TaxWindowTest, HeadingsStayOneSetAfterAddsAndRemoves) {
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 3; ++i)
+            press(window->addBandButton());
+        press(window->addContributionButton());
+        removeRow(window->bandView(), window->removeBandButton(), 0);
+        removeRow(window->contributionView(), window->removeContributionButton(), 0);
+        SCOPED_TRACE(round);
+        // "From" heads a column of each table; "Tax" only the bands'.
+        EXPECT_EQ(headingsNamed(*window, QStringLiteral("From")), 2);
+        EXPECT_EQ(headingsNamed(*window, QStringLiteral("Tax")), 1);
+        EXPECT_EQ(headingsNamed(*window, QStringLiteral("Up to")), 1);
+        EXPECT_EQ(window->bandView()->horizontalHeader()->count(), 3);
+    }
+    EXPECT_EQ(window->bandView()->model()->rowCount(), 6);
+    EXPECT_EQ(window->contributionView()->model()->rowCount(), 0);
 }
 
 // Under a format that writes "," for the point and "." between groups, the
@@ -197,17 +282,17 @@ TEST(TaxWindowRegional, RowsFollowTheRegionalFormat) {
     TaxWindow* window = mainWindow->showTaxTables();
     window->addBandButton()->click();
     window->addBandButton()->click();
-    retype(window->bandRows()[1].from, QStringLiteral("12.570,5"));
-    retype(window->bandRows()[1].rate, QStringLiteral("20,5"));
+    retype(editCell(window->bandView(), 1, BandColumn::From), QStringLiteral("12.570,5"));
+    retype(editCell(window->bandView(), 1, BandColumn::Rate), QStringLiteral("20,5"));
     EXPECT_EQ(window->message()->text(), QString());
     const TaxTables& tables = mainWindow->calculator().taxTables();
     ASSERT_EQ(tables.bands.size(), 2u);
     EXPECT_EQ(tables.bands[1].from, 12570.5);
     EXPECT_EQ(tables.bands[1].rate, 20.5);
     // 20.5 % of 72,800 less 12,570.50.
-    EXPECT_EQ(window->bandRows()[1].tax->text(), QStringLiteral("12.347,05"));
+    EXPECT_EQ(cellText(window->bandView(), 1, BandColumn::Tax), QStringLiteral("12.347,05"));
     // The program's own form is no number here.
-    retype(window->bandRows()[1].from, QStringLiteral("12570.5"));
+    retype(editCell(window->bandView(), 1, BandColumn::From), QStringLiteral("12570.5"));
     EXPECT_EQ(window->message()->text(), QStringLiteral("Band 2: a number cannot be read"));
 }
 

@@ -487,6 +487,133 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
     </message>
 </context>
 <context>
+    <name>Tax</name>
+    <message>
+        <source>From</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>Satz (%)</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Steuer</translation>
+    </message>
+    <message>
+        <source>Band %1, from</source>
+        <translation>Stufe %1, ab</translation>
+    </message>
+    <message>
+        <source>Band %1, rate in percent</source>
+        <translation>Stufe %1, Satz in Prozent</translation>
+    </message>
+    <message>
+        <source>Band %1, tax</source>
+        <translation>Stufe %1, Steuer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Up to</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Before tax</source>
+        <translation>Vor Steuern</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Contribution %1, name</source>
+        <translation>Beitrag %1, Name</translation>
+    </message>
+    <message>
+        <source>Contribution %1, rate in percent</source>
+        <translation>Beitrag %1, Satz in Prozent</translation>
+    </message>
+    <message>
+        <source>Contribution %1, from</source>
+        <translation>Beitrag %1, ab</translation>
+    </message>
+    <message>
+        <source>Contribution %1, up to</source>
+        <translation>Beitrag %1, bis</translation>
+    </message>
+    <message>
+        <source>Contribution %1, taken off before tax</source>
+        <translation>Beitrag %1, vor Steuern abgezogen</translation>
+    </message>
+    <message>
+        <source>Contribution %1, amount</source>
+        <translation>Beitrag %1, Betrag</translation>
+    </message>
+    <message>
+        <source>Tax and Contributions</source>
+        <translation>Steuern und Beiträge</translation>
+    </message>
+    <message>
+        <source>Tax bands</source>
+        <translation>Steuerstufen</translation>
+    </message>
+    <message>
+        <source>Contributions</source>
+        <translation>Beiträge</translation>
+    </message>
+    <message>
+        <source>Add Band</source>
+        <translation>Stufe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds a tax band above the highest one</source>
+        <translation>Fügt eine Steuerstufe über der höchsten hinzu</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Add Contribution</source>
+        <translation>Beitrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds a contribution at the end</source>
+        <translation>Fügt am Ende einen Beitrag hinzu</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>Zu versteuernder Betrag</translation>
+    </message>
+    <message>
+        <source>Effective rate (%)</source>
+        <translation>Effektiver Satz (%)</translation>
+    </message>
+    <message>
+        <source>Marginal rate (%)</source>
+        <translation>Grenzsatz (%)</translation>
+    </message>
+    <message>
+        <source>Remove band %1</source>
+        <translation>Stufe %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Remove contribution %1</source>
+        <translation>Beitrag %1 entfernen</translation>
+    </message>
+</context>
+<context>
     <name>Texts</name>
     <message>
         <source>Working HOURS per week</source>
@@ -928,7 +1055,7 @@ Steuer</translation>
     <message>
         <source>AFTER<byte value="xd"/>
 SAVING</source>
-        <translation>NACH<byte value="xd" />
+        <translation>NACH<byte value="xd"/>
 SPAREN</translation>
     </message>
 </context>
@@ -944,133 +1071,6 @@ SPAREN</translation>
     <message>
         <source>tallimo: %1: cannot write the PDF (%2)</source>
         <translation>tallimo: %1: das PDF kann nicht geschrieben werden (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>tallimo::TaxWindow</name>
-    <message>
-        <source>Tax and Contributions</source>
-        <translation>Steuern und Beiträge</translation>
-    </message>
-    <message>
-        <source>Tax bands</source>
-        <translation>Steuerstufen</translation>
-    </message>
-    <message>
-        <source>Add Band</source>
-        <translation>Stufe hinzufügen</translation>
-    </message>
-    <message>
-        <source>Adds a tax band above the highest one</source>
-        <translation>Fügt eine Steuerstufe über der höchsten hinzu</translation>
-    </message>
-    <message>
-        <source>Contributions</source>
-        <translation>Beiträge</translation>
-    </message>
-    <message>
-        <source>Add Contribution</source>
-        <translation>Beitrag hinzufügen</translation>
-    </message>
-    <message>
-        <source>Adds a contribution at the end</source>
-        <translation>Fügt am Ende einen Beitrag hinzu</translation>
-    </message>
-    <message>
-        <source>Problem</source>
-        <translation>Problem</translation>
-    </message>
-    <message>
-        <source>Taxable amount</source>
-        <translation>Zu versteuernder Betrag</translation>
-    </message>
-    <message>
-        <source>Effective rate (%)</source>
-        <translation>Effektiver Satz (%)</translation>
-    </message>
-    <message>
-        <source>Marginal rate (%)</source>
-        <translation>Grenzsatz (%)</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Before tax</source>
-        <translation>Vor Steuern</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>keine</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Ab</translation>
-    </message>
-    <message>
-        <source>Rate (%)</source>
-        <translation>Satz (%)</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>Steuer</translation>
-    </message>
-    <message>
-        <source>Band %1, from</source>
-        <translation>Stufe %1, ab</translation>
-    </message>
-    <message>
-        <source>Band %1, rate in percent</source>
-        <translation>Stufe %1, Satz in Prozent</translation>
-    </message>
-    <message>
-        <source>Band %1, tax</source>
-        <translation>Stufe %1, Steuer</translation>
-    </message>
-    <message>
-        <source>Remove band %1</source>
-        <translation>Stufe %1 entfernen</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Up to</source>
-        <translation>Bis</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Betrag</translation>
-    </message>
-    <message>
-        <source>Contribution %1, name</source>
-        <translation>Beitrag %1, Name</translation>
-    </message>
-    <message>
-        <source>Contribution %1, rate in percent</source>
-        <translation>Beitrag %1, Satz in Prozent</translation>
-    </message>
-    <message>
-        <source>Contribution %1, from</source>
-        <translation>Beitrag %1, ab</translation>
-    </message>
-    <message>
-        <source>Contribution %1, up to</source>
-        <translation>Beitrag %1, bis</translation>
-    </message>
-    <message>
-        <source>Contribution %1, taken off before tax</source>
-        <translation>Beitrag %1, vor Steuern abgezogen</translation>
-    </message>
-    <message>
-        <source>Contribution %1, amount</source>
-        <translation>Beitrag %1, Betrag</translation>
-    </message>
-    <message>
-        <source>Remove contribution %1</source>
-        <translation>Beitrag %1 entfernen</translation>
     </message>
 </context>
 </TS>

@@ -487,6 +487,133 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     </message>
 </context>
 <context>
+    <name>Tax</name>
+    <message>
+        <source>From</source>
+        <translation>À partir de</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>Taux (%)</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Impôt</translation>
+    </message>
+    <message>
+        <source>Band %1, from</source>
+        <translation>Tranche %1, à partir de</translation>
+    </message>
+    <message>
+        <source>Band %1, rate in percent</source>
+        <translation>Tranche %1, taux en pourcentage</translation>
+    </message>
+    <message>
+        <source>Band %1, tax</source>
+        <translation>Tranche %1, impôt</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Up to</source>
+        <translation>Jusqu’à</translation>
+    </message>
+    <message>
+        <source>Before tax</source>
+        <translation>Avant impôt</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Contribution %1, name</source>
+        <translation>Cotisation %1, nom</translation>
+    </message>
+    <message>
+        <source>Contribution %1, rate in percent</source>
+        <translation>Cotisation %1, taux en pourcentage</translation>
+    </message>
+    <message>
+        <source>Contribution %1, from</source>
+        <translation>Cotisation %1, à partir de</translation>
+    </message>
+    <message>
+        <source>Contribution %1, up to</source>
+        <translation>Cotisation %1, jusqu’à</translation>
+    </message>
+    <message>
+        <source>Contribution %1, taken off before tax</source>
+        <translation>Cotisation %1, déduite avant impôt</translation>
+    </message>
+    <message>
+        <source>Contribution %1, amount</source>
+        <translation>Cotisation %1, montant</translation>
+    </message>
+    <message>
+        <source>Tax and Contributions</source>
+        <translation>Impôts et cotisations</translation>
+    </message>
+    <message>
+        <source>Tax bands</source>
+        <translation>Tranches d’imposition</translation>
+    </message>
+    <message>
+        <source>Contributions</source>
+        <translation>Cotisations</translation>
+    </message>
+    <message>
+        <source>Add Band</source>
+        <translation>Ajouter une tranche</translation>
+    </message>
+    <message>
+        <source>Adds a tax band above the highest one</source>
+        <translation>Ajoute une tranche d’imposition au-dessus de la plus haute</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Add Contribution</source>
+        <translation>Ajouter une cotisation</translation>
+    </message>
+    <message>
+        <source>Adds a contribution at the end</source>
+        <translation>Ajoute une cotisation à la fin</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>Montant imposable</translation>
+    </message>
+    <message>
+        <source>Effective rate (%)</source>
+        <translation>Taux effectif (%)</translation>
+    </message>
+    <message>
+        <source>Marginal rate (%)</source>
+        <translation>Taux marginal (%)</translation>
+    </message>
+    <message>
+        <source>Remove band %1</source>
+        <translation>Supprimer la tranche %1</translation>
+    </message>
+    <message>
+        <source>Remove contribution %1</source>
+        <translation>Supprimer la cotisation %1</translation>
+    </message>
+</context>
+<context>
     <name>Texts</name>
     <message>
         <source>Working HOURS per week</source>
@@ -658,7 +785,7 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     </message>
     <message>
         <source>Tallimo - Saving Error</source>
-        <translation>Tallimo - Erreur d'enregistrement</translation>
+        <translation>Tallimo - Erreur d&apos;enregistrement</translation>
     </message>
     <message>
         <source>File can&apos;t be loaded. File not found.</source>
@@ -666,7 +793,7 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     </message>
     <message>
         <source>File can&apos;t be loaded. It is a folder, not a settings file.</source>
-        <translation>Impossible de charger le fichier. C'est un dossier, pas un fichier de réglages.</translation>
+        <translation>Impossible de charger le fichier. C&apos;est un dossier, pas un fichier de réglages.</translation>
     </message>
     <message>
         <source>File can&apos;t be loaded. File not readable.</source>
@@ -690,31 +817,31 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     </message>
     <message>
         <source>The last save of this file did not finish. Its earlier contents were put back.</source>
-        <translation>Le dernier enregistrement de ce fichier ne s'est pas terminé. Son contenu précédent a été rétabli.</translation>
+        <translation>Le dernier enregistrement de ce fichier ne s&apos;est pas terminé. Son contenu précédent a été rétabli.</translation>
     </message>
     <message>
         <source>Can&apos;t load file, another program is saving it.</source>
-        <translation>Impossible de charger le fichier, un autre programme est en train de l'enregistrer.</translation>
+        <translation>Impossible de charger le fichier, un autre programme est en train de l&apos;enregistrer.</translation>
     </message>
     <message>
         <source>Can&apos;t load file, its last save did not finish, and its backup is not at %1.</source>
-        <translation>Impossible de charger le fichier : son dernier enregistrement ne s'est pas terminé et sa copie de sauvegarde ne se trouve pas à %1.</translation>
+        <translation>Impossible de charger le fichier : son dernier enregistrement ne s&apos;est pas terminé et sa copie de sauvegarde ne se trouve pas à %1.</translation>
     </message>
     <message>
         <source>Can&apos;t load file, the file is damaged. The backup of a save that did not finish is left at %1.</source>
-        <translation>Impossible de charger le fichier, le fichier est endommagé. La copie de sauvegarde d'un enregistrement inachevé se trouve toujours à %1.</translation>
+        <translation>Impossible de charger le fichier, le fichier est endommagé. La copie de sauvegarde d&apos;un enregistrement inachevé se trouve toujours à %1.</translation>
     </message>
     <message>
         <source>Can&apos;t save file. Another program is saving it.</source>
-        <translation>Impossible d'enregistrer le fichier. Un autre programme est en train de l'enregistrer.</translation>
+        <translation>Impossible d&apos;enregistrer le fichier. Un autre programme est en train de l&apos;enregistrer.</translation>
     </message>
     <message>
         <source>Can&apos;t save file. An earlier save of this file did not finish, and its backup is left at %1.</source>
-        <translation>Impossible d'enregistrer le fichier. Un enregistrement précédent de ce fichier ne s'est pas terminé, et sa copie de sauvegarde se trouve toujours à %1.</translation>
+        <translation>Impossible d&apos;enregistrer le fichier. Un enregistrement précédent de ce fichier ne s&apos;est pas terminé, et sa copie de sauvegarde se trouve toujours à %1.</translation>
     </message>
     <message>
         <source>Can&apos;t save file. The link %1 belongs to another user.</source>
-        <translation>Impossible d'enregistrer le fichier. Le lien %1 appartient à un autre utilisateur.</translation>
+        <translation>Impossible d&apos;enregistrer le fichier. Le lien %1 appartient à un autre utilisateur.</translation>
     </message>
     <message>
         <source>Open Recent</source>
@@ -726,7 +853,7 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     </message>
     <message>
         <source>Can&apos;t save file. %1</source>
-        <translation>Impossible d'enregistrer le fichier. %1</translation>
+        <translation>Impossible d&apos;enregistrer le fichier. %1</translation>
     </message>
     <message>
         <source>Working HOURS per week: </source>
@@ -928,7 +1055,7 @@ impôt</translation>
     <message>
         <source>AFTER<byte value="xd"/>
 SAVING</source>
-        <translation>APRÈS<byte value="xd" />
+        <translation>APRÈS<byte value="xd"/>
 ÉPARGNE</translation>
     </message>
 </context>
@@ -944,133 +1071,6 @@ SAVING</source>
     <message>
         <source>tallimo: %1: cannot write the PDF (%2)</source>
         <translation>tallimo : %1 : impossible d’écrire le PDF (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>tallimo::TaxWindow</name>
-    <message>
-        <source>Tax and Contributions</source>
-        <translation>Impôts et cotisations</translation>
-    </message>
-    <message>
-        <source>Tax bands</source>
-        <translation>Tranches d’imposition</translation>
-    </message>
-    <message>
-        <source>Add Band</source>
-        <translation>Ajouter une tranche</translation>
-    </message>
-    <message>
-        <source>Adds a tax band above the highest one</source>
-        <translation>Ajoute une tranche d’imposition au-dessus de la plus haute</translation>
-    </message>
-    <message>
-        <source>Contributions</source>
-        <translation>Cotisations</translation>
-    </message>
-    <message>
-        <source>Add Contribution</source>
-        <translation>Ajouter une cotisation</translation>
-    </message>
-    <message>
-        <source>Adds a contribution at the end</source>
-        <translation>Ajoute une cotisation à la fin</translation>
-    </message>
-    <message>
-        <source>Problem</source>
-        <translation>Problème</translation>
-    </message>
-    <message>
-        <source>Taxable amount</source>
-        <translation>Montant imposable</translation>
-    </message>
-    <message>
-        <source>Effective rate (%)</source>
-        <translation>Taux effectif (%)</translation>
-    </message>
-    <message>
-        <source>Marginal rate (%)</source>
-        <translation>Taux marginal (%)</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Before tax</source>
-        <translation>Avant impôt</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>aucune</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>À partir de</translation>
-    </message>
-    <message>
-        <source>Rate (%)</source>
-        <translation>Taux (%)</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>Impôt</translation>
-    </message>
-    <message>
-        <source>Band %1, from</source>
-        <translation>Tranche %1, à partir de</translation>
-    </message>
-    <message>
-        <source>Band %1, rate in percent</source>
-        <translation>Tranche %1, taux en pourcentage</translation>
-    </message>
-    <message>
-        <source>Band %1, tax</source>
-        <translation>Tranche %1, impôt</translation>
-    </message>
-    <message>
-        <source>Remove band %1</source>
-        <translation>Supprimer la tranche %1</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Up to</source>
-        <translation>Jusqu’à</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Montant</translation>
-    </message>
-    <message>
-        <source>Contribution %1, name</source>
-        <translation>Cotisation %1, nom</translation>
-    </message>
-    <message>
-        <source>Contribution %1, rate in percent</source>
-        <translation>Cotisation %1, taux en pourcentage</translation>
-    </message>
-    <message>
-        <source>Contribution %1, from</source>
-        <translation>Cotisation %1, à partir de</translation>
-    </message>
-    <message>
-        <source>Contribution %1, up to</source>
-        <translation>Cotisation %1, jusqu’à</translation>
-    </message>
-    <message>
-        <source>Contribution %1, taken off before tax</source>
-        <translation>Cotisation %1, déduite avant impôt</translation>
-    </message>
-    <message>
-        <source>Contribution %1, amount</source>
-        <translation>Cotisation %1, montant</translation>
-    </message>
-    <message>
-        <source>Remove contribution %1</source>
-        <translation>Supprimer la cotisation %1</translation>
     </message>
 </context>
 </TS>
