@@ -11,8 +11,9 @@ namespace tallimo {
 namespace MainWindowAccessibility {
 
 // Makes assistive tools see the window's results and its banner as
-// ReadOnlyTextAccessible and BannerAccessible describe. Run before the
-// controls are made: a tool may ask for a control as soon as it exists.
+// ReadOnlyTextAccessible and BannerAccessible describe, and the Compare
+// window as a window. Run before the controls are made: a tool may ask for
+// a control as soon as it exists.
 void installInterfaces();
 
 void describe(const MainWindowWidgets& widgets);
