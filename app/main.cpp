@@ -42,7 +42,7 @@ std::optional<int> answerOnTheTerminal(const tallimo::CommandLine& commandLine) 
 // Gives the window's entry, or the exit status when the program ends here.
 std::variant<tallimo::WindowModule::Entry*, int> start(int& argc, char* argv[]) {
     const QCoreApplication terminal(argc, argv);
-    tallimo::Translations::install();
+    tallimo::Language::install();
     // A report's FILE keeps its bytes, as the window's does.
     const QStringList arguments = tallimo::CommandLine::argumentsOf(argc, argv);
     const tallimo::CommandLine commandLine = tallimo::CommandLine::parse(arguments);

@@ -14,18 +14,19 @@ namespace tallimo {
 // installed program, or a link to it, finds it too. Never along the library
 // search path or in the current folder: no outside setting chooses the code
 // that runs.
-class WindowModule {
-public:
-    static constexpr int kFailureStatus = 1;
+namespace WindowModule {
 
-    // The module's ways in, tallimo_window_main and tallimo_pdf_main (see
-    // window_entry.h).
-    using Entry = int(int& argc, char** argv);
+inline constexpr int kFailureStatus = 1;
 
-    // Loads the module and gives the entry named, or the line to print,
-    // "tallimo: cannot load the window (<reason>)". Needs the
-    // QCoreApplication that names the program's folder.
-    static std::variant<Entry*, QString> load(const char* entry = "tallimo_window_main");
-};
+// The module's ways in, tallimo_window_main and tallimo_pdf_main (see
+// window_entry.h).
+using Entry = int(int& argc, char** argv);
+
+// Loads the module and gives the entry named, or the line to print,
+// "tallimo: cannot load the window (<reason>)". Needs the
+// QCoreApplication that names the program's folder.
+std::variant<Entry*, QString> load(const char* entry = "tallimo_window_main");
+
+} // namespace WindowModule
 
 } // namespace tallimo

@@ -142,7 +142,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // The words the environment chooses, as the program's (LANGUAGE=de...);
     // the pictures in docs/ are taken in English.
-    tallimo::Translations::install();
+    tallimo::Language::install();
     tallimo::AppFont::registerTahoma();
     const QString folder = QString::fromLocal8Bit(argv[1]);
 

@@ -20,29 +20,30 @@ namespace tallimo {
 // --json prints for it and its "derived" figures. With --need, the table
 // gains the row of the pay per hour needed and each column its "need".
 // Needs no display.
-class CompareReport {
-public:
-    // Prints the comparison on standard output and gives 0; or prints the
-    // first failing file's message on standard error, nothing on standard
-    // output, and gives Report::kFailureStatus.
-    static int run(const CommandLine& commandLine);
+namespace CompareReport {
 
-    // Each file loaded into a calculator of its own, kept in calculators,
-    // as the situations in the order given; nothing after the first failing
-    // file's message on standard error.
-    static std::optional<std::vector<ComparedSituation>> load(const QStringList& files,
-                                                              std::vector<std::unique_ptr<Calculator>>& calculators);
+// Prints the comparison on standard output and gives 0; or prints the
+// first failing file's message on standard error, nothing on standard
+// output, and gives Report::kFailureStatus.
+int run(const CommandLine& commandLine);
 
-    // The table laid out in columns within 80 characters a line where it can
-    // be: the captions left-aligned, then each situation's figures
-    // right-aligned under its name, each with its difference to the first
-    // just after it. Long captions and names wrap.
-    static QString text(const ComparisonTable& table);
+// Each file loaded into a calculator of its own, kept in calculators,
+// as the situations in the order given; nothing after the first failing
+// file's message on standard error.
+std::optional<std::vector<ComparedSituation>> load(const QStringList& files,
+                                                          std::vector<std::unique_ptr<Calculator>>& calculators);
 
-    // The JSON object of the files' situations; files names each situation's
-    // file. With a need, each column tells the pay per hour it needs.
-    static QByteArray json(std::span<const ComparedSituation> situations, const QStringList& files,
-                           const std::optional<ReportNeed>& need = std::nullopt);
-};
+// The table laid out in columns within 80 characters a line where it can
+// be: the captions left-aligned, then each situation's figures
+// right-aligned under its name, each with its difference to the first
+// just after it. Long captions and names wrap.
+QString text(const ComparisonTable& table);
+
+// The JSON object of the files' situations; files names each situation's
+// file. With a need, each column tells the pay per hour it needs.
+QByteArray json(std::span<const ComparedSituation> situations, const QStringList& files,
+                       const std::optional<ReportNeed>& need = std::nullopt);
+
+} // namespace CompareReport
 
 } // namespace tallimo

@@ -28,18 +28,19 @@ namespace tallimo {
 //                    "before-tax" and its "amount"
 //   "need"     with --need: "target" as --need names it, "amount", and "pay-per-hour", the
 //              pay per hour that reaches the amount, or null when none does
-class JsonReport {
-public:
-    static QByteArray write(const Calculator& calculator, const std::optional<QString>& file,
-                            const std::optional<FoundNeed>& need = std::nullopt);
+namespace JsonReport {
 
-    // The report's object, for a document that holds several.
-    static QJsonObject object(const Calculator& calculator, const std::optional<QString>& file);
-    // The "need" object of what --need found.
-    static QJsonObject needObject(const FoundNeed& need);
-    // A JSON object as the report prints it: indented, with every control
-    // character escaped, so that a terminal obeys none of them.
-    static QByteArray text(const QJsonObject& object);
-};
+QByteArray write(const Calculator& calculator, const std::optional<QString>& file,
+                        const std::optional<FoundNeed>& need = std::nullopt);
+
+// The report's object, for a document that holds several.
+QJsonObject object(const Calculator& calculator, const std::optional<QString>& file);
+// The "need" object of what --need found.
+QJsonObject needObject(const FoundNeed& need);
+// A JSON object as the report prints it: indented, with every control
+// character escaped, so that a terminal obeys none of them.
+QByteArray text(const QJsonObject& object);
+
+} // namespace JsonReport
 
 } // namespace tallimo

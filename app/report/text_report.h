@@ -12,12 +12,13 @@ namespace tallimo {
 // the pay after saving beside the weekly, monthly and yearly pay, and every
 // text exactly as the window shows it. With --need, a line under the title
 // names the target, the amount and the pay per hour typed for it.
-class TextReport {
-public:
-    static QString write(const Calculator& calculator, const std::optional<FoundNeed>& need = std::nullopt);
+namespace TextReport {
 
-    // "Payment per HOUR needed for 3,000.00 after tax per month: 25.46"
-    static QString needLine(const FoundNeed& need, const RegionalSymbols& symbols);
-};
+QString write(const Calculator& calculator, const std::optional<FoundNeed>& need = std::nullopt);
+
+// "Payment per HOUR needed for 3,000.00 after tax per month: 25.46"
+QString needLine(const FoundNeed& need, const RegionalSymbols& symbols);
+
+} // namespace TextReport
 
 } // namespace tallimo

@@ -11,7 +11,7 @@ extern "C" __attribute__((visibility("default"))) int tallimo_pdf_main(int& argc
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("tallimo"));
-    tallimo::Translations::install();
+    tallimo::Language::install();
     const tallimo::CommandLine commandLine =
         tallimo::CommandLine::parse(tallimo::CommandLine::argumentsOf(argc, argv));
     if (!commandLine.pdfFile()) {

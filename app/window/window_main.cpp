@@ -18,7 +18,7 @@ extern "C" __attribute__((visibility("default"))) int tallimo_window_main(int& a
     std::optional<tallimo::NoDisplayGuard> noDisplay(std::in_place, argc, argv);
     QApplication app(argc, argv);
     noDisplay.reset();
-    tallimo::Translations::install();
+    tallimo::Language::install();
     QApplication::setApplicationName(QStringLiteral("tallimo"));
     QApplication::setDesktopFileName(QStringLiteral(TALLIMO_APP_ID));
     // Qt has taken its own options (-platform, -style...) out of argv.

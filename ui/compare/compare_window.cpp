@@ -167,6 +167,8 @@ QAccessibleInterface* accessibleWindow(const QString& className, QObject* object
 
 } // namespace
 
+void CompareWindow::installAccessibleInterface() { QAccessible::installFactory(&accessibleWindow); }
+
 // A file's situation: its path and the calculator it was loaded into.
 struct CompareWindow::LoadedFile {
     std::u16string path;
@@ -182,8 +184,6 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
       ownDialogs_(dialogs == nullptr ? std::make_unique<QtDialogs>(this) : nullptr),
       dialogs_(dialogs != nullptr ? *dialogs : *ownDialogs_),
       files_(files) {
-    static const bool accessibleAsWindow = (QAccessible::installFactory(&accessibleWindow), true);
-    (void)accessibleAsWindow;
     setObjectName(QStringLiteral("CompareWindow"));
     setWindowTitle(CompareTr::tr("Compare Settings"));
     setAcceptDrops(true);

@@ -44,6 +44,11 @@ public:
                            QWidget* parent = nullptr);
     ~CompareWindow() override;
 
+    // Makes assistive tools meet the window as a window of its own, as
+    // they meet the main window. Process-wide: the main window installs it
+    // once at start, with its own interfaces.
+    static void installAccessibleInterface();
+
     // Adds a column for the settings file at path, as Open Settings would
     // load it; false when the file was refused or the table is full.
     bool addFile(const std::u16string& path);

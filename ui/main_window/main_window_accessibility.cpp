@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
+#include "ui/compare/compare_window.h"
 #include "ui/main_window/main_window_tr.h"
 #include "ui/widgets/banner_accessible.h"
 #include "ui/widgets/banner_picture.h"
@@ -39,6 +40,7 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
 void MainWindowAccessibility::installInterfaces() {
     // Qt installs a factory once however often it is asked.
     QAccessible::installFactory(&interfaceFor);
+    CompareWindow::installAccessibleInterface();
 }
 
 void MainWindowAccessibility::describe(const MainWindowWidgets& widgets) {

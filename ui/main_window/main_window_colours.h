@@ -15,28 +15,29 @@ namespace tallimo {
 // desktop follows: under a dark desktop palette the fixed greys would
 // otherwise carry light captions or dark figures on dark grey. Menus and
 // dialogs keep the desktop's colours.
-class MainWindowColours {
-public:
-    static inline const QColor kWindowBack{210, 210, 210};
-    static inline const QColor kBackdropBack{230, 230, 230};
-    static inline const QColor kGroupBack{210, 210, 210};
-    static inline const QColor kNoticeText{180, 180, 180};
-    static inline const QColor kAfterTaxBack{55, 0, 0};
-    static inline const QColor kAfterTaxText{255, 0, 0};
+namespace MainWindowColours {
 
-    // The classic light scheme, role by role, the same in every colour
-    // group but for the grey text of disabled controls.
-    static QPalette classicScheme();
+inline const QColor kWindowBack{210, 210, 210};
+inline const QColor kBackdropBack{230, 230, 230};
+inline const QColor kGroupBack{210, 210, 210};
+inline const QColor kNoticeText{180, 180, 180};
+inline const QColor kAfterTaxBack{55, 0, 0};
+inline const QColor kAfterTaxText{255, 0, 0};
 
-    // Gives the client area the classic scheme and the frames their
-    // backgrounds. Called once the frames exist and before the controls
-    // inside them are built: a control then takes its colours from its
-    // frame as it is made, instead of every control being revisited each
-    // time a container's palette changes.
-    static void applyToContainers(const MainWindowWidgets& widgets);
+// The classic light scheme, role by role, the same in every colour
+// group but for the grey text of disabled controls.
+QPalette classicScheme();
 
-    // Gives every control inside the frames its colour from the table.
-    static void apply(const MainWindowWidgets& widgets);
-};
+// Gives the client area the classic scheme and the frames their
+// backgrounds. Called once the frames exist and before the controls
+// inside them are built: a control then takes its colours from its
+// frame as it is made, instead of every control being revisited each
+// time a container's palette changes.
+void applyToContainers(const MainWindowWidgets& widgets);
+
+// Gives every control inside the frames its colour from the table.
+void apply(const MainWindowWidgets& widgets);
+
+} // namespace MainWindowColours
 
 } // namespace tallimo

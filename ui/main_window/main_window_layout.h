@@ -10,17 +10,18 @@ namespace tallimo {
 // label, box, the check box and the banner at its place and size, with its
 // caption, font and look. It connects nothing; the boxes receive their texts
 // from the calculator (FieldBinding) and their colours from MainWindowColours.
-class MainWindowLayout {
-public:
-    // The client area below the menu bar, in pixels.
-    static constexpr int kClientWidth = 473;
-    static constexpr int kClientHeight = 451;
+namespace MainWindowLayout {
 
-    // client becomes the fixed-size client area holding every control.
-    static MainWindowWidgets build(QWidget& client);
+// The client area below the menu bar, in pixels.
+inline constexpr int kClientWidth = 473;
+inline constexpr int kClientHeight = 451;
 
-    // Chains the controls that take the focus in the window's Tab order.
-    static void setTabOrder(const MainWindowWidgets& widgets);
-};
+// client becomes the fixed-size client area holding every control.
+MainWindowWidgets build(QWidget& client);
+
+// Chains the controls that take the focus in the window's Tab order.
+void setTabOrder(const MainWindowWidgets& widgets);
+
+} // namespace MainWindowLayout
 
 } // namespace tallimo

@@ -14,13 +14,14 @@ class Calculator;
 // groups with every box as the window shows it, the inputs (working time,
 // pay as typed, saving, Off Tax, the tax rate) among them, in the regional
 // number format the window uses.
-class CalculationPage {
-public:
-    // The page as HTML; file is the path of the settings file the figures
-    // come from, empty when none, and the page names it as the title does.
-    static QString html(const Calculator& calculator, const std::u16string& file, const QDate& date);
-    // The page's title, which a PDF carries as well.
-    static QString title();
-};
+namespace CalculationPage {
+
+// The page as HTML; file is the path of the settings file the figures
+// come from, empty when none, and the page names it as the title does.
+QString html(const Calculator& calculator, const std::u16string& file, const QDate& date);
+// The page's title, which a PDF carries as well.
+QString title();
+
+} // namespace CalculationPage
 
 } // namespace tallimo

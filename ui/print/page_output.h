@@ -10,15 +10,16 @@ namespace tallimo {
 // Print and Export as PDF… of a window's page, with the window's dialogs:
 // the print dialog, the desktop's file dialog and a message box when the
 // PDF cannot be written.
-class PageOutput {
-public:
-    // Shows the print dialog and prints the page on the printer chosen.
-    static void print(QWidget* parent, QTextDocument& page);
-    // Shows the page as it would print, in a dialog that can print it.
-    static void preview(QWidget* parent, QTextDocument& page);
-    // Asks where to write the PDF and writes it there as a settings file is
-    // written; says why when it could not be written.
-    static void exportPdf(QWidget* parent, QTextDocument& page);
-};
+namespace PageOutput {
+
+// Shows the print dialog and prints the page on the printer chosen.
+void print(QWidget* parent, QTextDocument& page);
+// Shows the page as it would print, in a dialog that can print it.
+void preview(QWidget* parent, QTextDocument& page);
+// Asks where to write the PDF and writes it there as a settings file is
+// written; says why when it could not be written.
+void exportPdf(QWidget* parent, QTextDocument& page);
+
+} // namespace PageOutput
 
 } // namespace tallimo

@@ -14,22 +14,23 @@ namespace tallimo {
 // tallimo-print.so, loaded the first time the user asks for either: it is
 // the only part of the program that needs Qt Print Support, which would
 // otherwise be loaded, and slow, every start of the window.
-class PrintModule {
-public:
-    // Lays page out on a printer.
-    using PagePainter = void(QTextDocument& page, QPagedPaintDevice& printer);
-    // Shows the print dialog ("tallimo_print") or the preview
-    // ("tallimo_print_preview") of page, under title, and lays the page out
-    // with paint where the user asks.
-    using Entry = void(QWidget* parent, QTextDocument& page, const QString& title, PagePainter* paint);
+namespace PrintModule {
 
-    // Where the module is looked for. By default in the folder of the file
-    // that holds this code: the window module, which the build and the
-    // install put beside it.
-    static void setFolder(const QString& folder);
+// Lays page out on a printer.
+using PagePainter = void(QTextDocument& page, QPagedPaintDevice& printer);
+// Shows the print dialog ("tallimo_print") or the preview
+// ("tallimo_print_preview") of page, under title, and lays the page out
+// with paint where the user asks.
+using Entry = void(QWidget* parent, QTextDocument& page, const QString& title, PagePainter* paint);
 
-    // The entry of that name, or why printing is not available.
-    static std::variant<Entry*, QString> entry(const char* name);
-};
+// Where the module is looked for. By default in the folder of the file
+// that holds this code: the window module, which the build and the
+// install put beside it.
+void setFolder(const QString& folder);
+
+// The entry of that name, or why printing is not available.
+std::variant<Entry*, QString> entry(const char* name);
+
+} // namespace PrintModule
 
 } // namespace tallimo

@@ -14,26 +14,27 @@ namespace tallimo {
 // A page to hand over, laid out from HTML in a QTextDocument: its text stays
 // text in a PDF (found by a search, copied as text), black on white with
 // ruled tables, so that it reads as well from a black-and-white printer.
-class PrintedPage {
-public:
-    // The heading every page starts with: title, then the settings file's
-    // name when there is one, then the date in the regional long format.
-    static QString heading(const QString& title, const QString& fileName, const QDate& date);
-    // A ruled table's opening tag.
-    static QString tableStart();
+namespace PrintedPage {
 
-    static std::unique_ptr<QTextDocument> document(const QString& html, const QString& title);
+// The heading every page starts with: title, then the settings file's
+// name when there is one, then the date in the regional long format.
+QString heading(const QString& title, const QString& fileName, const QDate& date);
+// A ruled table's opening tag.
+QString tableStart();
 
-    // Prints the document on device (a printer, or a PDF writer).
-    static void print(QTextDocument& document, QPagedPaintDevice& device);
+std::unique_ptr<QTextDocument> document(const QString& html, const QString& title);
 
-    // The document as the bytes of a PDF on the regional paper size.
-    static QByteArray pdf(QTextDocument& document);
+// Prints the document on device (a printer, or a PDF writer).
+void print(QTextDocument& document, QPagedPaintDevice& device);
 
-    // Writes the document as a PDF at path as a settings file is written: a
-    // whole new file renamed into place, by the same rule for links. Nothing,
-    // or the system's reason why it could not be written.
-    static std::optional<QString> writePdf(QTextDocument& document, const QString& path);
-};
+// The document as the bytes of a PDF on the regional paper size.
+QByteArray pdf(QTextDocument& document);
+
+// Writes the document as a PDF at path as a settings file is written: a
+// whole new file renamed into place, by the same rule for links. Nothing,
+// or the system's reason why it could not be written.
+std::optional<QString> writePdf(QTextDocument& document, const QString& path);
+
+} // namespace PrintedPage
 
 } // namespace tallimo

@@ -39,7 +39,7 @@ void installFrom(Where... where) {
 
 } // namespace
 
-QString Translations::chosen(const QStringList& uiLanguages) {
+QString Language::chosen(const QStringList& uiLanguages) {
     for (const QString& language : uiLanguages) {
         for (const QString& name : namesOf(language)) {
             if (name == QLatin1String("en") || name == QLatin1String("C") || name == QLatin1String("POSIX")) {
@@ -53,7 +53,7 @@ QString Translations::chosen(const QStringList& uiLanguages) {
     return {};
 }
 
-void Translations::install() {
+void Language::install() {
     const QString language = chosen(QLocale::system().uiLanguages());
     if (language.isEmpty()) {
         return;

@@ -8,19 +8,20 @@ namespace tallimo {
 // LC_ALL, LC_MESSAGES and LANG, as Qt reads them; the numbers follow the
 // regional format alone (systemSymbols). English is the program's own
 // language and needs no translation.
-class Translations {
-public:
-    // Installs the program's translation into the running application, and
-    // Qt's own (the file dialog, the standard buttons, the help's headings)
-    // from Qt's installed translations. The translators belong to the
-    // application.
-    static void install();
+namespace Language {
 
-    // The language whose translation the program shows for the languages
-    // the user reads, best first ("de", "fr_FR"...), as the name of a
-    // translation: the first that has one, or none where an English one or
-    // "C" comes first.
-    static QString chosen(const QStringList& uiLanguages);
-};
+// Installs the program's translation into the running application, and
+// Qt's own (the file dialog, the standard buttons, the help's headings)
+// from Qt's installed translations. The translators belong to the
+// application.
+void install();
+
+// The language whose translation the program shows for the languages
+// the user reads, best first ("de", "fr_FR"...), as the name of a
+// translation: the first that has one, or none where an English one or
+// "C" comes first.
+QString chosen(const QStringList& uiLanguages);
+
+} // namespace Language
 
 } // namespace tallimo

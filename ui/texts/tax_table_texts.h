@@ -12,13 +12,14 @@ namespace tallimo {
 // headings the Tax and Contributions window gives its columns, then a row of
 // cells for each band or contribution, numbers in the situation's regional
 // format. Empty where the situation has no such table.
-class TaxTableTexts {
-public:
-    // The window's titles over the two tables.
-    static QString bandsHeading();
-    static QString contributionsHeading();
-    static QList<QStringList> bands(const Calculator& calculator);
-    static QList<QStringList> contributions(const Calculator& calculator);
-};
+namespace TaxTableTexts {
+
+// The window's titles over the two tables.
+QString bandsHeading();
+QString contributionsHeading();
+QList<QStringList> bands(const Calculator& calculator);
+QList<QStringList> contributions(const Calculator& calculator);
+
+} // namespace TaxTableTexts
 
 } // namespace tallimo

@@ -9,23 +9,24 @@ namespace tallimo {
 // serif faces run wider and clip captions or wrap statistics lines. Debian's
 // fonts-wine ships a free Tahoma in a folder that fontconfig does not scan,
 // so the program registers it itself when the system has no Tahoma.
-class AppFont {
-public:
-    static inline const QString kFamily = QStringLiteral("Tahoma");
-    static inline const QString kWineFontsFolder = QStringLiteral("/usr/share/wine/fonts");
+namespace AppFont {
 
-    // Makes Tahoma available to this process: nothing to do when the system
-    // has it, else it is loaded from folder. Needs a QGuiApplication.
-    // Returns whether Tahoma is available afterwards.
-    static bool registerTahoma(const QString& folder = kWineFontsFolder);
+inline const QString kFamily = QStringLiteral("Tahoma");
+inline const QString kWineFontsFolder = QStringLiteral("/usr/share/wine/fonts");
 
-    // Tahoma at a point size, regular or bold. Every attribute is set
-    // explicitly, so a control keeps it whatever its parent's font is.
-    static QFont tahoma(double pointSize, bool bold = false);
+// Makes Tahoma available to this process: nothing to do when the system
+// has it, else it is loaded from folder. Needs a QGuiApplication.
+// Returns whether Tahoma is available afterwards.
+bool registerTahoma(const QString& folder = kWineFontsFolder);
 
-    // The main window's font, for every control that names no other.
-    static constexpr double kWindowPoints = 8.25;
-    static QFont windowFont() { return tahoma(kWindowPoints); }
-};
+// Tahoma at a point size, regular or bold. Every attribute is set
+// explicitly, so a control keeps it whatever its parent's font is.
+QFont tahoma(double pointSize, bool bold = false);
+
+// The main window's font, for every control that names no other.
+inline constexpr double kWindowPoints = 8.25;
+inline QFont windowFont() { return tahoma(kWindowPoints); }
+
+} // namespace AppFont
 
 } // namespace tallimo

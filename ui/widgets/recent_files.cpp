@@ -16,6 +16,18 @@ namespace {
 
 const QString kKey = QStringLiteral("RecentFiles/files");
 
+void store(const std::vector<std::u16string>& files) {
+    QVariantList values;
+    for (const std::u16string& path : files) {
+        const std::string bytes = LocalPath::ToBytes(path);
+        values.append(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    }
+    QSettings settings(RecentFiles::settingsFile(), QSettings::IniFormat);
+    settings.setValue(kKey, values);
+    // A failure to write leaves the list as it was for the next run.
+    settings.sync();
+}
+
 } // namespace
 
 QString RecentFiles::settingsFile() {
@@ -61,17 +73,5 @@ void RecentFiles::remove(const std::u16string& path) {
 }
 
 void RecentFiles::clear() { store({}); }
-
-void RecentFiles::store(const std::vector<std::u16string>& files) {
-    QVariantList values;
-    for (const std::u16string& path : files) {
-        const std::string bytes = LocalPath::ToBytes(path);
-        values.append(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    }
-    QSettings settings(settingsFile(), QSettings::IniFormat);
-    settings.setValue(kKey, values);
-    // A failure to write leaves the list as it was for the next run.
-    settings.sync();
-}
 
 } // namespace tallimo

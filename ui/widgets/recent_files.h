@@ -12,23 +12,21 @@ namespace tallimo {
 // configuration folder. The list is read anew each time, so a window shows
 // what another run has added. A run whose settings cannot be read or written
 // goes on without the list.
-class RecentFiles {
-public:
-    static constexpr std::size_t kMostFiles = 8;
+namespace RecentFiles {
 
-    // The file the list is kept in: tallimo/tallimo.conf in the user's
-    // configuration folder ($XDG_CONFIG_HOME, by default ~/.config).
-    static QString settingsFile();
+inline constexpr std::size_t kMostFiles = 8;
 
-    // Paths keep the bytes of names that are not UTF-8 (see LocalPath).
-    static std::vector<std::u16string> files();
-    // Puts path first, once, named from the root folder.
-    static void add(const std::u16string& path);
-    static void remove(const std::u16string& path);
-    static void clear();
+// The file the list is kept in: tallimo/tallimo.conf in the user's
+// configuration folder ($XDG_CONFIG_HOME, by default ~/.config).
+QString settingsFile();
 
-private:
-    static void store(const std::vector<std::u16string>& files);
-};
+// Paths keep the bytes of names that are not UTF-8 (see LocalPath).
+std::vector<std::u16string> files();
+// Puts path first, once, named from the root folder.
+void add(const std::u16string& path);
+void remove(const std::u16string& path);
+void clear();
+
+} // namespace RecentFiles
 
 } // namespace tallimo

@@ -11,21 +11,22 @@ namespace tallimo {
 // of the window's design: with the desktop's style they would change from
 // desktop to desktop and cut figures off. Menus and dialogs keep the
 // desktop's style.
-class WindowStyle {
-public:
-    // Fusion, which every Qt build has. One instance for the whole program,
-    // deleted with the application object.
-    static QStyle* fusion();
+namespace WindowStyle {
 
-    // Whether the application's own style is plain Fusion, so that every
-    // widget already draws with it.
-    static bool drawsEverything();
+// Fusion, which every Qt build has. One instance for the whole program,
+// deleted with the application object.
+QStyle* fusion();
 
-    // Gives root and every widget inside it that style, unless the
-    // application's style is that style already. A widget's style
-    // does not pass on to its children, so each one receives it; call it
-    // once every control exists.
-    static void giveTo(QWidget& root);
-};
+// Whether the application's own style is plain Fusion, so that every
+// widget already draws with it.
+bool drawsEverything();
+
+// Gives root and every widget inside it that style, unless the
+// application's style is that style already. A widget's style
+// does not pass on to its children, so each one receives it; call it
+// once every control exists.
+void giveTo(QWidget& root);
+
+} // namespace WindowStyle
 
 } // namespace tallimo

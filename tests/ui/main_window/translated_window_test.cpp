@@ -46,7 +46,7 @@ const Words kWords[] = {
 
 // The words the environment chooses.
 const Words& chosenWords() {
-    const QString language = Translations::chosen(QLocale::system().uiLanguages());
+    const QString language = Language::chosen(QLocale::system().uiLanguages());
     for (const Words& words : kWords) {
         if (words.language == language) {
             return words;

@@ -152,7 +152,7 @@ TEST(ChosenLanguage, IsTheFirstWithATranslationUnlessEnglishComesFirst) {
         {{}, QString()},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Translations::chosen(c.read), c.shown) << c.read.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(Language::chosen(c.read), c.shown) << c.read.join(QLatin1Char(',')).toStdString();
     }
 }
 
