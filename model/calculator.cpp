@@ -55,16 +55,21 @@ void Calculator::assign(Field field, std::u16string_view text) {
 
 void Calculator::applyLoaded(std::span<const FieldText> texts, bool offTax, const TaxTables& tables) {
     // The tables come first, so that every recalculation of the load uses them.
-    taxTables_ = tables;
+    if (CheckTables(tables).ok())
+        taxTables_ = tables;
     for (const FieldText& loaded : texts)
         assign(loaded.field, loaded.text);
     setOffTax(offTax);
     recalculate();
 }
 
-void Calculator::setTaxTables(TaxTables tables) {
-    taxTables_ = std::move(tables);
-    recalculate();
+TableCheck Calculator::setTaxTables(TaxTables tables) {
+    const TableCheck check = CheckTables(tables);
+    if (check.ok()) {
+        taxTables_ = std::move(tables);
+        recalculate();
+    }
+    return check;
 }
 
 void Calculator::setOffTax(bool checked) {

@@ -140,8 +140,10 @@ public:
     // took at the last recalculation.
     const TaxTables& taxTables() const { return taxTables_; }
     const Deductions& deductions() const { return deductions_; }
-    // Takes tables that CheckTables passes, and recalculates.
-    void setTaxTables(TaxTables tables);
+    // Puts tables in force and recalculates when CheckTables passes them;
+    // refuses any other, leaving the tables in force as they were, and
+    // gives the check either way.
+    TableCheck setTaxTables(TaxTables tables);
     const RegionalSymbols& symbols() const { return symbols_; }
 
     // Updating is held while several fields are rewritten; MarkPending makes
@@ -173,6 +175,8 @@ public:
     // handler as an edit does, then sets Off Tax, then recalculates, because
     // the result texts of a file need not follow from its inputs (a file
     // edited by hand, or Off Tax changed while the load held Updating).
+    // Tables that CheckTables refuses are not put in force: the file layer
+    // refuses such a file before it comes here.
     void applyLoaded(std::span<const FieldText> texts, bool offTax, const TaxTables& tables = {});
     // After a load or a save: the next recalculation marks the title.
     void markTitleOnNextRecalculation() { markPending_ = true; }

@@ -180,6 +180,28 @@ TEST(TaxTableTest, ClearingTheTablesGivesTheFlatRateBack) {
     EXPECT_NEAR(calc.state().marginalRate, 30, 1e-9);
 }
 
+// The calculator holds the rules itself: whoever sets tables that break one,
+// the tables in force and every figure stay as they were.
+TEST(TaxTableTest, CalculatorRefusesTablesThatBreakARule) {
+    for (const FaultCase& c : kFaultCases) {
+        if (c.fault == TableFault::None)
+            continue;
+        SCOPED_TRACE(c.what);
+        WorkedExample example;
+        Calculator& calc = example.calc;
+        ASSERT_TRUE(calc.setTaxTables(exampleTables()).ok());
+        const StateValues before = calc.state();
+        const std::u16string afterTax = calc.text(Field::AfterTax);
+        EXPECT_EQ(calc.setTaxTables(c.tables).fault, c.fault);
+        EXPECT_EQ(calc.taxTables(), exampleTables());
+        EXPECT_EQ(calc.state().afterTax, before.afterTax);
+        EXPECT_EQ(calc.text(Field::AfterTax), afterTax);
+        // Nor does a load put them in force.
+        calc.applyLoaded({}, true, c.tables);
+        EXPECT_EQ(calc.taxTables(), exampleTables());
+    }
+}
+
 TEST(TaxTableTest, NoEffectiveRateWithoutSalary) {
     StartedCalculator started;
     started.calc.setTaxTables(exampleTables());

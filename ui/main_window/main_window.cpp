@@ -134,6 +134,9 @@ CompareWindow* MainWindow::showCompare() {
     if (compare_.isNull()) {
         compare_ = new CompareWindow(calculator_, givenDialogs_, nullptr, this);
         connect(binding_.get(), &FieldBinding::changesShown, compare_, &CompareWindow::followMainWindow);
+        // Open and Save act on the settings from there too; Ctrl+P there
+        // prints the comparison.
+        compare_->addActions({menu_.openSettings, menu_.saveSettings});
     }
     compare_->show();
     compare_->raise();
@@ -163,6 +166,9 @@ TaxWindow* MainWindow::showTaxTables() {
             binding_->runAsOneChange([this, &tables] { calculator_.setTaxTables(tables); });
         });
         connect(binding_.get(), &FieldBinding::changesShown, taxWindow_, &TaxWindow::followMainWindow);
+        // The tables are part of the settings: Open, Save and Print act
+        // on them from there as from the main window.
+        taxWindow_->addActions({menu_.openSettings, menu_.saveSettings, menu_.print});
     }
     taxWindow_->show();
     taxWindow_->raise();

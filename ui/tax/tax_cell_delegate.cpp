@@ -1,6 +1,7 @@
 #include "ui/tax/tax_cell_delegate.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
@@ -64,6 +65,15 @@ void TaxCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
         painter->restore();
     }
+}
+
+bool TaxCellDelegate::eventFilter(QObject* editor, QEvent* event) {
+    // The delegate would take Escape to undo the cell's edit, which the
+    // model already holds; the window's Escape closes it instead.
+    const bool key = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+    if (key && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        return false;
+    return QStyledItemDelegate::eventFilter(editor, event);
 }
 
 QSize TaxCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -42,7 +42,6 @@ QTableView* tableView(QAbstractItemModel* model, const QString& name, QObject* p
     view->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
                           QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     view->horizontalHeader()->setStretchLastSection(true);
     view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -149,16 +148,19 @@ void TaxWindow::showTables(const TaxTables& tables) {
     showFault({}, -1);
     showFigures();
     enableButtons();
+    growToFit();
 }
 
 void TaxWindow::addBand() {
     bands_->addBand(bands_->nextBand());
+    growToFit();
     editNewRow(*bandView_, BandTableModel::From);
     rowsEdited();
 }
 
 void TaxWindow::addContribution() {
     contributions_->addContribution({});
+    growToFit();
     editNewRow(*contributionView_, ContributionTableModel::Name);
     rowsEdited();
 }
@@ -205,6 +207,7 @@ void TaxWindow::rowsEdited() {
         inForce_ = tables;
         emit tablesEdited(tables);
     }
+    growToFit();
 }
 
 void TaxWindow::showFault(const TableCheck& check, int column) {
@@ -246,7 +249,20 @@ void TaxWindow::showEvent(QShowEvent* event) {
     }
 }
 
+void TaxWindow::growToFit() {
+    if (isVisible())
+        resize(size().expandedTo(fittingSize()));
+}
+
 QSize TaxWindow::fittingSize() const {
+    // The headers size their sections to the contents only when next laid
+    // out, and the layouts keep the sizes they last asked for until then:
+    // both are brought up to date at once.
+    for (QTableView* view : {bandView_, contributionView_}) {
+        view->resizeColumnsToContents();
+        view->updateGeometry();
+        view->parentWidget()->updateGeometry();
+    }
     QSize fitting = layout()->sizeHint();
     if (const QScreen* screen = this->screen()) {
         // The whole screen less the window's frame: long tables scroll.

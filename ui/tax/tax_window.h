@@ -65,8 +65,10 @@ private:
     // The buttons as the rows allow: no more rows than the tables may hold,
     // and a row to remove.
     void enableButtons();
-    // The size that shows every row, or as many as the screen holds.
+    // The size that shows every row and column, or as many as the screen holds.
     QSize fittingSize() const;
+    // Grows the window to that size as rows are added or widen.
+    void growToFit();
 
     const Calculator& calculator_;
     // The tables in force as this window last saw or made them.

@@ -7,6 +7,7 @@
 
 #include "settings/settings_format.h"
 #include "support/temp_folder.h"
+#include "table_cells.h"
 #include "ui/tax/band_table_model.h"
 #include "ui/tax/contribution_table_model.h"
 #include "ui/tax/tax_window.h"
@@ -19,19 +20,6 @@ namespace {
 
 using BandColumn = BandTableModel::Column;
 using ContributionColumn = ContributionTableModel::Column;
-
-// The editor of a cell, opened by the keyboard: the cell made current, and
-// F2 where that does not open it already.
-QLineEdit* editCell(QTableView* view, int row, int column) {
-    const QModelIndex cell = view->model()->index(row, column);
-    view->setFocus(Qt::TabFocusReason);
-    view->setCurrentIndex(cell);
-    if (view->indexWidget(cell) == nullptr)
-        QTest::keyClick(view, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell));
-    EXPECT_NE(editor, nullptr) << "no editor in row " << row << ", column " << column;
-    return editor;
-}
 
 // What a cell shows.
 QString cellText(const QTableView* view, int row, int column) {
@@ -178,18 +166,22 @@ struct BadRow {
     const char* lastKeys; // then these: the row breaks a rule
     bool atStart;         // the last keys go before the text
     const char* message;
+    TableFault fault;
 };
 
 TEST_F(TaxWindowTest, BadRowsAreMarkedAndTheLastGoodTablesStay) {
     typeExample();
     const TaxTables example = mainWindow->calculator().taxTables();
     const BadRow cases[] = {
-        {"rate above 100", 1, BandColumn::Rate, "10", "1", false, "Band 2: the rate must be from 0 to 100"},
-        {"rate below 0", 2, BandColumn::Rate, "4", "-", true, "Band 3: the rate must be from 0 to 100"},
+        {"rate above 100", 1, BandColumn::Rate, "10", "1", false, "Band 2: the rate must be from 0 to 100",
+         TableFault::RateOutOfRange},
+        {"rate below 0", 2, BandColumn::Rate, "4", "-", true, "Band 3: the rate must be from 0 to 100",
+         TableFault::RateOutOfRange},
         {"from not rising", 2, BandColumn::From, "50270", "-", true,
-         "Band 3: the \"from\" amounts must rise from band to band"},
-        {"unreadable", 1, BandColumn::From, "12570", "x", false, "Band 2: a number cannot be read"},
-        {"rates reach 100", 2, BandColumn::Rate, "9", "0", false, "reach 100 %"},
+         "Band 3: the \"from\" amounts must rise from band to band", TableFault::FromNotRising},
+        {"unreadable", 1, BandColumn::From, "12570", "x", false, "Band 2: a number cannot be read",
+         TableFault::Unreadable},
+        {"rates reach 100", 2, BandColumn::Rate, "9", "0", false, "reach 100 %", TableFault::RatesReachHundred},
     };
     for (const BadRow& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,12 +194,16 @@ TEST_F(TaxWindowTest, BadRowsAreMarkedAndTheLastGoodTablesStay) {
         QTest::keyClicks(edited, QString::fromLatin1(c.lastKeys));
         EXPECT_TRUE(window->message()->text().contains(QString::fromUtf8(c.message)))
             << window->message()->text().toStdString();
+        // The cell that breaks the rule is marked, and only while it does.
+        const QModelIndex cell = window->bandView()->model()->index(c.row, c.column);
+        EXPECT_EQ(cell.data(TaxTableModel::BadCellRole).toBool(), c.fault != TableFault::RatesReachHundred);
         EXPECT_EQ(mainWindow->calculator().taxTables(), good);
         EXPECT_EQ(taxAmount(), goodAmount);
         typeBand(1, QStringLiteral("12570"), QStringLiteral("20"));
         typeBand(2, QStringLiteral("50270"), QStringLiteral("40"));
         EXPECT_EQ(window->message()->text(), QString());
         EXPECT_EQ(mainWindow->calculator().taxTables(), example);
+        EXPECT_FALSE(cell.data(TaxTableModel::BadCellRole).toBool());
     }
     // The row at fault is marked.
     const QString exampleAmount = taxAmount();
@@ -216,6 +212,8 @@ TEST_F(TaxWindowTest, BadRowsAreMarkedAndTheLastGoodTablesStay) {
     EXPECT_EQ(rowNumber(window->contributionView(), 0), QStringLiteral("1 !"));
     EXPECT_EQ(rowNumber(window->contributionView(), 1), QStringLiteral("2"));
     EXPECT_EQ(rowNumber(window->bandView(), 0), QStringLiteral("1"));
+    EXPECT_TRUE(window->contributionView()->model()->index(0, ContributionColumn::UpTo).data(
+        TaxTableModel::BadCellRole).toBool());
     // An empty "up to" is no ceiling.
     retype(contributionCell(0, ContributionColumn::UpTo), QString());
     EXPECT_EQ(rowNumber(window->contributionView(), 0), QStringLiteral("1"));
@@ -237,6 +235,34 @@ TEST_F(TaxWindowTest, OpeningAFileShowsItsTables) {
     EXPECT_EQ(bandText(1, BandColumn::Rate), QStringLiteral("25"));
     // 25 % of 72,800 less 10,000.50.
     EXPECT_EQ(bandText(1, BandColumn::Tax), QStringLiteral("15,699.88"));
+}
+
+// A "from" or "up to" below 0 breaks a rule of the tables: the cell is
+// marked and the tables in force stay. Enabled once CheckTables knows the rule.
+TEST_F(TaxWindowTest, DISABLED_AmountsBelowZeroAreMarked) {
+    typeExample();
+    const TaxTables example = mainWindow->calculator().taxTables();
+    struct Case {
+        QTableView* view;
+        int row;
+        int column;
+        const char* text;
+        const char* good;
+    };
+    const Case cases[] = {
+        {window->bandView(), 0, BandColumn::From, "-100000", "0"},
+        {window->contributionView(), 0, ContributionColumn::From, "-1000000", "12570"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        retype(editCell(c.view, c.row, c.column), QString::fromLatin1(c.text));
+        EXPECT_NE(window->message()->text(), QString());
+        EXPECT_TRUE(c.view->model()->index(c.row, c.column).data(TaxTableModel::BadCellRole).toBool());
+        EXPECT_EQ(rowNumber(c.view, c.row), QStringLiteral("%1 !").arg(c.row + 1));
+        EXPECT_EQ(mainWindow->calculator().taxTables(), example);
+        retype(editCell(c.view, c.row, c.column), QString::fromLatin1(c.good));
+        EXPECT_EQ(window->message()->text(), QString());
+    }
 }
 
 // Every heading the window shows with the given text: in the headers of
