@@ -41,6 +41,8 @@ MainWindowMenu MainWindowMenu::build(QMenuBar& bar) {
         addCommand(menu.file, "FileCompare", QT_TRANSLATE_NOOP("MainWindowMenu", "Compare Settings"));
     menu.taxTables =
         addCommand(menu.file, "FileTax", QT_TRANSLATE_NOOP("MainWindowMenu", "Tax and Contributions"));
+    menu.payChart = addCommand(menu.file, "FileChart", QT_TRANSLATE_NOOP("MainWindowMenu", "Pay Chart"));
+    menu.payChart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     menu.file->addSeparator();
     menu.exportPdf = addCommand(menu.file, "FileExportPdf", QT_TRANSLATE_NOOP("MainWindowMenu", "Export as PDF…"));
     menu.printPreview =
