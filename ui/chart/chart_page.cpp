@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextObjectInterface>
 
 #include "ui/chart/chart_figures.h"
@@ -45,8 +46,13 @@ public:
 
     QSizeF intrinsicSize(QTextDocument* document, int, const QTextFormat& format) override {
         const double scale = unitsPerPixel(document->documentLayout()->paintDevice());
+        // The width inside the page's margins, which printing sets on the
+        // document's frame in pixels of a screen and the layout scales to
+        // the device.
+        const QTextFrameFormat frame = document->rootFrame()->frameFormat();
         double width = document->pageSize().width() > 0 ? document->pageSize().width() : document->textWidth();
-        width = (width > 0 ? width - 2 * document->documentMargin() : 640 * scale) / scale - 2;
+        width -= (frame.leftMargin() + frame.rightMargin() + 2 * (frame.padding() + frame.border())) * scale;
+        width = (width > 0 ? width : 640 * scale) / scale - 2;
         double height = width * 0.6;
         if (format.intProperty(kWhichPicture) == Split) {
             QImage probe(1, 1, QImage::Format_RGB32);

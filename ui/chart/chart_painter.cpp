@@ -241,25 +241,14 @@ void ChartPainter::paintCurve(const ChartFigures& figures, const QRectF& area, s
                               rates.bottom() + line * 1.3 + metrics.ascent()),
                       axis);
 
-    // Every edge, a line through both darker than the scale's, named along
-    // its line where there is room beside the last name.
-    double lastName = -1e9;
+    // Every edge, a line through both darker than the scale's.
+    painter_.setPen(QPen(colours_.edge, hairline_));
     for (const PayEdge& edge : figures.curve.edges()) {
         if (edge.pay > layout.upTo)
             break;
-        const double x = layout.x(edge.pay);
-        painter_.setPen(QPen(colours_.edge, hairline_));
-        verticalLine(x, plot.top(), rates.bottom());
-        if (x - lastName >= line) {
-            lastName = x;
-            painter_.save();
-            painter_.translate(lineAt(x) + line * 0.15 + metrics.descent(), plot.top() + line * 0.2);
-            painter_.rotate(90);
-            painter_.setPen(colours_.text);
-            painter_.drawText(QPointF(0, 0), figures.edgeName(edge));
-            painter_.restore();
-        }
+        verticalLine(layout.x(edge.pay), plot.top(), rates.bottom());
     }
+
     // The axes over the edges that start at 0.
     painter_.setPen(QPen(colours_.text, hairline_));
     horizontalLine(layout.y(0), plot.left(), plot.right());
@@ -277,6 +266,27 @@ void ChartPainter::paintCurve(const ChartFigures& figures, const QRectF& area, s
                                              area.right() - metrics.horizontalAdvance(today)),
                                   plot.top() - line * 0.4),
                           today);
+    }
+
+    // Each edge named along its line, on the background, where there is
+    // room beside the last name.
+    double lastName = -1e9;
+    for (const PayEdge& edge : figures.curve.edges()) {
+        if (edge.pay > layout.upTo)
+            break;
+        const double x = layout.x(edge.pay);
+        if (x - lastName < line)
+            continue;
+        lastName = x;
+        const QString name = figures.edgeName(edge);
+        painter_.save();
+        painter_.translate(lineAt(x) + line * 0.15 + metrics.descent(), plot.top() + line * 0.2);
+        painter_.rotate(90);
+        painter_.fillRect(QRectF(0, -metrics.ascent(), metrics.horizontalAdvance(name), metrics.height()),
+                          colours_.background);
+        painter_.setPen(colours_.text);
+        painter_.drawText(QPointF(0, 0), name);
+        painter_.restore();
     }
 
     // The figures: straight from corner to corner, which is what they are.
