@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "ui/chart/chart_figures.h"
+#include "ui/chart/curve_accessible.h"
 #include "ui/chart/chart_painter.h"
 #include "ui/chart/chart_texts.h"
 #include "ui/chart/curve_layout.h"
@@ -16,6 +17,9 @@
 namespace tallimo {
 
 CurveView::CurveView(const ChartFigures& figures, QWidget* parent) : QWidget(parent), figures_(figures) {
+    // Before the first change that a screen reader is told of, which asks
+    // for the view's interface.
+    CurveAccessible::install();
     setObjectName(QStringLiteral("curve"));
     setAccessibleName(ChartTexts::curveName());
     setFocusPolicy(Qt::StrongFocus);
@@ -38,10 +42,14 @@ void CurveView::setMarker(double pay) {
     if (pay == marker_)
         return;
     marker_ = pay;
+    QAccessibleValueChangeEvent moved(this, marker_);
+    QAccessible::updateAccessibility(&moved);
     describe();
     update();
     emit markerMoved();
 }
+
+double CurveView::upTo() const { return figures_.upTo; }
 
 PayFigures CurveView::atMarker() const { return figures_.curve.at(marker_); }
 

@@ -26,6 +26,8 @@ public:
     void showFigures();
 
     double marker() const { return marker_; }
+    // The highest pay the marker reaches: the picture's end.
+    double upTo() const;
     void setMarker(double pay);
     PayFigures atMarker() const;
 

@@ -265,6 +265,10 @@ TEST_F(ChartWindowTest, MarkerMovesByKeysWithItsText) {
     const auto expectMarkerAt = [&](double pay, const char* after) {
         SCOPED_TRACE(after);
         EXPECT_EQ(curve->marker(), pay);
+        // A screen reader finds the marker as a slider's value.
+        QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(curve)->valueInterface();
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->currentValue().toDouble(), pay);
         const QString shown = QStringLiteral("Pay per year: %1\n").arg(QLocale(QLocale::English).toString(pay, 'f', 2));
         EXPECT_TRUE(chart->markerText()->text().startsWith(shown)) << chart->markerText()->text().toStdString();
         EXPECT_TRUE(description(curve).contains(chart->markerText()->text())) << description(curve).toStdString();
