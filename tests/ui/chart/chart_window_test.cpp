@@ -198,33 +198,44 @@ double contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// On a dark desktop at 2x: the pictures stand on the desktop's dark ground,
-// their lines fall on whole device pixels (the axis is two pixels of the
-// text's colour with no blur beside it), and the labels inside the bar are
-// light on dark parts or dark on light ones.
-TEST(ChartPicturesTest, DarkDesktopAtTwiceTheScale) {
+// On a dark desktop at 1.5x and 2x: the pictures stand on the desktop's dark
+// ground, their lines fall on whole device pixels wherever the picture
+// starts (the axis is one or two pixels of the text's colour with no blur
+// beside it), and the labels inside the bar are light on dark parts or
+// dark on light ones.
+TEST(ChartPicturesTest, DarkDesktopAtScaledScreens) {
     Situation situation;
     const ChartFigures figures = ChartFigures::of(situation.calculator);
     const QPalette palette = darkPalette();
     const ChartColours colours = ChartColours::of(palette);
-    QImage image(1600, 1000, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(2);
-    QFont font;
-    {
-        QPainter painter(&image);
-        font = painter.font();
-        ChartPainter(painter, colours).paintCurve(figures, QRectF(0, 0, 800, 500));
+    for (const double ratio : {1.5, 2.0}) {
+        SCOPED_TRACE(testing::Message() << "at " << ratio);
+        QImage image(static_cast<int>(801 * ratio), static_cast<int>(501 * ratio), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        const QRectF area(0.3, 0.3, 800, 500);
+        QFont font;
+        {
+            QPainter painter(&image);
+            font = painter.font();
+            ChartPainter(painter, colours).paintCurve(figures, area);
+        }
+        EXPECT_EQ(image.pixelColor(3, 3), palette.color(QPalette::Base));
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        const CurveLayout layout =
+            CurveLayout::make(figures, figures.curve.corners(0, figures.upTo), area, QFontMetricsF(font, &image));
+        // A row between two of the amount's grid lines, across the axis.
+        const int row =
+            static_cast<int>((layout.y(layout.amountTicks[0]) + layout.y(layout.amountTicks[1])) / 2 * ratio);
+        const int axis = static_cast<int>(layout.plot.left() * ratio);
+        int drawn = 0;
+        for (int x = axis - 3; x <= axis + 3; ++x) {
+            if (image.pixelColor(x, row) != colours.background) {
+                EXPECT_EQ(image.pixelColor(x, row), colours.text) << "at " << x << " of " << axis;
+                ++drawn;
+            }
+        }
+        EXPECT_EQ(drawn, static_cast<int>(ratio));
     }
-    EXPECT_EQ(image.pixelColor(2, 2), palette.color(QPalette::Base));
-    const CurveLayout layout = CurveLayout::make(figures, figures.curve.corners(0, figures.upTo), QRectF(0, 0, 800, 500),
-                                                 QFontMetricsF(font, &image));
-    // A row between two of the amount's grid lines, at the axis.
-    const int row = static_cast<int>((layout.y(layout.amountTicks[0]) + layout.y(layout.amountTicks[1])) / 2 * 2);
-    const int axis = static_cast<int>(std::round(layout.plot.left() * 2)) - 1;
-    EXPECT_EQ(image.pixelColor(axis, row), colours.text);
-    EXPECT_EQ(image.pixelColor(axis + 1, row), colours.text);
-    EXPECT_EQ(image.pixelColor(axis - 1, row), colours.background);
-    EXPECT_EQ(image.pixelColor(axis + 2, row), colours.background);
 
     for (const PayPart& part : figures.split.parts) {
         const ChartColours::PartLook look = colours.part(part.kind, 0, 1);
