@@ -19,6 +19,7 @@
 #include "headless_benchmarks.h"
 #include "ui/widgets/app_font.h"
 #include "ui/widgets/etched_frame.h"
+#include "ui/chart/chart_window.h"
 #include "ui/main_window/main_window.h"
 #include "ui/widgets/pictures.h"
 
@@ -40,10 +41,14 @@ std::unique_ptr<MainWindow> shownMainWindow() {
 // box, the calculator's back-calculation, recalculation and both columns
 // written back into their widgets. Keys alternate between typing a "0" and
 // deleting it, so that each one changes the text.
-void keystrokes(benchmark::State& state, bool paint) {
+void keystrokes(benchmark::State& state, bool paint, bool chart = false) {
     auto mainWindow = shownMainWindow();
     if (!mainWindow) {
         state.SkipWithError("the window was not shown");
+        return;
+    }
+    if (chart && !QTest::qWaitForWindowExposed(mainWindow->showChart())) {
+        state.SkipWithError("the Pay Chart was not shown");
         return;
     }
     QLineEdit* weekly = mainWindow->widgets().box(Field::PayPerWeek);
@@ -69,6 +74,10 @@ BENCHMARK(BM_KeystrokeWeeklyPay);
 // The same with the changed widgets painted afterwards.
 void BM_KeystrokeWeeklyPayPainted(benchmark::State& state) { keystrokes(state, true); }
 BENCHMARK(BM_KeystrokeWeeklyPayPainted);
+
+// The same with the Pay Chart open, which draws both its pictures anew.
+void BM_KeystrokeWeeklyPayWithChart(benchmark::State& state) { keystrokes(state, true, true); }
+BENCHMARK(BM_KeystrokeWeeklyPayWithChart);
 
 // Start-up: the window built with its start-up figures, shown and painted.
 void BM_StartUpMainWindow(benchmark::State& state) {

@@ -1,9 +1,9 @@
 // Takes the README's pictures of the windows: starts the real main window,
-// Compare window and About window, lets each draw itself and saves what it
+// Compare window, Pay Chart window and About window, lets each draw itself and saves what it
 // shows.
 //
-//     tallimo_screenshots <folder>     writes main-window.png, compare-window.png
-//                                      and about-window.png
+//     tallimo_screenshots <folder>     writes main-window.png, compare-window.png,
+//                                      chart-window.png and about-window.png
 //                                      (the build's target tallimo_screenshot_files
 //                                      writes into docs/)
 //
@@ -35,6 +35,7 @@
 #include "settings/settings_format.h"
 #include "tools/tool_support.h"
 #include "ui/widgets/app_font.h"
+#include "ui/chart/chart_window.h"
 #include "ui/compare/compare_window.h"
 #include "ui/main_window/main_window.h"
 #include "ui/about/about_window.h"
@@ -132,6 +133,27 @@ bool saveCompareWindow(tallimo::MainWindow& mainWindow, const QString& folder)
     return saved;
 }
 
+// The Pay Chart window for a pay of 52,000 a year under three bands, a
+// pension taken before tax and an insurance.
+bool saveChartWindow(tallimo::MainWindow& mainWindow, const QString& folder)
+{
+    tallimo::Calculator& calculator = mainWindow.calculator();
+    calculator.setTaxTables({{{0, 0}, {12000, 20}, {48000, 40}},
+                             {{u"Pension", 5, 0, 60000, true}, {u"Insurance", 8, 12000, std::nullopt, false}}});
+    calculator.assign(tallimo::Field::PayPerYear, u"52000");
+    calculator.assign(tallimo::Field::SavingPerWeek, u"40");
+    tallimo::ChartWindow* chart = mainWindow.showChart();
+    chart->followMainWindow();
+    chart->resize(chart->sizeHint().expandedTo(QSize(900, 640)));
+    if (!waitUntil([&] { return chart->isActiveWindow(); }) && !chart->windowHandle()->isExposed()) {
+        QTextStream(stderr) << "the Pay Chart window did not become active\n";
+        return false;
+    }
+    const bool saved = saveWindow(*chart, folder, QStringLiteral("chart-window.png"));
+    chart->close();
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -157,6 +179,7 @@ int main(int argc, char* argv[])
     }
 
     saved = saveCompareWindow(mainWindow, folder) && saved;
+    saved = saveChartWindow(mainWindow, folder) && saved;
 
     tallimo::AboutWindow* about = tallimo::AboutWindow::showAbout();
     // The About text is filled in when the window turns active.

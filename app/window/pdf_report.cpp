@@ -14,6 +14,7 @@
 #include "app/command_line/terminal.h"
 #include "app/window/window_tr.h"
 #include "model/comparison_table.h"
+#include "ui/chart/chart_page.h"
 #include "ui/print/calculation_page.h"
 #include "ui/print/comparison_page.h"
 #include "ui/print/printed_page.h"
@@ -43,7 +44,10 @@ std::variant<std::unique_ptr<QTextDocument>, int> pageOf(const CommandLine& comm
         return status;
     }
     const std::u16string file = commandLine.file() ? commandLine.file()->toStdU16String() : std::u16string();
-    return PrintedPage::document(CalculationPage::html(calculator, file, today), CalculationPage::title());
+    std::unique_ptr<QTextDocument> page =
+        PrintedPage::document(CalculationPage::html(calculator, file, today), CalculationPage::title());
+    ChartPage::addPictures(*page, calculator);
+    return page;
 }
 
 } // namespace

@@ -96,6 +96,10 @@ TEST(ReportPdf, SpeaksTheUsersLanguage) {
     ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
     const QString pdf = pdfText(inFolder(folder, "de.pdf"));
     EXPECT_TRUE(holds(pdf, QStringLiteral("Gehaltsberechnung")));
+    // The Pay Chart's two pictures follow the figures, in German as well.
+    for (const char* words : {"Wohin der Lohn geht", "Was mehr Lohn bringt", "Lohn pro Jahr", "Grenzsatz", "Abzüge"}) {
+        EXPECT_TRUE(holds(pdf, QString::fromUtf8(words))) << words;
+    }
     const ProgramRun json = runProgram(report + QStringList{QStringLiteral("--json")}, german);
     const QJsonObject boxes = QJsonDocument::fromJson(json.outBytes).object().value(QLatin1String("boxes")).toObject();
     for (const char* key : {"before-tax", "tax-amount", "after-tax"}) {

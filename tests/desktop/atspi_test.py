@@ -9,8 +9,9 @@ checks that a text set over the accessibility bus moves the other figures
 as typing it does, that the Toggle action of Off Tax recalculates, that a
 result box is read-only text that offers no editing, that the tax amount is
 a label named "Tax amount" with the figure as its text, that the
-banner's Press action opens the About window, and that Print Preview opens
-its window. Exits 0 when every check holds.
+banner's Press action opens the About window, that the Pay Chart's
+pictures have names and a description that follows the marker, a value,
+and that Print Preview opens its window. Exits 0 when every check holds.
 """
 import os
 import subprocess
@@ -192,6 +193,34 @@ def run(app):
         app, lambda node: node is not None
         and node.name == "Payment per WEEK, This window: 1,500.10"), seconds=10.0),
           "no cell named by its row and column: %r" % cell_names(app))
+
+    # The Pay Chart's pictures are named, each with its text as the
+    # description, and the marker's move by a key changes it, which a screen
+    # reader then reads out.
+    press = menu_press(app, "Pay Chart")
+    if press is None:
+        return
+    press()
+    def picture(name):
+        return pyatspi.findDescendant(
+            app, lambda node: node is not None and node.name == name and node.getRole() != pyatspi.ROLE_LABEL)
+
+    curve = wait_for(lambda: picture("What more pay brings"), seconds=10.0)
+    split = picture("Where the pay goes")
+    check(curve is not None and split is not None, "the Pay Chart's pictures are not on the bus")
+    if curve is None or split is None:
+        return
+    check("Left: " in split.description, "the bar's description is %r" % split.description)
+    before = curve.description
+    check("At the marker:" in before, "the curve's description is %r" % before)
+    # The marker is the picture's value, as a slider's: a tool sets it, and
+    # the description says the figures at the new place.
+    value = curve.queryValue()
+    check(value.maximumValue >= 2 * value.currentValue > 0,
+          "the marker's value %r of at most %r" % (value.currentValue, value.maximumValue))
+    value.currentValue = value.currentValue + 1000
+    check(wait_for(lambda: curve.description != before, seconds=5.0),
+          "setting the marker left the curve's description at %r" % before)
 
     # Print Preview comes from the print module beside the window module,
     # which the program loads now: the preview is a window of the program,

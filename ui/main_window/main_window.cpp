@@ -17,6 +17,8 @@
 #include "ui/widgets/app_font.h"
 #include "ui/widgets/banner_picture.h"
 #include "ui/print/calculation_page.h"
+#include "ui/chart/chart_page.h"
+#include "ui/chart/chart_window.h"
 #include "ui/compare/compare_window.h"
 #include "ui/main_window/field_binding.h"
 #include "ui/widgets/fixed_size_release.h"
@@ -99,6 +101,7 @@ MainWindow::MainWindow(Dialogs* dialogs, RegionalSymbols symbols)
         RecentFiles::add(path);
     });
     connect(menu_.taxTables, &QAction::triggered, this, &MainWindow::showTaxTables);
+    connect(menu_.payChart, &QAction::triggered, this, &MainWindow::showChart);
     connect(menu_.exit, &QAction::triggered, this, &QWidget::close);
     connect(menu_.about, &QAction::triggered, this, &MainWindow::showAbout);
     connect(widgets_.banner, &BannerPicture::clicked, this, &MainWindow::showAbout);
@@ -117,11 +120,12 @@ MainWindow::MainWindow(Dialogs* dialogs, RegionalSymbols symbols)
     centreOnScreen();
 }
 
-// The Compare and the Tax window read the calculator, which goes before the
-// window's children do.
+// The Compare, the Tax and the Chart window read the calculator, which goes
+// before the window's children do.
 MainWindow::~MainWindow() {
     delete compare_.data();
     delete taxWindow_.data();
+    delete chart_.data();
 }
 
 void MainWindow::showAbout() { AboutWindow::showAbout(); }
@@ -145,8 +149,10 @@ CompareWindow* MainWindow::showCompare() {
 }
 
 std::unique_ptr<QTextDocument> MainWindow::page() const {
-    return PrintedPage::document(CalculationPage::html(calculator_, file_, QDate::currentDate()),
-                                 CalculationPage::title());
+    std::unique_ptr<QTextDocument> page = PrintedPage::document(
+        CalculationPage::html(calculator_, file_, QDate::currentDate()), CalculationPage::title());
+    ChartPage::addPictures(*page, calculator_);
+    return page;
 }
 
 void MainWindow::openRecent(const std::u16string& path) {
@@ -176,6 +182,17 @@ TaxWindow* MainWindow::showTaxTables() {
     return taxWindow_;
 }
 
+ChartWindow* MainWindow::showChart() {
+    if (chart_.isNull()) {
+        chart_ = new ChartWindow(calculator_, this);
+        connect(binding_.get(), &FieldBinding::changesShown, chart_, &ChartWindow::followMainWindow);
+    }
+    chart_->show();
+    chart_->raise();
+    chart_->activateWindow();
+    return chart_;
+}
+
 void MainWindow::startUp() {
     calculator_.startUp();
     calculator_.setTitleName(makerNotice().toStdU16String());
@@ -195,13 +212,15 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 bool MainWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
-    // The Compare and the Tax window show this window's figures: they close
-    // with it.
+    // The Compare, the Tax and the Chart window show this window's figures:
+    // they close with it.
     if (event->type() == QEvent::Close && event->isAccepted()) {
         if (!compare_.isNull())
             compare_->close();
         if (!taxWindow_.isNull())
             taxWindow_->close();
+        if (!chart_.isNull())
+            chart_->close();
     }
     // The icon belongs to the window's frame, not to its content: its
     // pictures are decoded once the first content has been painted, so that

@@ -16,6 +16,7 @@ class QTextDocument;
 
 namespace tallimo {
 
+class ChartWindow;
 class CompareWindow;
 class FieldBinding;
 class TaxWindow;
@@ -61,6 +62,10 @@ public:
     // File menu does; its tables are this window's.
     TaxWindow* showTaxTables();
 
+    // Shows the Pay Chart window (one for the window), as the File menu does;
+    // it follows the window's figures while it is open.
+    ChartWindow* showChart();
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -82,6 +87,7 @@ private:
     // The file last opened or saved, which the title names.
     std::u16string file_;
     QPointer<TaxWindow> taxWindow_;
+    QPointer<ChartWindow> chart_;
     bool shownBefore_ = false;
     bool iconAsked_ = false;
 };

@@ -37,6 +37,8 @@ MainWindowMenu MainWindowMenu::build(QMenuBar& bar) {
     menu.saveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     menu.compareSettings = addCommand(menu.file, "FileCompare", QT_TRANSLATE_NOOP("MainWindow", "Compare Settings"));
     menu.taxTables = addCommand(menu.file, "FileTax", QT_TRANSLATE_NOOP("MainWindow", "Tax and Contributions"));
+    menu.payChart = addCommand(menu.file, "FileChart", QT_TRANSLATE_NOOP("MainWindow", "Pay Chart"));
+    menu.payChart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     menu.file->addSeparator();
     menu.exportPdf = addCommand(menu.file, "FileExportPdf", QT_TRANSLATE_NOOP("MainWindow", "Export as PDF…"));
     menu.printPreview = addCommand(menu.file, "FilePrintPreview", QT_TRANSLATE_NOOP("MainWindow", "Print Preview…"));

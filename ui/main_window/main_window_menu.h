@@ -7,7 +7,8 @@ class QMenuBar;
 namespace tallimo {
 
 // The main window's menu bar: "File" with the two settings commands, Open
-// Recent, Compare Settings, Tax and Contributions, Export as PDF, Print
+// Recent, Compare Settings, Tax and Contributions, Pay Chart, Export as
+// PDF, Print
 // Preview, Print and Exit, and "About" as a command on the bar itself. No
 // caption carries an access key.
 struct MainWindowMenu {
@@ -17,6 +18,7 @@ struct MainWindowMenu {
     QAction* saveSettings = nullptr; // Ctrl+S
     QAction* compareSettings = nullptr;
     QAction* taxTables = nullptr;
+    QAction* payChart = nullptr; // Ctrl+G
     QAction* exportPdf = nullptr;
     QAction* printPreview = nullptr;
     QAction* print = nullptr; // Ctrl+P

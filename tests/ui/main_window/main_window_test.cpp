@@ -416,7 +416,7 @@ TEST(MainWindowFocus, TabVisitsTheControlsInOrderAndWrapsAround) {
 TEST(MainWindowMenu, FileMenuHoldsTheCommandsInOrderWithShortcuts) {
     auto mainWindow = makeMainWindow();
     const QList<QAction*> items = mainWindow->menu().file->actions();
-    ASSERT_EQ(items.size(), 12);
+    ASSERT_EQ(items.size(), 13);
     EXPECT_EQ(items[0]->text(), "Open Settings");
     EXPECT_EQ(items[0]->shortcut(), QKeySequence("Ctrl+O"));
     EXPECT_EQ(items[1]->text(), "Open Recent");
@@ -428,15 +428,17 @@ TEST(MainWindowMenu, FileMenuHoldsTheCommandsInOrderWithShortcuts) {
     EXPECT_TRUE(items[4]->shortcut().isEmpty());
     EXPECT_EQ(items[5]->text(), "Tax and Contributions");
     EXPECT_TRUE(items[5]->shortcut().isEmpty());
-    EXPECT_TRUE(items[6]->isSeparator());
-    EXPECT_EQ(items[7]->text(), "Export as PDF…");
-    EXPECT_TRUE(items[7]->shortcut().isEmpty());
-    EXPECT_EQ(items[8]->text(), "Print Preview…");
+    EXPECT_EQ(items[6]->text(), "Pay Chart");
+    EXPECT_EQ(items[6]->shortcut(), QKeySequence("Ctrl+G"));
+    EXPECT_TRUE(items[7]->isSeparator());
+    EXPECT_EQ(items[8]->text(), "Export as PDF…");
     EXPECT_TRUE(items[8]->shortcut().isEmpty());
-    EXPECT_EQ(items[9]->text(), "Print…");
-    EXPECT_EQ(items[9]->shortcut(), QKeySequence("Ctrl+P"));
-    EXPECT_TRUE(items[10]->isSeparator());
-    EXPECT_EQ(items[11]->text(), "Exit");
+    EXPECT_EQ(items[9]->text(), "Print Preview…");
+    EXPECT_TRUE(items[9]->shortcut().isEmpty());
+    EXPECT_EQ(items[10]->text(), "Print…");
+    EXPECT_EQ(items[10]->shortcut(), QKeySequence("Ctrl+P"));
+    EXPECT_TRUE(items[11]->isSeparator());
+    EXPECT_EQ(items[12]->text(), "Exit");
 
     const QList<QAction*> bar = mainWindow->menuBar()->actions();
     ASSERT_EQ(bar.size(), 2);

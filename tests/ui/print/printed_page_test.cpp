@@ -135,7 +135,8 @@ TEST_F(MainWindowPage, PrintPreviewShowsThePage) {
         dialog->reject();
     });
     mainWindow->menu().printPreview->trigger();
-    EXPECT_EQ(pages, 1);
+    // The figures, then the Pay Chart's pictures, which do not fit under them.
+    EXPECT_EQ(pages, 2);
 }
 
 TEST_F(MainWindowPage, CancelledDialogsWriteNothing) {

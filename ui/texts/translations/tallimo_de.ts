@@ -17,6 +17,133 @@
     </message>
 </context>
 <context>
+    <name>Chart</name>
+    <message>
+        <source>Band %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>Contribution %1</source>
+        <translation>Beitrag %1</translation>
+    </message>
+    <message>
+        <source>%1 ends</source>
+        <translation>%1 endet</translation>
+    </message>
+    <message>
+        <source>%1 starts</source>
+        <translation>%1 beginnt</translation>
+    </message>
+    <message>
+        <source>Pay per year: %1</source>
+        <translation>Lohn pro Jahr: %1</translation>
+    </message>
+    <message>
+        <source>Pay per year</source>
+        <translation>Lohn pro Jahr</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>After tax</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Deductions</source>
+        <translation>Abzüge</translation>
+    </message>
+    <message>
+        <source>Marginal rate</source>
+        <translation>Grenzsatz</translation>
+    </message>
+    <message>
+        <source>Pay Chart</source>
+        <translation>Lohndiagramm</translation>
+    </message>
+    <message>
+        <source>Where the pay goes</source>
+        <translation>Wohin der Lohn geht</translation>
+    </message>
+    <message>
+        <source>What more pay brings</source>
+        <translation>Was mehr Lohn bringt</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>After tax: %1</source>
+        <translation>Netto: %1</translation>
+    </message>
+    <message>
+        <source>Deductions: %1</source>
+        <translation>Abzüge: %1</translation>
+    </message>
+    <message>
+        <source>Marginal rate: %1</source>
+        <translation>Grenzsatz: %1</translation>
+    </message>
+    <message>
+        <source>After-tax pay and deductions for a pay per year from 0 to %1; today %2.</source>
+        <translation>Netto und Abzüge für einen Jahreslohn von 0 bis %1; heute %2.</translation>
+    </message>
+    <message>
+        <source>%1 at %2: marginal rate %3</source>
+        <translation>%1 bei %2: Grenzsatz %3</translation>
+    </message>
+    <message>
+        <source>At the marker:</source>
+        <translation>An der Markierung:</translation>
+    </message>
+    <message>
+        <source>At the marker</source>
+        <translation>An der Markierung</translation>
+    </message>
+    <message>
+        <source>Export as PDF…</source>
+        <translation>Als PDF exportieren…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Move the marker with the mouse or the arrow keys; Page Up and Page Down move it by 1,000.</source>
+        <translation>Die Markierung mit der Maus oder den Pfeiltasten verschieben; Bild auf und Bild ab verschieben sie um 1.000.</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Steuer</translation>
+    </message>
+    <message>
+        <source>Tax, band %1</source>
+        <translation>Steuer, Stufe %1</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Sparbetrag</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Rest</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1: %2
@@ -369,6 +496,10 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
     <message>
         <source>About</source>
         <translation>Über</translation>
+    </message>
+    <message>
+        <source>Pay Chart</source>
+        <translation>Lohndiagramm</translation>
     </message>
 </context>
 <context>

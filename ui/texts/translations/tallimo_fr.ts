@@ -17,6 +17,133 @@
     </message>
 </context>
 <context>
+    <name>Chart</name>
+    <message>
+        <source>Band %1</source>
+        <translation>Tranche %1</translation>
+    </message>
+    <message>
+        <source>Contribution %1</source>
+        <translation>Cotisation %1</translation>
+    </message>
+    <message>
+        <source>%1 ends</source>
+        <translation>fin de %1</translation>
+    </message>
+    <message>
+        <source>%1 starts</source>
+        <translation>début de %1</translation>
+    </message>
+    <message>
+        <source>Pay per year: %1</source>
+        <translation>Salaire annuel : %1</translation>
+    </message>
+    <message>
+        <source>Pay per year</source>
+        <translation>Salaire annuel</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>After tax</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Deductions</source>
+        <translation>Prélèvements</translation>
+    </message>
+    <message>
+        <source>Marginal rate</source>
+        <translation>Taux marginal</translation>
+    </message>
+    <message>
+        <source>Pay Chart</source>
+        <translation>Graphique du salaire</translation>
+    </message>
+    <message>
+        <source>Where the pay goes</source>
+        <translation>Où va le salaire</translation>
+    </message>
+    <message>
+        <source>What more pay brings</source>
+        <translation>Ce que rapporte un salaire plus élevé</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>After tax: %1</source>
+        <translation>Net : %1</translation>
+    </message>
+    <message>
+        <source>Deductions: %1</source>
+        <translation>Prélèvements : %1</translation>
+    </message>
+    <message>
+        <source>Marginal rate: %1</source>
+        <translation>Taux marginal : %1</translation>
+    </message>
+    <message>
+        <source>After-tax pay and deductions for a pay per year from 0 to %1; today %2.</source>
+        <translation>Net et prélèvements pour un salaire annuel de 0 à %1 ; aujourd’hui %2.</translation>
+    </message>
+    <message>
+        <source>%1 at %2: marginal rate %3</source>
+        <translation>%1 à %2 : taux marginal %3</translation>
+    </message>
+    <message>
+        <source>At the marker:</source>
+        <translation>Au repère :</translation>
+    </message>
+    <message>
+        <source>At the marker</source>
+        <translation>Au repère</translation>
+    </message>
+    <message>
+        <source>Export as PDF…</source>
+        <translation>Exporter en PDF…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Move the marker with the mouse or the arrow keys; Page Up and Page Down move it by 1,000.</source>
+        <translation>Déplacez le repère avec la souris ou les flèches ; Page précédente et Page suivante le déplacent de 1 000.</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Impôt</translation>
+    </message>
+    <message>
+        <source>Tax, band %1</source>
+        <translation>Impôt, tranche %1</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Épargne</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Reste</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1: %2
@@ -369,6 +496,10 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     <message>
         <source>About</source>
         <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Pay Chart</source>
+        <translation>Graphique du salaire</translation>
     </message>
 </context>
 <context>
