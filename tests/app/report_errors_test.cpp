@@ -32,6 +32,14 @@ protected:
     TempFolder folder;
 };
 
+// "tax-bands=0 1;1000 1;..." with one band more than a table takes.
+QString bandsOverTheLimit() {
+    QStringList rows;
+    for (int i = 0; i <= 1000; ++i)
+        rows << QStringLiteral("%1 1").arg(i * 1000);
+    return QStringLiteral("tax-bands=") + rows.join(QLatin1Char(';'));
+}
+
 constexpr char kKeyList[] = "hours-per-day, days-per-week, weeks-per-year, holidays, pay-hour, pay-day, "
                             "pay-week, pay-month, pay-year, save-week, save-month, save-year, tax, off-tax";
 
@@ -125,6 +133,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Fixture::None, 2, {"Contribution 2: the rate must be from 0 to 100"}},
         RefusalCase{"ContributionUpToBelowFrom", {"--report", "--set", "contributions=8 500 400 A"},
                     Fixture::None, 2, {"Contribution 1: \"up to\" is below \"from\""}},
+        RefusalCase{"ContributionFromBelow0", {"--report", "--set", "contributions=10 -1000000 - Pension"},
+                    Fixture::None, 2,
+                    {"'contributions=10 -1000000 - Pension'", "Contribution 1: \"from\" and \"up to\" cannot be below 0"}},
+        RefusalCase{"ContributionUpToBelow0", {"--report", "--set", "contributions=1 0 -;10 0 -5 A"},
+                    Fixture::None, 2, {"Contribution 2: \"from\" and \"up to\" cannot be below 0"}},
+        RefusalCase{"BandFromBelow0", {"--report", "--set", "tax-bands=-100000 10"}, Fixture::None, 2,
+                    {"Band 1: \"from\" and \"up to\" cannot be below 0"}},
+        RefusalCase{"BandsOverTheRowLimit", {"--report", "--set", bandsOverTheLimit()}, Fixture::None, 2,
+                    {"Too many bands: a table takes at most 1000 rows"}},
+        RefusalCase{"NameAFileCannotKeep", {"--report", "--set", "contributions=1 0 - a\u0080b"},
+                    Fixture::None, 2, {"Contribution 1: the name holds a character that a settings file cannot keep"}},
         RefusalCase{"ContributionWithoutUpTo", {"--report", "--set", "contributions=8 500"},
                     Fixture::None, 2, {"Contribution 1: a number cannot be read"}},
         // The rates of both tables together, once the second one is set.

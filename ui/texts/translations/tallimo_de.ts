@@ -606,6 +606,25 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
     </message>
 </context>
 <context>
+    <name>Texts</name>
+    <message>
+        <source>&quot;from&quot; and &quot;up to&quot; cannot be below 0</source>
+        <translation>„ab“ und „bis“ dürfen nicht unter 0 liegen</translation>
+    </message>
+    <message>
+        <source>the name holds a character that a settings file cannot keep</source>
+        <translation>der Name enthält ein Zeichen, das eine Einstellungsdatei nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>Too many bands: a table takes at most %1 rows</source>
+        <translation>Zu viele Stufen: eine Tabelle hat höchstens %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>Too many contributions: a table takes at most %1 rows</source>
+        <translation>Zu viele Beiträge: eine Tabelle hat höchstens %1 Zeilen</translation>
+    </message>
+</context>
+<context>
     <name>WindowCaptions</name>
     <message>
         <source>Working HOURS per day</source>

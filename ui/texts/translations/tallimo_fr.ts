@@ -606,6 +606,25 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     </message>
 </context>
 <context>
+    <name>Texts</name>
+    <message>
+        <source>&quot;from&quot; and &quot;up to&quot; cannot be below 0</source>
+        <translation>« à partir de » et « jusqu’à » ne peuvent pas être inférieurs à 0</translation>
+    </message>
+    <message>
+        <source>the name holds a character that a settings file cannot keep</source>
+        <translation>le nom contient un caractère qu’un fichier de paramètres ne peut pas conserver</translation>
+    </message>
+    <message>
+        <source>Too many bands: a table takes at most %1 rows</source>
+        <translation>Trop de tranches : un tableau compte au plus %1 lignes</translation>
+    </message>
+    <message>
+        <source>Too many contributions: a table takes at most %1 rows</source>
+        <translation>Trop de cotisations : un tableau compte au plus %1 lignes</translation>
+    </message>
+</context>
+<context>
     <name>WindowCaptions</name>
     <message>
         <source>Working HOURS per day</source>
