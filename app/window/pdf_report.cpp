@@ -1,6 +1,5 @@
 #include "app/window/pdf_report.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QTextDocument>
 
@@ -13,6 +12,7 @@
 #include "app/report/compare_report.h"
 #include "app/report/report.h"
 #include "app/command_line/terminal.h"
+#include "app/window/window_tr.h"
 #include "model/comparison_table.h"
 #include "ui/print/calculation_page.h"
 #include "ui/print/comparison_page.h"
@@ -54,9 +54,9 @@ int PdfReport::run(const CommandLine& commandLine) {
         return *status;
     }
     const QString& out = *commandLine.pdfFile();
-    if (const std::optional<QString> reason = PrintedPage::writePdf(*std::get<std::unique_ptr<QTextDocument>>(page), out)) {
-        Terminal::printError(QCoreApplication::translate("PdfReport", "tallimo: %1: cannot write the PDF (%2)")
-                                 .arg(Terminal::escaped(out), Terminal::escaped(*reason)) +
+    if (const std::optional<QString> why = PrintedPage::writePdf(*std::get<std::unique_ptr<QTextDocument>>(page), out)) {
+        Terminal::printError(WindowTr::tr("tallimo: %1: cannot write the PDF. %2")
+                                 .arg(Terminal::escaped(out), Terminal::escaped(*why)) +
                              QLatin1Char('\n'));
         return Report::kFailureStatus;
     }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "program_run.h"
 #include "support/temp_folder.h"
 
@@ -11,7 +13,7 @@
 namespace tallimo::test {
 namespace {
 
-enum class Fixture { None, WrongKind, CutShort, TooLarge, Folder };
+enum class Fixture { None, WrongKind, CutShort, TooLarge, Folder, Fifo };
 
 struct RefusalCase {
     const char* name;
@@ -64,6 +66,10 @@ TEST_P(ReportRefusals, GiveAStatusAndOneLineAndNoReport) {
         std::filesystem::create_directory(folder.path("offers"));
         path = this->path("offers");
         break;
+    case Fixture::Fifo:
+        ASSERT_EQ(::mkfifo(folder.path("pipe.tlm").c_str(), 0600), 0);
+        path = this->path("pipe.tlm");
+        break;
     }
     QStringList arguments = c.arguments;
     arguments.replaceInStrings(QStringLiteral("{file}"), path);
@@ -88,6 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"tallimo: {file}: File can't be loaded. File not found."}},
         RefusalCase{"Folder", {"--report", "{file}"}, Fixture::Folder, 1,
                     {"tallimo: {file}: File can't be loaded. It is a folder, not a settings file."}},
+        RefusalCase{"Fifo", {"--report", "{file}"}, Fixture::Fifo, 1,
+                    {"tallimo: {file}: File can't be loaded. It is not an ordinary file."}},
+        RefusalCase{"Device", {"--report", "/dev/null"}, Fixture::None, 1,
+                    {"tallimo: /dev/null: File can't be loaded. It is not an ordinary file."}},
         RefusalCase{"FolderAmongComparedFiles", {"--compare", "{file}", "--json"}, Fixture::Folder, 1,
                     {"tallimo: {file}: File can't be loaded. It is a folder, not a settings file."}},
         RefusalCase{"FileOfAnotherKind", {"--report", "{file}", "--json"}, Fixture::WrongKind, 1,

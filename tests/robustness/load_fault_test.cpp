@@ -44,9 +44,9 @@ void PrintTo(const RefusedPathCase& c, std::ostream* out) { *out << c.name; }
 
 class RefusedPath : public SettingsCommandsTest, public ::testing::WithParamInterface<RefusedPathCase> {};
 
-// A path that names no ordinary file is not found; nothing is read from it,
-// so a fifo or a device never holds the load up.
-TEST_P(RefusedPath, IsNotFoundAndChangesNothing) {
+// A path that names no ordinary file is refused as what it is; nothing is
+// read from it, so a fifo or a device never holds the load up.
+TEST_P(RefusedPath, IsRefusedAndChangesNothing) {
     dialogs.openAnswer = GetParam().prepare(folder);
     const CalculatorSnapshot before = CalculatorSnapshot::of(calculator);
 
@@ -69,13 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
                         [](TempFolder& folder) {
                             makeFifo(folder.path("pay.tlm"));
                             return folder.path16("pay.tlm");
-                        }},
-        RefusedPathCase{"Device", [](TempFolder&) { return std::u16string(u"/dev/zero"); }},
+                        },
+                        FileReport::Event::NotOrdinary},
+        RefusedPathCase{"Device", [](TempFolder&) { return std::u16string(u"/dev/zero"); },
+                        FileReport::Event::NotOrdinary},
         RefusedPathCase{"LinkToADevice",
                         [](TempFolder& folder) {
                             fs::create_symlink("/dev/zero", folder.path("pay.tlm"));
                             return folder.path16("pay.tlm");
-                        }},
+                        },
+                        FileReport::Event::NotOrdinary},
         RefusedPathCase{"MissingNameOutsideWindows1252",
                         [](TempFolder& folder) {
                             return folder.root().u16string() + u"/\u03A9\u03BC\u03AD\u03B3\u03B1 \U0001F600.tlm";

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "settings/local_path.h"
+#include "ui/texts/texts_tr.h"
 
 namespace tallimo::FileMessages {
 namespace {
@@ -36,6 +37,8 @@ Wording wordingOf(const FileReport& report) {
         return {fileError, tr("File can't be loaded. File not found.")};
     case Event::Folder:
         return {fileError, tr("File can't be loaded. It is a folder, not a settings file.")};
+    case Event::NotOrdinary:
+        return {fileError, tr("File can't be loaded. It is not an ordinary file.")};
     case Event::FileNotReadable:
         return {fileError, tr("File can't be loaded. File not readable.")};
     case Event::FileTooLarge:
@@ -57,20 +60,30 @@ Wording wordingOf(const FileReport& report) {
                               "is left at %1.")
                                .arg(pathsOf(report))};
     case Event::SaveFailed:
-        break;
     case Event::SaveWhileSaving:
-        return {saveError, tr("Can't save file. Another program is saving it.")};
     case Event::SaveBlockedByBackup:
-        return {saveError, tr("Can't save file. An earlier save of this file did not finish, and its backup "
-                              "is left at %1.")
-                               .arg(pathsOf(report))};
     case Event::LinkRefused:
-        return {saveError, tr("Can't save file. The link %1 belongs to another user.").arg(pathsOf(report))};
+        break;
     case Event::RecentFileGone:
         return {tr("Open Recent"), tr("%1 is gone. It has been taken off the list of recent files.")
                                        .arg(fromUtf16(LocalPath::Readable(report.paths.front())))};
     }
-    return {saveError, tr("Can't save file. %1").arg(fromUtf16(report.reason))};
+    return {saveError, tr("Can't save file. %1").arg(whySaveFailed(report))};
+}
+
+QString whySaveFailed(const FileReport& report) {
+    using Event = FileReport::Event;
+    switch (report.event) {
+    case Event::SaveWhileSaving:
+        return TextsTr::tr("Another program is saving it.");
+    case Event::SaveBlockedByBackup:
+        return TextsTr::tr("An earlier save of this file did not finish, and its backup is left at %1.")
+            .arg(pathsOf(report));
+    case Event::LinkRefused:
+        return TextsTr::tr("The link %1 belongs to another user.").arg(pathsOf(report));
+    default:
+        return fromUtf16(report.reason);
+    }
 }
 
 } // namespace tallimo::FileMessages

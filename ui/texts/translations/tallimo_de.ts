@@ -397,19 +397,15 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>The PDF could not be written to %1: %2.</source>
-        <translation>Das PDF konnte nicht nach %1 geschrieben werden: %2.</translation>
-    </message>
-    <message>
         <source>Printing is not available: %1.</source>
         <translation>Drucken ist nicht möglich: %1.</translation>
     </message>
 </context>
 <context>
-    <name>PdfReport</name>
+    <name>Print</name>
     <message>
-        <source>tallimo: %1: cannot write the PDF (%2)</source>
-        <translation>tallimo: %1: das PDF kann nicht geschrieben werden (%2)</translation>
+        <source>The PDF could not be written to %1. %2</source>
+        <translation>Das PDF konnte nicht nach %1 geschrieben werden. %2</translation>
     </message>
 </context>
 <context>
@@ -622,6 +618,25 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
     <message>
         <source>Too many contributions: a table takes at most %1 rows</source>
         <translation>Zu viele Beiträge: eine Tabelle hat höchstens %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>Another program is saving it.</source>
+        <translation>Ein anderes Programm speichert sie gerade.</translation>
+    </message>
+    <message>
+        <source>An earlier save of this file did not finish, and its backup is left at %1.</source>
+        <translation>Ein früheres Speichern dieser Datei wurde nicht beendet, und seine Sicherungskopie liegt noch unter %1.</translation>
+    </message>
+    <message>
+        <source>The link %1 belongs to another user.</source>
+        <translation>Die Verknüpfung %1 gehört einem anderen Benutzer.</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>tallimo: %1: cannot write the PDF. %2</source>
+        <translation>tallimo: %1: das PDF kann nicht geschrieben werden. %2</translation>
     </message>
 </context>
 <context>
@@ -907,18 +922,6 @@ SPAREN</translation>
         <translation>Die Datei kann nicht geladen werden, die Datei ist beschädigt. Die Sicherungskopie eines nicht beendeten Speicherns liegt noch unter %1.</translation>
     </message>
     <message>
-        <source>Can&apos;t save file. Another program is saving it.</source>
-        <translation>Die Datei kann nicht gespeichert werden. Ein anderes Programm speichert sie gerade.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save file. An earlier save of this file did not finish, and its backup is left at %1.</source>
-        <translation>Die Datei kann nicht gespeichert werden. Ein früheres Speichern dieser Datei wurde nicht beendet, und seine Sicherungskopie liegt noch unter %1.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save file. The link %1 belongs to another user.</source>
-        <translation>Die Datei kann nicht gespeichert werden. Die Verknüpfung %1 gehört einem anderen Benutzer.</translation>
-    </message>
-    <message>
         <source>Open Recent</source>
         <translation>Zuletzt geöffnet</translation>
     </message>
@@ -933,6 +936,10 @@ SPAREN</translation>
     <message>
         <source>File can&apos;t be loaded. It is a folder, not a settings file.</source>
         <translation>Die Datei kann nicht geladen werden. Das ist ein Ordner, keine Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>File can&apos;t be loaded. It is not an ordinary file.</source>
+        <translation>Die Datei kann nicht geladen werden. Sie ist keine gewöhnliche Datei.</translation>
     </message>
 </context>
 <context>

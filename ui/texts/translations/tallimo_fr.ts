@@ -397,19 +397,15 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>The PDF could not be written to %1: %2.</source>
-        <translation>Le PDF n’a pas pu être écrit dans %1 : %2.</translation>
-    </message>
-    <message>
         <source>Printing is not available: %1.</source>
         <translation>L’impression n’est pas disponible : %1.</translation>
     </message>
 </context>
 <context>
-    <name>PdfReport</name>
+    <name>Print</name>
     <message>
-        <source>tallimo: %1: cannot write the PDF (%2)</source>
-        <translation>tallimo : %1 : impossible d’écrire le PDF (%2)</translation>
+        <source>The PDF could not be written to %1. %2</source>
+        <translation>Le PDF n’a pas pu être écrit dans %1. %2</translation>
     </message>
 </context>
 <context>
@@ -622,6 +618,25 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     <message>
         <source>Too many contributions: a table takes at most %1 rows</source>
         <translation>Trop de cotisations : un tableau compte au plus %1 lignes</translation>
+    </message>
+    <message>
+        <source>Another program is saving it.</source>
+        <translation>Un autre programme est en train de l&apos;enregistrer.</translation>
+    </message>
+    <message>
+        <source>An earlier save of this file did not finish, and its backup is left at %1.</source>
+        <translation>Un enregistrement précédent de ce fichier ne s&apos;est pas terminé, et sa copie de sauvegarde se trouve toujours à %1.</translation>
+    </message>
+    <message>
+        <source>The link %1 belongs to another user.</source>
+        <translation>Le lien %1 appartient à un autre utilisateur.</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>tallimo: %1: cannot write the PDF. %2</source>
+        <translation>tallimo : %1 : impossible d’écrire le PDF. %2</translation>
     </message>
 </context>
 <context>
@@ -907,18 +922,6 @@ SAVING</source>
         <translation>Impossible de charger le fichier, le fichier est endommagé. La copie de sauvegarde d&apos;un enregistrement inachevé se trouve toujours à %1.</translation>
     </message>
     <message>
-        <source>Can&apos;t save file. Another program is saving it.</source>
-        <translation>Impossible d&apos;enregistrer le fichier. Un autre programme est en train de l&apos;enregistrer.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save file. An earlier save of this file did not finish, and its backup is left at %1.</source>
-        <translation>Impossible d&apos;enregistrer le fichier. Un enregistrement précédent de ce fichier ne s&apos;est pas terminé, et sa copie de sauvegarde se trouve toujours à %1.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save file. The link %1 belongs to another user.</source>
-        <translation>Impossible d&apos;enregistrer le fichier. Le lien %1 appartient à un autre utilisateur.</translation>
-    </message>
-    <message>
         <source>Open Recent</source>
         <translation>Ouvrir un fichier récent</translation>
     </message>
@@ -933,6 +936,10 @@ SAVING</source>
     <message>
         <source>File can&apos;t be loaded. It is a folder, not a settings file.</source>
         <translation>Impossible de charger le fichier. C&apos;est un dossier, pas un fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>File can&apos;t be loaded. It is not an ordinary file.</source>
+        <translation>Impossible de charger le fichier. Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
