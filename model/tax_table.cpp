@@ -50,6 +50,12 @@ Deductions workOut(const TaxTables& tables, double payPerYear, double beforeTax,
 bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
+// A pair of surrogates is one character.
+std::size_t characterCount(std::u16string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char16_t c) { return !isLowSurrogate(c); }));
+}
+
 } // namespace
 
 bool NameCanBeStored(std::u16string_view name) {
@@ -82,6 +88,8 @@ TableCheck CheckTables(const TaxTables& tables) {
     double rates = 0;
     for (std::size_t i = 0; i < tables.contributions.size(); ++i) {
         const Contribution& c = tables.contributions[i];
+        if (characterCount(c.name) > kMaxNameLength)
+            return {TableFault::NameTooLong, TableKind::Contributions, i};
         if (!rateInRange(c.rate))
             return {TableFault::RateOutOfRange, TableKind::Contributions, i};
         if (c.from < 0 || (c.upTo && *c.upTo < 0))

@@ -32,6 +32,8 @@ struct Contribution {
 // No tax system has more than a few dozen rows; a table far beyond that is
 // a damaged file or a slip, and would only make the program slow.
 inline constexpr std::size_t kMaxTableRows = 1000;
+// Likewise a contribution's name, in characters (code points).
+inline constexpr std::size_t kMaxNameLength = 200;
 
 enum class TableFault {
     None,
@@ -43,6 +45,7 @@ enum class TableFault {
     RatesReachHundred, // the highest band rate and every contribution rate add up to 100 or more
     TooManyRows,       // more than kMaxTableRows rows; the row is the first one too many
     NameNotStorable,   // a name NameCanBeStored refuses (found by whoever takes the text)
+    NameTooLong,       // a contribution's name longer than kMaxNameLength
 };
 
 enum class TableKind { Bands, Contributions };

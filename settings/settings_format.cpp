@@ -177,7 +177,8 @@ bool appendCharacterOf(std::u16string& text, std::int64_t code, Codes codes) {
     return true;
 }
 
-std::optional<std::u16string> readFieldText(ItemReader& reader, Codes codes = Codes::EightBit) {
+std::optional<std::u16string> readFieldText(ItemReader& reader, Codes codes = Codes::EightBit,
+                                            std::size_t limit = kFieldTextLimit) {
     const std::optional<std::int64_t> count = reader.nextWholeNumber();
     if (!count) {
         return std::nullopt;
@@ -189,7 +190,7 @@ std::optional<std::u16string> readFieldText(ItemReader& reader, Codes codes = Co
     // Every code takes at least one byte, so a count beyond what is left can
     // only end early; refusing it here spares a huge allocation.
     if (static_cast<std::uint64_t>(*count) > reader.remaining() ||
-        static_cast<std::uint64_t>(*count) > kFieldTextLimit) {
+        static_cast<std::uint64_t>(*count) > limit) {
         return std::nullopt;
     }
     text.reserve(static_cast<std::size_t>(*count));
@@ -233,7 +234,8 @@ std::optional<Contribution> readContribution(ItemReader& reader) {
     if (!beforeTax || (*beforeTax != 0 && *beforeTax != 1))
         return std::nullopt;
     c.beforeTax = *beforeTax == 1;
-    std::optional<std::u16string> name = readFieldText(reader, Codes::AnyCodePoint);
+    // A name past the limit is refused before its codes are read.
+    std::optional<std::u16string> name = readFieldText(reader, Codes::AnyCodePoint, kMaxNameLength);
     if (!name)
         return std::nullopt;
     c.name = std::move(*name);

@@ -122,6 +122,20 @@ const std::vector<FaultCase> kFaultCases = {
      TableKind::Contributions, 0},
     {"contribution up to below 0 beside a from of 0", {{}, {{u"a", 1, 0, -0.01, false}}},
      TableFault::NegativeAmount, TableKind::Contributions, 0},
+    {"name at the length limit", {{}, {{std::u16string(kMaxNameLength, u'a'), 1, 0, {}, false}}},
+     TableFault::None, TableKind::Bands, 0},
+    {"name of characters beyond U+FFFF at the length limit",
+     {{}, {{[] {
+                std::u16string name;
+                for (std::size_t i = 0; i < kMaxNameLength; ++i)
+                    name += u"\U0001F600";
+                return name;
+            }(),
+            1, 0, {}, false}}},
+     TableFault::None, TableKind::Bands, 0},
+    {"name over the length limit",
+     {{}, {{u"a", 1, 0, {}, false}, {std::u16string(kMaxNameLength + 1, u'a'), 1, 0, {}, false}}},
+     TableFault::NameTooLong, TableKind::Contributions, 1},
     {"bands at the row limit", {risingBands(kMaxTableRows), {}}, TableFault::None, TableKind::Bands, 0},
     {"bands over the row limit", {risingBands(kMaxTableRows + 1), {}}, TableFault::TooManyRows,
      TableKind::Bands, kMaxTableRows},

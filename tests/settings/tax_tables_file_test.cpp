@@ -116,6 +116,14 @@ TEST(TaxTablesFileTest, NamesOfTheEightBitSetKeepTheirCodes) {
     EXPECT_EQ(EncodeSettings(read.record), kSevenOnly + euro);
 }
 
+// The contribution of kTablesLines with a name one character too long.
+std::string nameOverTheLimit() {
+    std::string name = " " + std::to_string(kMaxNameLength + 1) + " \r\n";
+    for (std::size_t i = 0; i <= kMaxNameLength; ++i)
+        name += " 65 \r\n";
+    return linesWith(" 1 \r\n 65 \r\n", name);
+}
+
 struct DamagedTables {
     const char* what;
     std::string tables;
@@ -142,6 +150,7 @@ TEST(TaxTablesFileTest, DamagedTablesRefuseTheWholeFile) {
         {"a name code beyond the last code point", linesWith(" 65 \r\n", " 1114112 \r\n")},
         {"a name code that is a surrogate", linesWith(" 65 \r\n", " 55357 \r\n")},
         {"a negative name code", linesWith(" 65 \r\n", " -65 \r\n")},
+        {"a name over the length limit", nameOverTheLimit()},
         {"row count beyond the file", linesWith("TLM.tax-tables\r\n 1 ", "TLM.tax-tables\r\n 99 ")},
         {"negative row count", linesWith("TLM.tax-tables\r\n 1 ", "TLM.tax-tables\r\n -1 ")},
     };

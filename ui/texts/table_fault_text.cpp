@@ -26,6 +26,8 @@ QString faultText(TableFault fault) {
     case TableFault::TooManyRows: break;
     case TableFault::NameNotStorable:
         return TextsTr::tr("the name holds a character that a settings file cannot keep");
+    case TableFault::NameTooLong:
+        return TextsTr::tr("the name is longer than %1 characters").arg(static_cast<int>(kMaxNameLength));
     }
     return {};
 }

@@ -631,6 +631,10 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
         <source>The link %1 belongs to another user.</source>
         <translation>Die Verknüpfung %1 gehört einem anderen Benutzer.</translation>
     </message>
+    <message>
+        <source>the name is longer than %1 characters</source>
+        <translation>der Name ist länger als %1 Zeichen</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

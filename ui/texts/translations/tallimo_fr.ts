@@ -631,6 +631,10 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
         <source>The link %1 belongs to another user.</source>
         <translation>Le lien %1 appartient à un autre utilisateur.</translation>
     </message>
+    <message>
+        <source>the name is longer than %1 characters</source>
+        <translation>le nom dépasse %1 caractères</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
