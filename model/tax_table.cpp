@@ -47,21 +47,53 @@ Deductions workOut(const TaxTables& tables, double payPerYear, double beforeTax,
     return d;
 }
 
+bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// A pair of surrogates is one character.
+std::size_t characterCount(std::u16string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char16_t c) { return !isLowSurrogate(c); }));
+}
+
 } // namespace
 
+bool NameCanBeStored(std::u16string_view name) {
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i];
+        if (c >= 0x80 && c <= 0x9F)
+            return false;
+        if (isHighSurrogate(c) && i + 1 < name.size() && isLowSurrogate(name[i + 1]))
+            ++i;
+        else if (isHighSurrogate(c) || isLowSurrogate(c))
+            return false;
+    }
+    return true;
+}
+
 TableCheck CheckTables(const TaxTables& tables) {
+    if (tables.bands.size() > kMaxTableRows)
+        return {TableFault::TooManyRows, TableKind::Bands, kMaxTableRows};
+    if (tables.contributions.size() > kMaxTableRows)
+        return {TableFault::TooManyRows, TableKind::Contributions, kMaxTableRows};
     for (std::size_t i = 0; i < tables.bands.size(); ++i) {
         const TaxBand& band = tables.bands[i];
         if (!rateInRange(band.rate))
             return {TableFault::RateOutOfRange, TableKind::Bands, i};
+        if (band.from < 0)
+            return {TableFault::NegativeAmount, TableKind::Bands, i};
         if (i > 0 && !(band.from > tables.bands[i - 1].from))
             return {TableFault::FromNotRising, TableKind::Bands, i};
     }
     double rates = 0;
     for (std::size_t i = 0; i < tables.contributions.size(); ++i) {
         const Contribution& c = tables.contributions[i];
+        if (characterCount(c.name) > kMaxNameLength)
+            return {TableFault::NameTooLong, TableKind::Contributions, i};
         if (!rateInRange(c.rate))
             return {TableFault::RateOutOfRange, TableKind::Contributions, i};
+        if (c.from < 0 || (c.upTo && *c.upTo < 0))
+            return {TableFault::NegativeAmount, TableKind::Contributions, i};
         if (c.upTo && *c.upTo < c.from)
             return {TableFault::UpToBelowFrom, TableKind::Contributions, i};
         rates += c.rate;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tallimo {
@@ -28,13 +29,23 @@ struct Contribution {
 };
 
 // What is wrong with the tables, as the first fault found.
+// No tax system has more than a few dozen rows; a table far beyond that is
+// a damaged file or a slip, and would only make the program slow.
+inline constexpr std::size_t kMaxTableRows = 1000;
+// Likewise a contribution's name, in characters (code points).
+inline constexpr std::size_t kMaxNameLength = 200;
+
 enum class TableFault {
     None,
     RateOutOfRange,    // a rate below 0 or above 100
+    NegativeAmount,    // a "from" or an "up to" below 0
     FromNotRising,     // a band's "from" not above the one before it
     UpToBelowFrom,     // a contribution's "up to" below its "from"
     Unreadable,        // a number that cannot be read (found by whoever reads the text)
     RatesReachHundred, // the highest band rate and every contribution rate add up to 100 or more
+    TooManyRows,       // more than kMaxTableRows rows; the row is the first one too many
+    NameNotStorable,   // a name NameCanBeStored refuses (found by whoever takes the text)
+    NameTooLong,       // a contribution's name longer than kMaxNameLength
 };
 
 enum class TableKind { Bands, Contributions };
@@ -56,7 +67,15 @@ struct TaxTables {
     bool operator==(const TaxTables&) const = default;
 };
 
-// Checks the rows in order, bands first, then the sum of the rates.
+// Whether a contribution's name comes back from a settings file as it is:
+// every character does but a lone surrogate, which stands for no character,
+// and the control characters U+0080 to U+009F, whose codes the file gives to
+// other characters. A name is checked when it is typed, so that saving never
+// changes it.
+bool NameCanBeStored(std::u16string_view name);
+
+// Checks the size of each table, then the rows in order, bands first, then
+// the sum of the rates.
 TableCheck CheckTables(const TaxTables& tables);
 
 // The deductions of a year's pay under the tables, unrounded.

@@ -11,8 +11,9 @@ namespace tallimo {
 // the command line put it into words.
 struct FileReport {
     enum class Event {
-        FileNotFound,      // nothing, a fifo or a device at the path
+        FileNotFound,      // nothing at the path
         Folder,            // a folder at the path
+        NotOrdinary,       // a fifo or a device at the path; it was not opened
         FileNotReadable,   // the file could not be read at all
         FileTooLarge,      // larger than any settings file
         WrongVersion,      // read, but not a settings file of this version

@@ -16,8 +16,12 @@ public:
     virtual ~DiskCalls() = default;
 
     // A new file under pattern, whose last six characters "XXXXXX" are made
-    // unique (mkostemp).
+    // unique, holding an exclusive lock (flock) before its name can be seen
+    // where the file system makes unnamed files (O_TMPFILE); elsewhere it is
+    // made with its name (mkostemp), for the caller to lock.
     virtual int openTemporary(std::string& pattern);
+    // flock(2): the locks that saves hold.
+    virtual int flock(int fd, int operation);
     virtual ssize_t pwrite(int fd, const char* bytes, std::size_t size, off_t offset);
     virtual int fsync(int fd);
     virtual int ftruncate(int fd, off_t size);

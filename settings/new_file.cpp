@@ -28,7 +28,11 @@ NewFile::NewFile(DiskCalls& calls, const std::string& target)
         name_.clear();
         return;
     }
-    ::flock(fd_.get(), LOCK_EX);
+    // Where the file was made with its name it is locked only now (taking
+    // the lock again changes nothing).
+    if (calls_.flock(fd_.get(), LOCK_EX) != 0 && !PosixFile::KeepsNoLocks(errno)) {
+        error_ = errno;
+    }
 }
 
 NewFile::~NewFile() {
@@ -70,7 +74,7 @@ void NewFile::RemoveLeftOvers(DiskCalls& calls, const std::string& target) {
             continue;
         }
         const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (file.get() >= 0 && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0) {
+        if (file.get() >= 0 && calls.flock(file.get(), LOCK_EX | LOCK_NB) == 0) {
             calls.unlink(path);
         }
     }

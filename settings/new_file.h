@@ -10,8 +10,9 @@ class DiskCalls;
 
 // The file that a save writes before it takes its target's place: a hidden
 // file in the target's folder, named ".tallimo-" with a digest of the
-// target's name and six random characters, which it keeps locked until it
-// is renamed over the target or removed again on every other way out. The
+// target's name and six random characters, which it keeps locked (from
+// before its name can be seen, where the file system allows) until it is
+// renamed over the target or removed again on every other way out. The
 // copy that a killed save leaves is found by its name and, no longer
 // locked, removed by the next save of the target.
 class NewFile {

@@ -129,18 +129,22 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool LockWithin(int fd, int wait) {
+bool KeepsNoLocks(int error) { return error == ENOLCK || error == EOPNOTSUPP; }
+
+int LockWithin(DiskCalls& calls, int fd, int wait) {
     constexpr int kStep = 20;
     for (int waited = 0;; waited += kStep) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            return true;
+        if (calls.flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            return 0;
         }
-        // A file system that keeps no locks has no save to wait for.
+        if (KeepsNoLocks(errno)) {
+            return 0;
+        }
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            return true;
+            return errno;
         }
         if (waited >= wait) {
-            return false;
+            return EWOULDBLOCK;
         }
         ::usleep(kStep * 1000);
     }

@@ -61,11 +61,17 @@ std::string FolderOf(const std::string& path);
 // The name part of a path.
 std::string NameOf(const std::string& path);
 
+// Whether a failed flock means that the file system keeps no locks, and so
+// has no save to wait for (ENOLCK, EOPNOTSUPP); any other failure locks
+// nothing.
+bool KeepsNoLocks(int error);
+
 // Takes the lock that a save in place holds on the file open as fd (shared
 // by all its names, for the whole save), waiting for another program's save
-// up to wait milliseconds. False when the file stays locked; true where the
-// file system keeps no locks.
-bool LockWithin(int fd, int wait);
+// up to wait milliseconds. 0 when locked, and where the file system keeps no
+// locks (ENOLCK, EOPNOTSUPP); EWOULDBLOCK when the file stays locked; the
+// errno of any other failure.
+int LockWithin(DiskCalls& calls, int fd, int wait);
 
 // A new or removed name is on disk only once its folder is.
 void FlushFolder(const std::string& folder);

@@ -49,8 +49,9 @@ bool SettingsCommands::load(const std::u16string& path) {
     case FileReadResult::Status::Read:
         break;
     case FileReadResult::Status::NotFound:
-    case FileReadResult::Status::NotOrdinary:
         return tell({Event::FileNotFound});
+    case FileReadResult::Status::NotOrdinary:
+        return tell({Event::NotOrdinary});
     case FileReadResult::Status::Folder:
         return tell({Event::Folder});
     case FileReadResult::Status::NotReadable:

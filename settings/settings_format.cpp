@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "settings/file_store.h"
 #include "settings/item_reader.h"
@@ -61,6 +62,43 @@ void appendFieldRecord(std::string& out, std::u16string_view text) {
     }
 }
 
+constexpr char32_t kFirstCodeBeyondTheSet = 256;
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+
+bool isSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+// The codes of a name in the tables: the 8-bit code of each character the
+// set holds, as in a field record, and the code point itself (256 or more)
+// of any other, a character beyond U+FFFF on one line. A name with a
+// character of neither kind was refused when it was typed (NameCanBeStored);
+// should one come here all the same, it is written as "?".
+std::vector<std::uint32_t> nameCodesOf(std::u16string_view name) {
+    std::vector<std::uint32_t> codes;
+    codes.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i];
+        if (const std::optional<std::uint8_t> code = Windows1252ExactCodeOf(c)) {
+            codes.push_back(*code);
+        } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < name.size() && name[i + 1] >= 0xDC00 &&
+                   name[i + 1] <= 0xDFFF) {
+            codes.push_back(0x10000 + ((c - 0xD800u) << 10) + (name[i + 1] - 0xDC00u));
+            ++i;
+        } else if (c >= kFirstCodeBeyondTheSet && !isSurrogate(c)) {
+            codes.push_back(c);
+        } else {
+            codes.push_back(Windows1252CodeOf(c));
+        }
+    }
+    return codes;
+}
+
+void appendNameRecord(std::string& out, std::u16string_view name) {
+    const std::vector<std::uint32_t> codes = nameCodesOf(name);
+    appendNumberLine(out, codes.size());
+    for (const std::uint32_t code : codes)
+        appendNumberLine(out, code);
+}
+
 // A decimal number line: "-" or a blank, the shortest digits that read back
 // as the same number, with "." as the decimal point whatever the locale.
 void appendDecimalLine(std::string& out, double value) {
@@ -94,7 +132,7 @@ void appendTaxTables(std::string& out, const TaxTables& tables) {
         else
             appendTextLine(out, " - ");
         appendNumberLine(out, c.beforeTax ? 1 : 0);
-        appendFieldRecord(out, c.name);
+        appendNameRecord(out, c.name);
     }
 }
 
@@ -117,7 +155,30 @@ std::string encode(TextOf textOf, bool offTax, const TaxTables& tables) {
     return out;
 }
 
-std::optional<std::u16string> readFieldText(ItemReader& reader) {
+// The characters a code line of a record stands for: a field's codes are
+// 8-bit; a name's may also be a code point of 256 or more.
+enum class Codes { EightBit, AnyCodePoint };
+
+bool appendCharacterOf(std::u16string& text, std::int64_t code, Codes codes) {
+    if (code >= 0 && code < static_cast<std::int64_t>(kFirstCodeBeyondTheSet)) {
+        text += Windows1252CharOf(static_cast<std::uint8_t>(code));
+        return true;
+    }
+    if (codes == Codes::EightBit || code < 0 || code > static_cast<std::int64_t>(kLastCodePoint) ||
+        isSurrogate(static_cast<char32_t>(code)))
+        return false;
+    if (code < 0x10000) {
+        text += static_cast<char16_t>(code);
+    } else {
+        const auto beyond = static_cast<std::uint32_t>(code - 0x10000);
+        text += static_cast<char16_t>(0xD800 + (beyond >> 10));
+        text += static_cast<char16_t>(0xDC00 + (beyond & 0x3FF));
+    }
+    return true;
+}
+
+std::optional<std::u16string> readFieldText(ItemReader& reader, Codes codes = Codes::EightBit,
+                                            std::size_t limit = kFieldTextLimit) {
     const std::optional<std::int64_t> count = reader.nextWholeNumber();
     if (!count) {
         return std::nullopt;
@@ -129,25 +190,25 @@ std::optional<std::u16string> readFieldText(ItemReader& reader) {
     // Every code takes at least one byte, so a count beyond what is left can
     // only end early; refusing it here spares a huge allocation.
     if (static_cast<std::uint64_t>(*count) > reader.remaining() ||
-        static_cast<std::uint64_t>(*count) > kFieldTextLimit) {
+        static_cast<std::uint64_t>(*count) > limit) {
         return std::nullopt;
     }
     text.reserve(static_cast<std::size_t>(*count));
     for (std::int64_t i = 0; i < *count; ++i) {
         const std::optional<std::int64_t> code = reader.nextWholeNumber();
-        if (!code || *code < 0 || *code > 255) {
+        if (!code || !appendCharacterOf(text, *code, codes)) {
             return std::nullopt;
         }
-        text += Windows1252CharOf(static_cast<std::uint8_t>(*code));
     }
     return text;
 }
 
 // A count of rows: every row takes bytes, so a count beyond what is left can
-// only end early.
+// only end early, and one beyond the limit is refused before any row is read.
 std::optional<std::size_t> readRowCount(ItemReader& reader) {
     const std::optional<std::int64_t> count = reader.nextWholeNumber();
-    if (!count || *count < 0 || static_cast<std::uint64_t>(*count) > reader.remaining())
+    if (!count || *count < 0 || static_cast<std::uint64_t>(*count) > reader.remaining() ||
+        static_cast<std::uint64_t>(*count) > kMaxTableRows)
         return std::nullopt;
     return static_cast<std::size_t>(*count);
 }
@@ -173,7 +234,8 @@ std::optional<Contribution> readContribution(ItemReader& reader) {
     if (!beforeTax || (*beforeTax != 0 && *beforeTax != 1))
         return std::nullopt;
     c.beforeTax = *beforeTax == 1;
-    std::optional<std::u16string> name = readFieldText(reader);
+    // A name past the limit is refused before its codes are read.
+    std::optional<std::u16string> name = readFieldText(reader, Codes::AnyCodePoint, kMaxNameLength);
     if (!name)
         return std::nullopt;
     c.name = std::move(*name);

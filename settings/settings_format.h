@@ -75,7 +75,9 @@ SettingsRecord RecordOf(const Calculator& calculator);
 // line. Tax tables, when there are any, follow behind kTaxTablesMarker: the
 // number of bands, each band's "from" and rate, the number of
 // contributions, and each one's rate, "from", "up to" ("-" for none),
-// before tax (1 or 0) and name as a field record. Every line ends with
+// before tax (1 or 0) and name as a field record, except that a character
+// the 8-bit set lacks is written as its code point (256 or more, one line
+// whatever its size) rather than as "?". Every line ends with
 // CR LF; a number line is a blank (or "-"), the digits with "." as the
 // decimal point, and a blank.
 std::string EncodeSettings(const SettingsRecord& record);

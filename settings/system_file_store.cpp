@@ -90,7 +90,7 @@ FileReadResult SystemFileStore::settle(const std::string& path, int fd, std::siz
         }
         // A backup is left over only when no save holds the file: one that
         // is under way is waited for, and what it leaves is read again.
-        if (pass == 0 && !PosixFile::LockWithin(fd, lockWait)) {
+        if (pass == 0 && PosixFile::LockWithin(*this, fd, lockWait) != 0) {
             if (UnfinishedSave::IsMarked(read.bytes)) {
                 read.unfinished = FileReport{Event::OpenWhileSaving};
             }
@@ -167,8 +167,8 @@ FileWriteResult SystemFileStore::writeFile(const std::u16string& path, std::stri
     // A save in place by another program is waited for. A backup that an
     // earlier one left is then settled first, as an open would settle it,
     // so that this save's backup can take its place.
-    if (!PosixFile::LockWithin(file.get(), lockWait)) {
-        return {false, {}, Event::SaveWhileSaving};
+    if (const int error = PosixFile::LockWithin(*this, file.get(), lockWait); error != 0) {
+        return error == EWOULDBLOCK ? FileWriteResult{false, {}, Event::SaveWhileSaving} : failed(error);
     }
     // A file that cannot be read cannot be told from one to restore, and
     // its backup stays; a restored file is saved over like any other.

@@ -31,7 +31,7 @@ char16_t Windows1252CharOf(std::uint8_t code) {
     return static_cast<char16_t>(code);
 }
 
-std::uint8_t Windows1252CodeOf(char16_t character) {
+std::optional<std::uint8_t> Windows1252ExactCodeOf(char16_t character) {
     const bool sameAsLatin1 =
         character < kFirstHighCode ||
         (character >= kFirstHighCode + kHighControlRange.size() && character <= 0xFF);
@@ -43,6 +43,12 @@ std::uint8_t Windows1252CodeOf(char16_t character) {
             return static_cast<std::uint8_t>(kFirstHighCode + i);
         }
     }
+    return std::nullopt;
+}
+
+std::uint8_t Windows1252CodeOf(char16_t character) {
+    if (const std::optional<std::uint8_t> code = Windows1252ExactCodeOf(character))
+        return *code;
     return isGroupingBlank(character) ? kNoBreakSpace : kQuestionMark;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace tallimo {
 
@@ -15,5 +16,8 @@ char16_t Windows1252CharOf(std::uint8_t code);
 // space, thin space, narrow no-break space), which become the no-break space
 // (160) so that a formatted figure keeps its gaps.
 std::uint8_t Windows1252CodeOf(char16_t character);
+
+// The code of a character the set holds; nothing for any other.
+std::optional<std::uint8_t> Windows1252ExactCodeOf(char16_t character);
 
 } // namespace tallimo

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <type_traits>
 
 #include "app/command_line/report_need.h"
 
@@ -53,10 +54,16 @@ std::variant<std::vector<Row>, TableCheck> parseRows(const QString& text, TableK
     if (text.trimmed().isEmpty())
         return rows;
     const QStringList lines = text.split(QLatin1Char(';'));
+    if (static_cast<std::size_t>(lines.size()) > kMaxTableRows)
+        return TableCheck{TableFault::TooManyRows, kind, kMaxTableRows};
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const std::optional<Row> row = rowOf(lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts));
         if (!row)
             return TableCheck{TableFault::Unreadable, kind, static_cast<std::size_t>(i)};
+        if constexpr (std::is_same_v<Row, Contribution>) {
+            if (!NameCanBeStored(row->name))
+                return TableCheck{TableFault::NameNotStorable, kind, static_cast<std::size_t>(i)};
+        }
         rows.push_back(*row);
     }
     TaxTables tables;

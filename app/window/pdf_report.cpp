@@ -58,9 +58,9 @@ int PdfReport::run(const CommandLine& commandLine) {
         return *status;
     }
     const QString& out = *commandLine.pdfFile();
-    if (const std::optional<QString> reason = PrintedPage::writePdf(*std::get<std::unique_ptr<QTextDocument>>(page), out)) {
-        Terminal::printError(WindowTr::tr("tallimo: %1: cannot write the PDF (%2)")
-                                 .arg(Terminal::escaped(out), Terminal::escaped(*reason)) +
+    if (const std::optional<QString> why = PrintedPage::writePdf(*std::get<std::unique_ptr<QTextDocument>>(page), out)) {
+        Terminal::printError(WindowTr::tr("tallimo: %1: cannot write the PDF. %2")
+                                 .arg(Terminal::escaped(out), Terminal::escaped(*why)) +
                              QLatin1Char('\n'));
         return Report::kFailureStatus;
     }

@@ -6,6 +6,10 @@
 
 #include <filesystem>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "app/command_line/report_keys.h"
 #include "program_run.h"
 #include "saved_situation.h"
@@ -195,6 +199,36 @@ INSTANTIATE_TEST_SUITE_P(Places, UnwritablePdf,
                          [](const ::testing::TestParamInfo<UnwritableCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// Why a PDF was not written is said as a save says it: the link and that it
+// is another user's, or that another program is saving the file.
+TEST(ReportPdf, ARefusedLinkIsNamed) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "giving a link to another user takes the administrator";
+    }
+    const TempFolder folder;
+    ASSERT_TRUE(folder.write("real.pdf", "the old file"));
+    std::filesystem::create_symlink("real.pdf", folder.path("out.pdf"));
+    ASSERT_EQ(::lchown(folder.path("out.pdf").c_str(), 65534, 65534), 0);
+    const ProgramRun run = runIn(folder, {QStringLiteral("--report"), QStringLiteral("--pdf"), QStringLiteral("out.pdf")});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err, QStringLiteral("tallimo: out.pdf: cannot write the PDF. The link \"%1\" belongs to another user.\n")
+                           .arg(inFolder(folder, "out.pdf")));
+    EXPECT_EQ(folder.read("real.pdf"), "the old file");
+}
+
+TEST(ReportPdf, AFileAnotherProgramIsSavingIsSaidToBe) {
+    const TempFolder folder;
+    ASSERT_TRUE(folder.write("out.pdf", "the old file"));
+    const int held = ::open(folder.path("out.pdf").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const ProgramRun run = runIn(folder, {QStringLiteral("--report"), QStringLiteral("--pdf"), QStringLiteral("out.pdf")});
+    ::close(held);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err, QStringLiteral("tallimo: out.pdf: cannot write the PDF. Another program is saving it.\n"));
+    EXPECT_EQ(folder.read("out.pdf"), "the old file");
+}
 
 TEST(ReportPdf, ReplacesAnOldFileWhole) {
     const TempFolder folder;

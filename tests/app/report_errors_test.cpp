@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "program_run.h"
 #include "support/temp_folder.h"
 
@@ -11,7 +13,7 @@
 namespace tallimo::test {
 namespace {
 
-enum class Fixture { None, WrongKind, CutShort, TooLarge, Folder };
+enum class Fixture { None, WrongKind, CutShort, TooLarge, Folder, Fifo };
 
 struct RefusalCase {
     const char* name;
@@ -31,6 +33,14 @@ protected:
 
     TempFolder folder;
 };
+
+// "tax-bands=0 1;1000 1;..." with one band more than a table takes.
+QString bandsOverTheLimit() {
+    QStringList rows;
+    for (int i = 0; i <= 1000; ++i)
+        rows << QStringLiteral("%1 1").arg(i * 1000);
+    return QStringLiteral("tax-bands=") + rows.join(QLatin1Char(';'));
+}
 
 constexpr char kKeyList[] = "hours-per-day, days-per-week, weeks-per-year, holidays, pay-hour, pay-day, "
                             "pay-week, pay-month, pay-year, save-week, save-month, save-year, tax, off-tax";
@@ -56,6 +66,10 @@ TEST_P(ReportRefusals, GiveAStatusAndOneLineAndNoReport) {
         std::filesystem::create_directory(folder.path("offers"));
         path = this->path("offers");
         break;
+    case Fixture::Fifo:
+        ASSERT_EQ(::mkfifo(folder.path("pipe.tlm").c_str(), 0600), 0);
+        path = this->path("pipe.tlm");
+        break;
     }
     QStringList arguments = c.arguments;
     arguments.replaceInStrings(QStringLiteral("{file}"), path);
@@ -80,6 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"tallimo: {file}: File can't be loaded. File not found."}},
         RefusalCase{"Folder", {"--report", "{file}"}, Fixture::Folder, 1,
                     {"tallimo: {file}: File can't be loaded. It is a folder, not a settings file."}},
+        RefusalCase{"Fifo", {"--report", "{file}"}, Fixture::Fifo, 1,
+                    {"tallimo: {file}: File can't be loaded. It is not an ordinary file."}},
+        RefusalCase{"Device", {"--report", "/dev/null"}, Fixture::None, 1,
+                    {"tallimo: /dev/null: File can't be loaded. It is not an ordinary file."}},
         RefusalCase{"FolderAmongComparedFiles", {"--compare", "{file}", "--json"}, Fixture::Folder, 1,
                     {"tallimo: {file}: File can't be loaded. It is a folder, not a settings file."}},
         RefusalCase{"FileOfAnotherKind", {"--report", "{file}", "--json"}, Fixture::WrongKind, 1,
@@ -125,6 +143,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Fixture::None, 2, {"Contribution 2: the rate must be from 0 to 100"}},
         RefusalCase{"ContributionUpToBelowFrom", {"--report", "--set", "contributions=8 500 400 A"},
                     Fixture::None, 2, {"Contribution 1: \"up to\" is below \"from\""}},
+        RefusalCase{"ContributionFromBelow0", {"--report", "--set", "contributions=10 -1000000 - Pension"},
+                    Fixture::None, 2,
+                    {"'contributions=10 -1000000 - Pension'", "Contribution 1: \"from\" and \"up to\" cannot be below 0"}},
+        RefusalCase{"ContributionUpToBelow0", {"--report", "--set", "contributions=1 0 -;10 0 -5 A"},
+                    Fixture::None, 2, {"Contribution 2: \"from\" and \"up to\" cannot be below 0"}},
+        RefusalCase{"BandFromBelow0", {"--report", "--set", "tax-bands=-100000 10"}, Fixture::None, 2,
+                    {"Band 1: \"from\" and \"up to\" cannot be below 0"}},
+        RefusalCase{"BandsOverTheRowLimit", {"--report", "--set", bandsOverTheLimit()}, Fixture::None, 2,
+                    {"Too many bands: a table takes at most 1000 rows"}},
+        RefusalCase{"NameAFileCannotKeep", {"--report", "--set", "contributions=1 0 - a\u0080b"},
+                    Fixture::None, 2, {"Contribution 1: the name holds a character that a settings file cannot keep"}},
         RefusalCase{"ContributionWithoutUpTo", {"--report", "--set", "contributions=8 500"},
                     Fixture::None, 2, {"Contribution 1: a number cannot be read"}},
         // The rates of both tables together, once the second one is set.

@@ -406,6 +406,20 @@ TEST(Help, SpeaksTheLanguageOfLanguage) {
     }
 }
 
+// A language the program does not know is passed over for the next one.
+TEST(Help, SpeaksTheFirstLanguageItHas) {
+    for (const char* language : {"xx:fr", "zz_ZZ:fr"}) {
+        const ProgramRun run = runProgram({QStringLiteral("--help")},
+                                          {.screen = Screen::None,
+                                           .environment = {{QStringLiteral("LC_ALL"), QString()},
+                                                           {QStringLiteral("LANGUAGE"), QLatin1String(language)},
+                                                           {QStringLiteral("LANG"), QStringLiteral("C.UTF-8")}}});
+        ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.split('\n').contains(QStringLiteral("Options :"))) << language << "\n"
+                                                                                << run.out.toStdString();
+    }
+}
+
 // JSON has no infinity: a figure beyond the range of a number is null, and
 // the rest of the report stays readable.
 TEST(JsonReport, AFigureBeyondTheRangeOfANumberIsNull) {

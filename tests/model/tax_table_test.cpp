@@ -99,6 +99,14 @@ struct FaultCase {
     std::size_t row;
 };
 
+// Bands from 0 up in steps of 1000, each at 1 %.
+std::vector<TaxBand> risingBands(std::size_t count) {
+    std::vector<TaxBand> bands;
+    for (std::size_t i = 0; i < count; ++i)
+        bands.push_back({static_cast<double>(i) * 1000, 1});
+    return bands;
+}
+
 const std::vector<FaultCase> kFaultCases = {
     {"good tables", exampleTables(), TableFault::None, TableKind::Bands, 0},
     {"band rate below 0", {{{0, 0}, {100, -1}}, {}}, TableFault::RateOutOfRange, TableKind::Bands, 1},
@@ -106,6 +114,34 @@ const std::vector<FaultCase> kFaultCases = {
     {"band from equal to the one before", {{{0, 0}, {10, 5}, {10, 6}}, {}}, TableFault::FromNotRising,
      TableKind::Bands, 2},
     {"band from falling", {{{10, 0}, {5, 5}}, {}}, TableFault::FromNotRising, TableKind::Bands, 1},
+    {"band from below 0", {{{-100000, 10}}, {}}, TableFault::NegativeAmount, TableKind::Bands, 0},
+    {"band from of minus 0", {{{-0.0, 10}}, {}}, TableFault::None, TableKind::Bands, 0},
+    {"contribution from below 0", {{}, {{u"a", 1, 0, {}, false}, {u"b", 10, -1000000, {}, false}}},
+     TableFault::NegativeAmount, TableKind::Contributions, 1},
+    {"contribution up to below 0", {{}, {{u"a", 1, -5, -1, false}}}, TableFault::NegativeAmount,
+     TableKind::Contributions, 0},
+    {"contribution up to below 0 beside a from of 0", {{}, {{u"a", 1, 0, -0.01, false}}},
+     TableFault::NegativeAmount, TableKind::Contributions, 0},
+    {"name at the length limit", {{}, {{std::u16string(kMaxNameLength, u'a'), 1, 0, {}, false}}},
+     TableFault::None, TableKind::Bands, 0},
+    {"name of characters beyond U+FFFF at the length limit",
+     {{}, {{[] {
+                std::u16string name;
+                for (std::size_t i = 0; i < kMaxNameLength; ++i)
+                    name += u"\U0001F600";
+                return name;
+            }(),
+            1, 0, {}, false}}},
+     TableFault::None, TableKind::Bands, 0},
+    {"name over the length limit",
+     {{}, {{u"a", 1, 0, {}, false}, {std::u16string(kMaxNameLength + 1, u'a'), 1, 0, {}, false}}},
+     TableFault::NameTooLong, TableKind::Contributions, 1},
+    {"bands at the row limit", {risingBands(kMaxTableRows), {}}, TableFault::None, TableKind::Bands, 0},
+    {"bands over the row limit", {risingBands(kMaxTableRows + 1), {}}, TableFault::TooManyRows,
+     TableKind::Bands, kMaxTableRows},
+    {"contributions over the row limit",
+     {{}, std::vector<Contribution>(kMaxTableRows + 1, Contribution{u"a", 0, 0, {}, false})},
+     TableFault::TooManyRows, TableKind::Contributions, kMaxTableRows},
     {"contribution rate below 0", {{}, {{u"a", 1, 0, {}, false}, {u"b", -0.5, 0, {}, false}}},
      TableFault::RateOutOfRange, TableKind::Contributions, 1},
     {"up to below from", {{}, {{u"a", 1, 100, 99, false}}}, TableFault::UpToBelowFrom,
@@ -128,6 +164,27 @@ TEST(TaxTableTest, FaultyRowsAreFound) {
             EXPECT_EQ(check.table, c.table);
             EXPECT_EQ(check.row, c.row);
         }
+    }
+}
+
+TEST(TaxTableTest, NamesThatCannotBeStoredAreFound) {
+    const struct {
+        std::u16string name;
+        bool storable;
+    } cases[] = {
+        {u"", true},
+        {u"Sk\u0142adka \u20ac", true},
+        {u"\U0001F600 and \u00e4\u0009", true},
+        {u"a\xd83d", false},       // a high surrogate at the end
+        {u"\xde00" u"b", false}, // a low surrogate alone
+        {u"\xdc00\xd83d", false}, // the halves of a pair the wrong way round
+        {u"a\u0080", false},
+        {u"\u009f", false},
+        {u"\u00a0", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name.begin(), c.name.end()));
+        EXPECT_EQ(NameCanBeStored(c.name), c.storable);
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include "calculator_invariants.h"
 #include "fifo_peer.h"
+#include "support/fifo_watchdog.h"
 #include "settings_commands_test_support.h"
 #include "support/shown_title.h"
 
@@ -33,43 +34,6 @@ ScriptedDialogs::Message message(FileReport::Event event, std::u16string_view re
 
 void makeFifo(const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }
 
-// Something that would read from a fifo forever, or wait on it for a writer
-// that never comes, is released after a while by opening the fifo for
-// writing; the test then knows that it hung.
-class FifoWatchdog {
-public:
-    explicit FifoWatchdog(fs::path fifo)
-        : thread_([this, fifo = std::move(fifo)] {
-              for (int i = 0; i < 100 && !done_; ++i) {
-                  std::this_thread::sleep_for(100ms);
-              }
-              if (!done_) {
-                  fired_ = true;
-                  const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-                  if (fd >= 0) {
-                      ::close(fd);
-                  }
-              }
-          }) {}
-    FifoWatchdog(const FifoWatchdog&) = delete;
-    FifoWatchdog& operator=(const FifoWatchdog&) = delete;
-    ~FifoWatchdog() { stop(); }
-
-    // True when the watched call returned by itself.
-    bool stop() {
-        done_ = true;
-        if (thread_.joinable()) {
-            thread_.join();
-        }
-        return !fired_;
-    }
-
-private:
-    std::atomic<bool> done_ = false;
-    std::atomic<bool> fired_ = false;
-    std::thread thread_;
-};
-
 struct RefusedPathCase {
     const char* name;
     std::function<std::u16string(TempFolder&)> prepare; // returns the path to open
@@ -80,9 +44,9 @@ void PrintTo(const RefusedPathCase& c, std::ostream* out) { *out << c.name; }
 
 class RefusedPath : public SettingsCommandsTest, public ::testing::WithParamInterface<RefusedPathCase> {};
 
-// A path that names no ordinary file is not found; nothing is read from it,
-// so a fifo or a device never holds the load up.
-TEST_P(RefusedPath, IsNotFoundAndChangesNothing) {
+// A path that names no ordinary file is refused as what it is; nothing is
+// read from it, so a fifo or a device never holds the load up.
+TEST_P(RefusedPath, IsRefusedAndChangesNothing) {
     dialogs.openAnswer = GetParam().prepare(folder);
     const CalculatorSnapshot before = CalculatorSnapshot::of(calculator);
 
@@ -105,13 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
                         [](TempFolder& folder) {
                             makeFifo(folder.path("pay.tlm"));
                             return folder.path16("pay.tlm");
-                        }},
-        RefusedPathCase{"Device", [](TempFolder&) { return std::u16string(u"/dev/zero"); }},
+                        },
+                        FileReport::Event::NotOrdinary},
+        RefusedPathCase{"Device", [](TempFolder&) { return std::u16string(u"/dev/zero"); },
+                        FileReport::Event::NotOrdinary},
         RefusedPathCase{"LinkToADevice",
                         [](TempFolder& folder) {
                             fs::create_symlink("/dev/zero", folder.path("pay.tlm"));
                             return folder.path16("pay.tlm");
-                        }},
+                        },
+                        FileReport::Event::NotOrdinary},
         RefusedPathCase{"MissingNameOutsideWindows1252",
                         [](TempFolder& folder) {
                             return folder.root().u16string() + u"/\u03A9\u03BC\u03AD\u03B3\u03B1 \U0001F600.tlm";

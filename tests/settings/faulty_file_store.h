@@ -33,6 +33,11 @@ public:
     int diskCalls = 0;
     std::optional<int> failingCall;
     std::optional<int> killingCall;
+    // The errno with which every flock fails, when set; not counted as a
+    // call to the disk.
+    std::optional<int> flockError;
+    // After the new file is made, with its name, before the save goes on.
+    std::function<void(const std::string&)> afterTemporary;
 
     FileReadResult readFile(const std::u16string& path, std::size_t limit) override {
         if (readFails) {
@@ -46,7 +51,19 @@ protected:
         if (fails() || refuses(pattern.substr(0, pattern.rfind('/')))) {
             return -1;
         }
-        return SystemFileStore::openTemporary(pattern);
+        const int fd = SystemFileStore::openTemporary(pattern);
+        if (fd >= 0 && afterTemporary) {
+            afterTemporary(pattern);
+        }
+        return fd;
+    }
+
+    int flock(int fd, int operation) override {
+        if (flockError) {
+            errno = *flockError;
+            return -1;
+        }
+        return SystemFileStore::flock(fd, operation);
     }
 
     ssize_t pwrite(int fd, const char* bytes, std::size_t size, off_t offset) override {

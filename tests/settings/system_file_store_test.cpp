@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include <filesystem>
 
@@ -287,6 +292,57 @@ TEST_F(SystemFileStoreTest, NextSaveRemovesTheCopyOfAKilledSave) {
     EXPECT_EQ(folder.read("pay.tlm"), kNew);
     EXPECT_EQ(folder.entryCount(), 3);
     EXPECT_TRUE(fs::exists(otherCopy));
+}
+
+// The new file holds its lock from the moment its name can be seen, so that
+// another program's save never takes it for the copy of a killed save.
+TEST_F(SystemFileStoreTest, NewFileIsLockedWhenItsNameAppears) {
+    for (const bool replacing : {false, true}) {
+        if (replacing)
+            folder.write("pay.tlm", kOld);
+        int seen = 0;
+        int lockedWhenSeen = 0;
+        store.afterTemporary = [&](const std::string& name) {
+            ++seen;
+            const int other = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+            if (other >= 0 && ::flock(other, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+                ++lockedWhenSeen;
+            if (other >= 0)
+                ::close(other);
+        };
+        EXPECT_TRUE(store.writeFile(folder.path16("pay.tlm"), kNew).written);
+        EXPECT_EQ(seen, 1);
+        EXPECT_EQ(lockedWhenSeen, 1) << (replacing ? "replacing" : "new");
+        EXPECT_EQ(folder.read("pay.tlm"), kNew);
+        EXPECT_EQ(folder.entryCount(), 1);
+    }
+}
+
+// Only a file system without locks (ENOLCK, EOPNOTSUPP) lets a save go on
+// unlocked; any other failure of the lock fails the save and keeps the file.
+TEST_F(SystemFileStoreTest, OnlyAFileSystemWithoutLocksSavesUnlocked) {
+    const struct {
+        int error;
+        bool written;
+    } cases[] = {{ENOLCK, true}, {EOPNOTSUPP, true}, {EBADF, false}, {EINVAL, false}};
+    for (const auto& c : cases) {
+        for (const bool replacing : {false, true}) {
+            SCOPED_TRACE(std::string(::strerror(c.error)) + (replacing ? ", replacing" : ", new"));
+            fs::remove(folder.path("pay.tlm"));
+            if (replacing)
+                folder.write("pay.tlm", kOld);
+            store = FaultyFileStore{};
+            store.flockError = c.error;
+            const FileWriteResult written = store.writeFile(folder.path16("pay.tlm"), kNew);
+            EXPECT_EQ(written.written, c.written);
+            if (!c.written) {
+                EXPECT_EQ(written.failure, FileReport::Event::SaveFailed);
+                EXPECT_FALSE(written.reason.empty());
+            }
+            EXPECT_EQ(folder.read("pay.tlm"), c.written ? kNew : (replacing ? kOld : ""));
+            EXPECT_EQ(folder.entryCount(), c.written || replacing ? 1 : 0);
+        }
+    }
 }
 
 TEST_F(SystemFileStoreTest, FolderThatDisappearsBeforeTheRenameFailsTheWrite) {

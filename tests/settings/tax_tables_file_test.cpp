@@ -16,7 +16,7 @@ TaxTables someTables() {
     TaxTables tables;
     tables.bands = {{0, 0}, {12570.5, 20}, {50270, 40.25}};
     tables.contributions = {{u"N\u00e4tional, insurance", 8, 12570, 50270, true},
-                            {u"", 0.1, -5, std::nullopt, false}};
+                            {u"", 0.1, 5, std::nullopt, false}};
     return tables;
 }
 
@@ -85,6 +85,45 @@ std::string linesWith(std::string_view from, std::string_view to) {
     return lines.replace(at, from.size(), to);
 }
 
+// One band more than a table takes, each row whole.
+std::string bandsOverTheLimit() {
+    std::string lines = "TLM.tax-tables\r\n " + std::to_string(kMaxTableRows + 1) + " \r\n";
+    for (std::size_t i = 0; i <= kMaxTableRows; ++i)
+        lines += " " + std::to_string(i) + " \r\n 0 \r\n";
+    return lines + " 0 \r\n";
+}
+
+// Names keep every character: one the 8-bit set lacks is its code point.
+TEST(TaxTablesFileTest, NamesKeepEveryCharacter) {
+    SettingsRecord record = recordWith({{Field::HoursPerDay, u"7"}});
+    record.taxTables.contributions = {{u"Sk\u0142adka \u20ac", 1, 0, std::nullopt, false},
+                                      {u"\u0394\U0001F600\u2009\u00e4", 2, 0, std::nullopt, false}};
+    const std::string bytes = EncodeSettings(record);
+    EXPECT_NE(bytes.find(" 9 \r\n 83 \r\n 107 \r\n 322 \r\n 97 \r\n"), std::string::npos);
+    EXPECT_NE(bytes.find(" 4 \r\n 916 \r\n 128512 \r\n 8201 \r\n 228 \r\n"), std::string::npos);
+    const ReadResult read = ReadSettings(bytes);
+    ASSERT_EQ(read.outcome, ReadOutcome::Loaded);
+    EXPECT_EQ(read.record, record);
+}
+
+// A name the 8-bit set holds is written as it always was, and the codes of
+// earlier files read as they always did.
+TEST(TaxTablesFileTest, NamesOfTheEightBitSetKeepTheirCodes) {
+    const std::string euro = linesWith(" 1 \r\n 65 \r\n", " 2 \r\n 128 \r\n 129 \r\n");
+    const ReadResult read = ReadSettings(kSevenOnly + euro);
+    ASSERT_EQ(read.outcome, ReadOutcome::Loaded);
+    EXPECT_EQ(read.record.taxTables.contributions.at(0).name, u"\u20ac\u0081");
+    EXPECT_EQ(EncodeSettings(read.record), kSevenOnly + euro);
+}
+
+// The contribution of kTablesLines with a name one character too long.
+std::string nameOverTheLimit() {
+    std::string name = " " + std::to_string(kMaxNameLength + 1) + " \r\n";
+    for (std::size_t i = 0; i <= kMaxNameLength; ++i)
+        name += " 65 \r\n";
+    return linesWith(" 1 \r\n 65 \r\n", name);
+}
+
 struct DamagedTables {
     const char* what;
     std::string tables;
@@ -103,7 +142,15 @@ TEST(TaxTablesFileTest, DamagedTablesRefuseTheWholeFile) {
         {"rate above 100", linesWith(" 12 \r\n", " 100.5 \r\n")},
         {"rates reach 100", linesWith(" 12 \r\n", " 98 \r\n")},
         {"before tax neither 0 nor 1", linesWith(" - \r\n 1 ", " - \r\n 2 ")},
-        {"up to below from", linesWith(" - \r\n", " -1 \r\n")},
+        {"up to below from", linesWith(" 0 \r\n - \r\n", " 5 \r\n 1 \r\n")},
+        {"up to below 0", linesWith(" - \r\n", " -1 \r\n")},
+        {"band from below 0", linesWith(" 1000.5 ", "-1000.5 ")},
+        {"contribution from below 0", linesWith(" 0 \r\n - \r\n", "-1000000 \r\n - \r\n")},
+        {"bands over the row limit", bandsOverTheLimit()},
+        {"a name code beyond the last code point", linesWith(" 65 \r\n", " 1114112 \r\n")},
+        {"a name code that is a surrogate", linesWith(" 65 \r\n", " 55357 \r\n")},
+        {"a negative name code", linesWith(" 65 \r\n", " -65 \r\n")},
+        {"a name over the length limit", nameOverTheLimit()},
         {"row count beyond the file", linesWith("TLM.tax-tables\r\n 1 ", "TLM.tax-tables\r\n 99 ")},
         {"negative row count", linesWith("TLM.tax-tables\r\n 1 ", "TLM.tax-tables\r\n -1 ")},
     };

@@ -11,6 +11,7 @@
 #include "ui/print/print_module.h"
 #include "ui/print/print_tr.h"
 #include "ui/print/printed_page.h"
+#include "ui/print/print_tr.h"
 #include "ui/widgets/qt_dialogs.h"
 
 namespace tallimo {
@@ -47,10 +48,10 @@ void PageOutput::exportPdf(QWidget* parent, QTextDocument& page) {
         return;
     }
     const QString file = QString::fromStdU16String(*path);
-    if (const std::optional<QString> reason = PrintedPage::writePdf(page, file)) {
+    if (const std::optional<QString> why = PrintedPage::writePdf(page, file)) {
         QMessageBox box(QMessageBox::Warning, PrintTr::tr("Export as PDF"),
-                        PrintTr::tr("The PDF could not be written to %1: %2.")
-                            .arg(QString::fromStdU16String(LocalPath::Readable(*path)), *reason),
+                        PrintTr::tr("The PDF could not be written to %1. %2")
+                            .arg(QString::fromStdU16String(LocalPath::Readable(*path)), *why),
                         QMessageBox::Ok, parent);
         box.setTextFormat(Qt::PlainText);
         box.exec();

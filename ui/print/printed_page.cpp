@@ -13,6 +13,7 @@
 
 #include "settings/system_file_store.h"
 #include "ui/print/print_tr.h"
+#include "ui/texts/file_messages.h"
 
 namespace tallimo {
 namespace {
@@ -80,7 +81,7 @@ std::optional<QString> PrintedPage::writePdf(QTextDocument& document, const QStr
     if (result.written) {
         return std::nullopt;
     }
-    return QString::fromStdU16String(result.reason);
+    return FileMessages::whySaveFailed({result.failure, result.reason, result.paths});
 }
 
 } // namespace tallimo

@@ -32,7 +32,7 @@ QByteArray pdf(QTextDocument& document);
 
 // Writes the document as a PDF at path as a settings file is written: a
 // whole new file renamed into place, by the same rule for links. Nothing,
-// or the system's reason why it could not be written.
+// or why it could not be written, as a save says it (whySaveFailed).
 std::optional<QString> writePdf(QTextDocument& document, const QString& path);
 
 } // namespace PrintedPage

@@ -33,6 +33,8 @@ Wording wordingOf(const FileReport& report) {
         return {fileError, TextsTr::tr("File can't be loaded. File not found.")};
     case Event::Folder:
         return {fileError, TextsTr::tr("File can't be loaded. It is a folder, not a settings file.")};
+    case Event::NotOrdinary:
+        return {fileError, TextsTr::tr("File can't be loaded. It is not an ordinary file.")};
     case Event::FileNotReadable:
         return {fileError, TextsTr::tr("File can't be loaded. File not readable.")};
     case Event::FileTooLarge:
@@ -54,20 +56,30 @@ Wording wordingOf(const FileReport& report) {
                                        "is left at %1.")
                                .arg(pathsOf(report))};
     case Event::SaveFailed:
-        break;
     case Event::SaveWhileSaving:
-        return {saveError, TextsTr::tr("Can't save file. Another program is saving it.")};
     case Event::SaveBlockedByBackup:
-        return {saveError, TextsTr::tr("Can't save file. An earlier save of this file did not finish, and its backup "
-                                       "is left at %1.")
-                               .arg(pathsOf(report))};
     case Event::LinkRefused:
-        return {saveError, TextsTr::tr("Can't save file. The link %1 belongs to another user.").arg(pathsOf(report))};
+        break;
     case Event::RecentFileGone:
         return {TextsTr::tr("Open Recent"), TextsTr::tr("%1 is gone. It has been taken off the list of recent files.")
                                                 .arg(fromUtf16(LocalPath::Readable(report.paths.front())))};
     }
-    return {saveError, TextsTr::tr("Can't save file. %1").arg(fromUtf16(report.reason))};
+    return {saveError, TextsTr::tr("Can't save file. %1").arg(whySaveFailed(report))};
+}
+
+QString whySaveFailed(const FileReport& report) {
+    using Event = FileReport::Event;
+    switch (report.event) {
+    case Event::SaveWhileSaving:
+        return TextsTr::tr("Another program is saving it.");
+    case Event::SaveBlockedByBackup:
+        return TextsTr::tr("An earlier save of this file did not finish, and its backup is left at %1.")
+            .arg(pathsOf(report));
+    case Event::LinkRefused:
+        return TextsTr::tr("The link %1 belongs to another user.").arg(pathsOf(report));
+    default:
+        return fromUtf16(report.reason);
+    }
 }
 
 } // namespace tallimo::FileMessages

@@ -19,4 +19,9 @@ struct Wording {
 // error of the program.
 Wording wordingOf(const FileReport& report);
 
+// Why a save failed, as a sentence after "Can't save file.": the link and
+// that it belongs to another user, another program's save, the backup that
+// stays, or the system's reason.
+QString whySaveFailed(const FileReport& report);
+
 } // namespace tallimo::FileMessages

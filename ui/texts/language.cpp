@@ -40,10 +40,19 @@ void installFrom(Where... where) {
 } // namespace
 
 QString Language::chosen(const QStringList& uiLanguages) {
-    for (const QString& language : uiLanguages) {
-        for (const QString& name : namesOf(language)) {
-            if (name == QLatin1String("en") || name == QLatin1String("C") || name == QLatin1String("POSIX")) {
+    for (qsizetype i = 0; i < uiLanguages.size(); ++i) {
+        for (const QString& name : namesOf(uiLanguages[i])) {
+            if (name == QLatin1String("en")) {
                 return {};
+            }
+            // "C" first is the user's choice of no language; after another
+            // entry it is Qt's stand-in for a language it does not know
+            // ("xx" in LANGUAGE=xx:fr), and the search goes on.
+            if (name == QLatin1String("C") || name == QLatin1String("POSIX")) {
+                if (i == 0) {
+                    return {};
+                }
+                continue;
             }
             if (QFile::exists(fileOf(name))) {
                 return name;

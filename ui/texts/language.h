@@ -18,8 +18,9 @@ void install();
 
 // The language whose translation the program shows for the languages
 // the user reads, best first ("de", "fr_FR"...), as the name of a
-// translation: the first that has one, or none where an English one or
-// "C" comes first.
+// translation: the first that has one, or none where an English one comes
+// first or the list starts with "C". Qt puts a "C" after a language it does
+// not know; that one is passed over.
 QString chosen(const QStringList& uiLanguages);
 
 } // namespace Language

@@ -1,6 +1,7 @@
 #include "ui/widgets/recent_files.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVariantList>
@@ -16,7 +17,22 @@ namespace {
 
 const QString kKey = QStringLiteral("RecentFiles/files");
 
+// Whether the list's file may be read and written: an ordinary file, or
+// none yet. Reading a fifo would wait for a writer that never comes, and a
+// device is no place for it; the run then goes without the list.
+bool listFileUsable() {
+    std::error_code error;
+    const std::filesystem::file_status status =
+        std::filesystem::status(QFile::encodeName(RecentFiles::settingsFile()).toStdString(), error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return true;
+    return !error && status.type() == std::filesystem::file_type::regular;
+}
+
 void store(const std::vector<std::u16string>& files) {
+    if (!listFileUsable()) {
+        return;
+    }
     QVariantList values;
     for (const std::u16string& path : files) {
         const std::string bytes = LocalPath::ToBytes(path);
@@ -36,8 +52,11 @@ QString RecentFiles::settingsFile() {
 }
 
 std::vector<std::u16string> RecentFiles::files() {
-    const QSettings settings(settingsFile(), QSettings::IniFormat);
     std::vector<std::u16string> files;
+    if (!listFileUsable()) {
+        return files;
+    }
+    const QSettings settings(settingsFile(), QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) {
         return files;
     }

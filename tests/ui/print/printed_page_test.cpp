@@ -119,8 +119,8 @@ TEST_F(MainWindowPage, ExportAsPdfSaysWhyAPdfCouldNotBeWritten) {
         typeFileName(fileDialog, pathIn(folder, "pipe.pdf"));
     });
     mainWindow->menu().exportPdf->trigger();
-    EXPECT_TRUE(warning.startsWith(QStringLiteral("The PDF could not be written to ") + pathIn(folder, "pipe.pdf")))
-        << warning.toStdString();
+    EXPECT_EQ(warning, QStringLiteral("The PDF could not be written to %1. Not an ordinary file")
+                           .arg(pathIn(folder, "pipe.pdf")));
     EXPECT_TRUE(std::filesystem::is_fifo(folder.path("pipe.pdf")));
 }
 

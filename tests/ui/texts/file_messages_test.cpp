@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FileMessageWording,
     ::testing::Values(
         WordingCase{"NotFound", {Event::FileNotFound}, "Error Loading File", "File can't be loaded. File not found."},
+        WordingCase{"NotOrdinary", {Event::NotOrdinary}, "Error Loading File",
+                    "File can't be loaded. It is not an ordinary file."},
         WordingCase{"Folder", {Event::Folder}, "Error Loading File",
                     "File can't be loaded. It is a folder, not a settings file."},
         WordingCase{"NotReadable", {Event::FileNotReadable}, "Error Loading File",

@@ -149,6 +149,14 @@ TEST(ChosenLanguage, IsTheFirstWithATranslationUnlessEnglishComesFirst) {
         {{QStringLiteral("en-US"), QStringLiteral("de-DE")}, QString()},
         {{QStringLiteral("C")}, QString()},
         {{QStringLiteral("pt-BR")}, QString()},
+        // LANGUAGE=xx:fr and zz_ZZ:de, as Qt gives them: each language it
+        // does not know is followed by a "C".
+        {{QStringLiteral("xx"), QStringLiteral("C"), QStringLiteral("fr"), QStringLiteral("fr-Latn-FR")},
+         QStringLiteral("fr")},
+        {{QStringLiteral("zz-ZZ"), QStringLiteral("C"), QStringLiteral("de"), QStringLiteral("de-DE")},
+         QStringLiteral("de")},
+        {{QStringLiteral("C"), QStringLiteral("de")}, QString()},
+        {{QStringLiteral("xx"), QStringLiteral("C"), QStringLiteral("en"), QStringLiteral("de")}, QString()},
         {{}, QString()},
     };
     for (const auto& c : cases) {

@@ -6,11 +6,14 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
+
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
 #include "settings/local_path.h"
 #include "settings/settings_format.h"
+#include "support/fifo_watchdog.h"
 #include "support/temp_folder.h"
 #include "ui/compare/compare_window.h"
 #include "ui/texts/file_messages.h"
@@ -87,6 +90,20 @@ TEST_F(FreshConfiguration, AConfigurationThatCannotBeWrittenKeepsNoList) {
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder.path("not a folder").string()));
     RecentFiles::add(folder.path16("pay.tlm"));
     EXPECT_TRUE(RecentFiles::files().empty());
+}
+
+// A fifo in the list's place is never opened: the menu opens at once, with
+// no list, and the fifo stays as it is.
+TEST_F(FreshConfiguration, AFifoInPlaceOfTheListIsNeverOpened) {
+    const std::filesystem::path list = RecentFiles::settingsFile().toStdString();
+    std::filesystem::create_directories(list.parent_path());
+    ASSERT_EQ(::mkfifo(list.c_str(), 0600), 0);
+    FifoWatchdog watchdog(list);
+    RecentFiles::add(folder.path16("pay.tlm"));
+    const std::vector<std::u16string> files = RecentFiles::files();
+    EXPECT_TRUE(watchdog.stop()) << "the list's fifo was opened";
+    EXPECT_TRUE(files.empty());
+    EXPECT_TRUE(std::filesystem::is_fifo(list));
 }
 
 // The window's menu, in two runs of the window one after the other.

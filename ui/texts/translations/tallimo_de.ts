@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -545,10 +545,6 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>The PDF could not be written to %1: %2.</source>
-        <translation>Das PDF konnte nicht nach %1 geschrieben werden: %2.</translation>
-    </message>
-    <message>
         <source>cannot find %1</source>
         <translation>%1 nicht gefunden</translation>
     </message>
@@ -563,6 +559,10 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
     <message>
         <source>Date: %1</source>
         <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1. %2</source>
+        <translation>Das PDF konnte nicht nach %1 geschrieben werden. %2</translation>
     </message>
 </context>
 <context>
@@ -963,18 +963,6 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
         <translation>Die Datei kann nicht geladen werden, die Datei ist beschädigt. Die Sicherungskopie eines nicht beendeten Speicherns liegt noch unter %1.</translation>
     </message>
     <message>
-        <source>Can&apos;t save file. Another program is saving it.</source>
-        <translation>Die Datei kann nicht gespeichert werden. Ein anderes Programm speichert sie gerade.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save file. An earlier save of this file did not finish, and its backup is left at %1.</source>
-        <translation>Die Datei kann nicht gespeichert werden. Ein früheres Speichern dieser Datei wurde nicht beendet, und seine Sicherungskopie liegt noch unter %1.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save file. The link %1 belongs to another user.</source>
-        <translation>Die Datei kann nicht gespeichert werden. Die Verknüpfung %1 gehört einem anderen Benutzer.</translation>
-    </message>
-    <message>
         <source>Open Recent</source>
         <translation>Zuletzt geöffnet</translation>
     </message>
@@ -1189,6 +1177,42 @@ SAVING</source>
         <translation>NACH<byte value="xd"/>
 SPAREN</translation>
     </message>
+    <message>
+        <source>File can&apos;t be loaded. It is not an ordinary file.</source>
+        <translation>Die Datei kann nicht geladen werden. Sie ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>Another program is saving it.</source>
+        <translation>Ein anderes Programm speichert sie gerade.</translation>
+    </message>
+    <message>
+        <source>An earlier save of this file did not finish, and its backup is left at %1.</source>
+        <translation>Ein früheres Speichern dieser Datei wurde nicht beendet, und seine Sicherungskopie liegt noch unter %1.</translation>
+    </message>
+    <message>
+        <source>The link %1 belongs to another user.</source>
+        <translation>Die Verknüpfung %1 gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>&quot;from&quot; and &quot;up to&quot; cannot be below 0</source>
+        <translation>„ab“ und „bis“ dürfen nicht unter 0 liegen</translation>
+    </message>
+    <message>
+        <source>the name holds a character that a settings file cannot keep</source>
+        <translation>der Name enthält ein Zeichen, das eine Einstellungsdatei nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>the name is longer than %1 characters</source>
+        <translation>der Name ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>Too many bands: a table takes at most %1 rows</source>
+        <translation>Zu viele Stufen: eine Tabelle hat höchstens %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>Too many contributions: a table takes at most %1 rows</source>
+        <translation>Zu viele Beiträge: eine Tabelle hat höchstens %1 Zeilen</translation>
+    </message>
 </context>
 <context>
     <name>Widgets</name>
@@ -1200,8 +1224,8 @@ SPAREN</translation>
 <context>
     <name>Window</name>
     <message>
-        <source>tallimo: %1: cannot write the PDF (%2)</source>
-        <translation>tallimo: %1: das PDF kann nicht geschrieben werden (%2)</translation>
+        <source>tallimo: %1: cannot write the PDF. %2</source>
+        <translation>tallimo: %1: das PDF kann nicht geschrieben werden. %2</translation>
     </message>
 </context>
 </TS>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Pay per year: %1</source>
-        <translation>Salaire annuel : %1</translation>
+        <translation>Salaire annuel&#xa0;: %1</translation>
     </message>
     <message>
         <source>Pay per year</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -80,31 +80,31 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>After tax: %1</source>
-        <translation>Net : %1</translation>
+        <translation>Net&#xa0;: %1</translation>
     </message>
     <message>
         <source>Deductions: %1</source>
-        <translation>Prélèvements : %1</translation>
+        <translation>Prélèvements&#xa0;: %1</translation>
     </message>
     <message>
         <source>Marginal rate: %1</source>
-        <translation>Taux marginal : %1</translation>
+        <translation>Taux marginal&#xa0;: %1</translation>
     </message>
     <message>
         <source>After-tax pay and deductions for a pay per year from 0 to %1; today %2.</source>
-        <translation>Net et prélèvements pour un salaire annuel de 0 à %1 ; aujourd’hui %2.</translation>
+        <translation>Net et prélèvements pour un salaire annuel de 0 à %1&#xa0;; aujourd’hui %2.</translation>
     </message>
     <message>
         <source>%1 at %2: marginal rate %3</source>
-        <translation>%1 à %2 : taux marginal %3</translation>
+        <translation>%1 à %2&#xa0;: taux marginal %3</translation>
     </message>
     <message>
         <source>At the marker:</source>
-        <translation>Au repère :</translation>
+        <translation>Au repère&#xa0;:</translation>
     </message>
     <message>
         <source>At the marker</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Move the marker with the mouse or the arrow keys; Page Up and Page Down move it by 1,000.</source>
-        <translation>Déplacez le repère avec la souris ou les flèches ; Page précédente et Page suivante le déplacent de 1 000.</translation>
+        <translation>Déplacez le repère avec la souris ou les flèches&#xa0;; Page précédente et Page suivante le déplacent de 1&#xa0;000.</translation>
     </message>
     <message>
         <source>Tax</source>
@@ -545,10 +545,6 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>The PDF could not be written to %1: %2.</source>
-        <translation>Le PDF n’a pas pu être écrit dans %1 : %2.</translation>
-    </message>
-    <message>
         <source>cannot find %1</source>
         <translation>%1 introuvable</translation>
     </message>
@@ -563,6 +559,10 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     <message>
         <source>Date: %1</source>
         <translation>Date : %1</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1. %2</source>
+        <translation>Le PDF n’a pas pu être écrit dans %1. %2</translation>
     </message>
 </context>
 <context>
@@ -963,18 +963,6 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
         <translation>Impossible de charger le fichier, le fichier est endommagé. La copie de sauvegarde d&apos;un enregistrement inachevé se trouve toujours à %1.</translation>
     </message>
     <message>
-        <source>Can&apos;t save file. Another program is saving it.</source>
-        <translation>Impossible d&apos;enregistrer le fichier. Un autre programme est en train de l&apos;enregistrer.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save file. An earlier save of this file did not finish, and its backup is left at %1.</source>
-        <translation>Impossible d&apos;enregistrer le fichier. Un enregistrement précédent de ce fichier ne s&apos;est pas terminé, et sa copie de sauvegarde se trouve toujours à %1.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save file. The link %1 belongs to another user.</source>
-        <translation>Impossible d&apos;enregistrer le fichier. Le lien %1 appartient à un autre utilisateur.</translation>
-    </message>
-    <message>
         <source>Open Recent</source>
         <translation>Ouvrir un fichier récent</translation>
     </message>
@@ -1189,6 +1177,42 @@ SAVING</source>
         <translation>APRÈS<byte value="xd"/>
 ÉPARGNE</translation>
     </message>
+    <message>
+        <source>File can&apos;t be loaded. It is not an ordinary file.</source>
+        <translation>Impossible de charger le fichier. Ce n'est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Another program is saving it.</source>
+        <translation>Un autre programme est en train de l'enregistrer.</translation>
+    </message>
+    <message>
+        <source>An earlier save of this file did not finish, and its backup is left at %1.</source>
+        <translation>Un enregistrement précédent de ce fichier ne s'est pas terminé, et sa copie de sauvegarde se trouve toujours à %1.</translation>
+    </message>
+    <message>
+        <source>The link %1 belongs to another user.</source>
+        <translation>Le lien %1 appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>&quot;from&quot; and &quot;up to&quot; cannot be below 0</source>
+        <translation>« à partir de » et « jusqu’à » ne peuvent pas être inférieurs à 0</translation>
+    </message>
+    <message>
+        <source>the name holds a character that a settings file cannot keep</source>
+        <translation>le nom contient un caractère qu’un fichier de paramètres ne peut pas conserver</translation>
+    </message>
+    <message>
+        <source>the name is longer than %1 characters</source>
+        <translation>le nom dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>Too many bands: a table takes at most %1 rows</source>
+        <translation>Trop de tranches : un tableau compte au plus %1 lignes</translation>
+    </message>
+    <message>
+        <source>Too many contributions: a table takes at most %1 rows</source>
+        <translation>Trop de cotisations : un tableau compte au plus %1 lignes</translation>
+    </message>
 </context>
 <context>
     <name>Widgets</name>
@@ -1200,8 +1224,8 @@ SAVING</source>
 <context>
     <name>Window</name>
     <message>
-        <source>tallimo: %1: cannot write the PDF (%2)</source>
-        <translation>tallimo : %1 : impossible d’écrire le PDF (%2)</translation>
+        <source>tallimo: %1: cannot write the PDF. %2</source>
+        <translation>tallimo : %1 : impossible d’écrire le PDF. %2</translation>
     </message>
 </context>
 </TS>
