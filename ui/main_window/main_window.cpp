@@ -23,6 +23,7 @@
 #include "ui/main_window/main_window_accessibility.h"
 #include "ui/main_window/main_window_colours.h"
 #include "ui/main_window/main_window_layout.h"
+#include "ui/main_window/regional_typing.h"
 #include "ui/about/about_window.h"
 #include "ui/texts/maker_notice.h"
 #include "ui/print/page_output.h"
@@ -82,6 +83,13 @@ MainWindow::MainWindow(Dialogs* dialogs, RegionalSymbols symbols)
         widgets_ = MainWindowLayout::build(*client);
     }
     MainWindowLayout::setTabOrder(widgets_);
+    // People type and paste numbers in their regional format.
+    auto* typing = new RegionalTyping(calculator_.symbols(), this);
+    for (QLineEdit* box : widgets_.boxes) {
+        if (box != nullptr) {
+            typing->watch(*box);
+        }
+    }
     menu_ = MainWindowMenu::build(*menuBar());
     // The client area's fixed size fixes the window's.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
