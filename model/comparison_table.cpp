@@ -28,6 +28,14 @@ std::optional<double> stateFigure(const Calculator& calculator) {
 
 std::optional<double> offTax(const Calculator& calculator) { return calculator.offTax() ? 1 : 0; }
 
+// The typed rate only where it is in force: tax bands set it aside.
+std::optional<double> flatRate(const Calculator& calculator) {
+    if (!calculator.taxTables().bands.empty()) {
+        return std::nullopt;
+    }
+    return ValueOf(calculator.text(Field::TaxRate));
+}
+
 struct Row {
     ComparisonRow row;
     Shown shown;
@@ -48,7 +56,7 @@ constexpr Row kRows[] = {
     {ComparisonRow::PayPerYear, Shown::Money, &stateValue<&StateValues::payPerYear>},
     {ComparisonRow::SavePerYear, Shown::Money, &stateValue<&StateValues::savePerYear>},
     {ComparisonRow::OffTax, Shown::YesNo, &offTax},
-    {ComparisonRow::TaxRate, Shown::Percent, &typedFigure<Field::TaxRate>},
+    {ComparisonRow::TaxRate, Shown::Percent, &flatRate},
     {ComparisonRow::EffectiveRate, Shown::Percent, &stateFigure<&StateValues::effectiveRate>},
     {ComparisonRow::MarginalRate, Shown::Percent, &stateValue<&StateValues::marginalRate>},
     {ComparisonRow::BeforeTax, Shown::Money, &stateValue<&StateValues::beforeTax>},

@@ -113,9 +113,12 @@ TEST(ComparePdf, HoldsEachFilesNameAndSalaries) {
     const TempFolder folder;
     ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "now.tlm", {}));
     ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "offer.tlm", {QStringLiteral("pay-week=1500")}));
-    const ProgramRun run = runIn(folder, {QStringLiteral("--compare"), QStringLiteral("now.tlm"),
-                                          QStringLiteral("offer.tlm"), QStringLiteral("--pdf"),
-                                          QStringLiteral("both.pdf")});
+    // Without a runtime folder Qt would warn on standard error.
+    const ProgramRun run = runProgram({QStringLiteral("--compare"), QStringLiteral("now.tlm"),
+                                       QStringLiteral("offer.tlm"), QStringLiteral("--pdf"), QStringLiteral("both.pdf")},
+                                      {.screen = Screen::None,
+                                       .environment = {{QStringLiteral("XDG_RUNTIME_DIR"), QString()}},
+                                       .workingFolder = QString::fromStdU16String(folder.root().u16string())});
     ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 
@@ -155,7 +158,16 @@ TEST(ReportPdf, ListsTheTablesOfTaxBandsAndContributions) {
         EXPECT_TRUE(lines.contains(QLatin1String(row))) << row << " not a line of:\n"
                                                         << lines.join(QLatin1Char('\n')).toStdString();
     }
+    // The rate and the amount say what is in force: under bands the
+    // effective rate and the deductions, 18,812.20 of 72,800.
+    for (const char* row : {"Effective tax rate 25.84 %", "Deductions (tax and contributions) 18,812.20"}) {
+        EXPECT_TRUE(lines.contains(QLatin1String(row))) << row << " not a line of:\n"
+                                                        << lines.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("30 %")));
     const QString flat = pdfText(inFolder(folder, "flat.pdf"));
+    EXPECT_TRUE(flat.contains(QStringLiteral("30 % (21,840.00)"))) << flat.toStdString();
+    EXPECT_FALSE(flat.contains(QStringLiteral("Effective")));
     EXPECT_FALSE(flat.contains(QStringLiteral("Tax bands")));
     EXPECT_FALSE(flat.contains(QStringLiteral("Up to")));
 }

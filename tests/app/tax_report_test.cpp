@@ -265,6 +265,40 @@ TEST(TaxReport, TextReportListsTheTablesInTheRegionalFormat) {
     }
 }
 
+// The rate and the amount beside it say what is in force: the flat rate
+// and its tax alone; under bands the effective rate and the deductions
+// (18,812.20 of 72,800); under contributions alone the flat rate, which
+// still taxes the 69,784 left after the contributions before tax, with
+// them. The flat rate never shows where bands set it aside.
+TEST(TaxReport, TextReportNamesTheRateInForce) {
+    struct Case {
+        const char* what;
+        QStringList edits;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"flat rate", {}, {QStringLiteral("Tax Amount 30 % (21,840.00)"), QStringLiteral("After Tax 50,960.00")}},
+        {"bands and contributions",
+         kTableEdits,
+         {QStringLiteral("Effective tax rate 25.84 %"), QStringLiteral("Deductions (tax and contributions) 18,812.20"),
+          QStringLiteral("After Tax 53,987.80")}},
+        {"contributions alone",
+         kTableEdits.mid(2),
+         {QStringLiteral("Tax rate 30 %"), QStringLiteral("Effective tax rate 33.52 %"),
+          QStringLiteral("Deductions (tax and contributions) 24,401.80"), QStringLiteral("After Tax 48,398.20")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList lines = textReportLines(c.edits, QStringLiteral("C.UTF-8"));
+        const qsizetype start = lines.indexOf(c.rows.front());
+        ASSERT_GE(start, 0) << lines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(lines.mid(start, c.rows.size()), c.rows);
+        if (!c.edits.isEmpty()) {
+            EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("(21,840.00)")));
+        }
+    }
+}
+
 TEST(TaxReport, TextReportListsNoTablesWithoutThem) {
     const QStringList lines = textReportLines({}, QStringLiteral("C.UTF-8"));
     EXPECT_FALSE(lines.contains(QStringLiteral("Tax bands")));

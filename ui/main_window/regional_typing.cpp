@@ -15,6 +15,10 @@
 namespace tallimo {
 namespace {
 
+// The standard context menu's Paste as QLineEdit words it.
+const char* const kQtContext = "QLineEdit";
+const char* const kQtPaste = "&Paste";
+
 bool isSpaceMark(QChar c) {
     return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F);
 }
@@ -104,8 +108,8 @@ void RegionalTyping::paste(QLineEdit& box, bool selection) const {
 void RegionalTyping::showContextMenu(QLineEdit& box, const QContextMenuEvent& event) const {
     const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
     // The menu's Paste goes through the marks as Ctrl+V does.
-    // Qt names it in its own translation context.
-    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+    // Qt's own words for it, from Qt's translations: the action has no name.
+    const QString pasteText = QCoreApplication::translate(kQtContext, kQtPaste);
     for (QAction* action : menu->actions()) {
         if (action->text().startsWith(pasteText)) {
             disconnect(action, &QAction::triggered, &box, nullptr);

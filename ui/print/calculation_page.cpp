@@ -8,6 +8,7 @@
 #include "model/calculator.h"
 #include "settings/local_path.h"
 #include "ui/texts/display_text.h"
+#include "ui/texts/rate_texts.h"
 #include "ui/print/printed_page.h"
 #include "ui/texts/statistics_text.h"
 #include "ui/texts/tax_table_texts.h"
@@ -56,8 +57,9 @@ public:
         group(kAnnualSalaryCaption);
         table();
         row(Field::BeforeTax);
-        row(captionOf(Field::TaxRate), text(Field::TaxRate) + QLatin1Char(' ') + QLatin1String(kPercentCaption) +
-                                           QLatin1Char(' ') + displayText(calculator_.taxAmountCaption()));
+        for (const RateTexts::Line& rate : RateTexts::lines(calculator_)) {
+            row(rate.caption, rate.value);
+        }
         row(Field::AfterTax);
         html_ += QStringLiteral("</table>");
         listed(TaxTableTexts::bandsHeading(), TaxTableTexts::bands(calculator_), false);
@@ -83,6 +85,9 @@ private:
     void table() { html_ += PrintedPage::tableStart(); }
 
     void row(const char* caption, const QString& value, const std::optional<QString>& beside = std::nullopt) {
+        row(captionText(caption), value, beside);
+    }
+    void row(const QString& caption, const QString& value, const std::optional<QString>& beside = std::nullopt) {
         html_ += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td>").arg(escaped(caption), escaped(value));
         if (beside) {
             html_ += QStringLiteral("<td align=\"right\">%1</td>").arg(escaped(*beside));

@@ -30,7 +30,7 @@ constexpr const char* kCaptions[] = {
     QT_TRANSLATE_NOOP("ComparisonTexts", "Taxable amount"),
     QT_TRANSLATE_NOOP("ComparisonTexts", "Tax"),
     QT_TRANSLATE_NOOP("ComparisonTexts", "Contributions"),
-    QT_TRANSLATE_NOOP("ComparisonTexts", "Tax Amount"),
+    QT_TRANSLATE_NOOP("ComparisonTexts", "Deductions (tax and contributions)"),
     QT_TRANSLATE_NOOP("ComparisonTexts", "After Tax"),
     QT_TRANSLATE_NOOP("ComparisonTexts", "After Tax per MONTH"),
     QT_TRANSLATE_NOOP("ComparisonTexts", "After Tax every TWO WEEKS"),

@@ -130,6 +130,9 @@ TEST(RegionalTyping, AGroupingMarkIsAKeyThatDoesNothing) {
     EXPECT_FALSE(window.isWindowModified());
 }
 
+const char* const kQtContext = "QLineEdit";
+const char* const kQtPaste = "&Paste";
+
 TEST(RegionalTyping, TheContextMenusPasteChangesTheMarks) {
     const Entry& entry = entriesHere().front();
     QApplication::clipboard()->setText(entry.keys);
@@ -143,7 +146,7 @@ TEST(RegionalTyping, TheContextMenusPasteChangesTheMarks) {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (menu == nullptr) return;
         for (QAction* action : menu->actions()) {
-            if (action->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste"))) {
+            if (action->text().startsWith(QCoreApplication::translate(kQtContext, kQtPaste))) {
                 action->trigger();
                 pasted = true;
             }

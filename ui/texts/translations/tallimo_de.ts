@@ -203,10 +203,6 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
         <translation>Bruttojahresgehalt</translation>
     </message>
     <message>
-        <source>Tax Amount</source>
-        <translation>Steuerbetrag</translation>
-    </message>
-    <message>
         <source>After Tax</source>
         <translation>Nettojahresgehalt</translation>
     </message>
@@ -285,6 +281,10 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
     <message>
         <source>After Tax TWICE a MONTH</source>
         <translation>Netto zweimal im Monat</translation>
+    </message>
+    <message>
+        <source>Deductions (tax and contributions)</source>
+        <translation>Abzüge (Steuer und Sozialabgaben)</translation>
     </message>
 </context>
 <context>

@@ -203,10 +203,6 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
         <translation>Brut annuel</translation>
     </message>
     <message>
-        <source>Tax Amount</source>
-        <translation>Montant de l’impôt</translation>
-    </message>
-    <message>
         <source>After Tax</source>
         <translation>Net annuel</translation>
     </message>
@@ -285,6 +281,10 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     <message>
         <source>After Tax TWICE a MONTH</source>
         <translation>Net deux fois par mois</translation>
+    </message>
+    <message>
+        <source>Deductions (tax and contributions)</source>
+        <translation>Retenues (impôt et cotisations)</translation>
     </message>
 </context>
 <context>
