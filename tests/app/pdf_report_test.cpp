@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <filesystem>
 
@@ -133,6 +134,37 @@ TEST(ComparePdf, HoldsEachFilesNameAndSalaries) {
     }
     // The offer's difference to the first column.
     EXPECT_TRUE(holds(pdf, QStringLiteral("%)")));
+}
+
+// On paper the comparison keeps what the terminal's table tells: the amount
+// asked for and the row of the pay it needs, the line that names the first
+// column as the base, each column under its file's name, and each figure
+// beside its difference to the first, even in four narrow columns.
+TEST(ComparePdf, HoldsTheAmountWantedThePayNeededAndTheBase) {
+    const TempFolder folder;
+    const QStringList files = {QStringLiteral("current-position.tlm"), QStringLiteral("offer-from-acme-1.tlm"),
+                               QStringLiteral("offer-from-acme-2.tlm"), QStringLiteral("offer-from-acme-3.tlm")};
+    ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "current-position.tlm", {QStringLiteral("pay-year=123456.78")}));
+    ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "offer-from-acme-1.tlm", {QStringLiteral("pay-year=987654.32")}));
+    ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "offer-from-acme-2.tlm", {QStringLiteral("pay-year=12345.67")}));
+    ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "offer-from-acme-3.tlm", {QStringLiteral("pay-year=234567.89")}));
+    const ProgramRun run =
+        runIn(folder, QStringList{QStringLiteral("--compare")} + files +
+                          QStringList{QStringLiteral("--need"), QStringLiteral("after-tax-month=2500"),
+                                      QStringLiteral("--pdf"), QStringLiteral("all.pdf")});
+    ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
+
+    const QString pdf = pdfText(inFolder(folder, "all.pdf"));
+    EXPECT_TRUE(holds(pdf, QStringLiteral("After tax per month wanted: 2,500.00")));
+    // The row's caption wraps in its narrow column.
+    EXPECT_TRUE(pdf.contains(QRegularExpression(QStringLiteral("HOUR\\s+needed")))) << pdf.toStdString();
+    EXPECT_TRUE(holds(pdf, QStringLiteral("The percentages compare each column with the first, current-position.tlm.")));
+    // A difference alone, or a figure's part without its "%)" or its "(".
+    const QRegularExpression differenceAlone(
+        QStringLiteral("(^|\\s{2})(\\([-+]?)?[0-9.,]*\\s?%\\)|\\([-+]?[0-9.,]*$"));
+    for (const QString& line : pdf.split(QLatin1Char('\n'))) {
+        EXPECT_FALSE(differenceAlone.match(line).hasMatch()) << line.toStdString() << " in:\n" << pdf.toStdString();
+    }
 }
 
 // The tables of tax bands and contributions stand on the page as the Tax

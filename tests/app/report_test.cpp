@@ -401,8 +401,25 @@ TEST(Help, SpeaksTheLanguageOfLanguage) {
     ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
     for (const char* line : {"Options :", "  -h, --help              Affiche cette aide.",
                              "  -v, --version           Afficher les informations de version.",
-                             "  --set <NOM=TEXTE>       Avec --report : saisit d’abord TEXTE dans le champ"}) {
+                             "  --set <NOM=TEXTE>       Avec --report\u00a0: saisit d’abord TEXTE dans le champ"}) {
         EXPECT_TRUE(run.out.split('\n').contains(QString::fromUtf8(line))) << line << "\n" << run.out.toStdString();
+    }
+}
+
+// The help fits a terminal of 80 columns in every language; the first line
+// names the program as it was started, whatever its path.
+TEST(Help, FitsEightyColumnsInEveryLanguage) {
+    for (const char* language : {"en", "de", "fr"}) {
+        SCOPED_TRACE(language);
+        const ProgramRun run = runProgram({QStringLiteral("--help")},
+                                          {.screen = Screen::None,
+                                           .environment = {{QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")},
+                                                           {QStringLiteral("LANGUAGE"), QLatin1String(language)}}});
+        ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
+        const QStringList lines = run.out.split(QLatin1Char('\n')).mid(1);
+        for (const QString& line : lines) {
+            EXPECT_LE(line.size(), 80) << line.toStdString();
+        }
     }
 }
 

@@ -216,11 +216,15 @@ protected:
         ASSERT_TRUE(compare->addFile(folder.path16("better.tlm")));
     }
 
-    // Every name and cell of the window's table is on the page.
+    // Every name and cell of the window's table is on the page; paper has
+    // no window to point at, so the first column goes under the main
+    // window's file.
     void expectTable(const QString& pdf) const {
         QTableWidget* view = compare->tableView();
+        EXPECT_FALSE(pdf.contains(QStringLiteral("This window"))) << pdf.toStdString();
         for (int column = 0; column < view->columnCount(); ++column) {
-            const QString heading = view->horizontalHeaderItem(column)->text();
+            const QString heading =
+                column == 0 ? QStringLiteral("offer.tlm") : view->horizontalHeaderItem(column)->text();
             EXPECT_TRUE(pdf.contains(heading)) << heading.toStdString() << " not in:\n" << pdf.toStdString();
             for (int row = 0; row < view->rowCount(); ++row) {
                 const QString cell = view->item(row, column)->text();

@@ -134,7 +134,7 @@ With --report it prints every figure instead of opening its window, and
 with --compare the figures of several settings files side by side.
 Numbers on the command line take one form in every language:
 &apos;.&apos; as the decimal point and no grouping, as in 2500.50.</source>
-        <translation>Tallimo rechnet Lohn, Sparbetrag und Steuer für jeden Zeitraum aus, während Sie tippen.
+        <translation>Tallimo rechnet Lohn, Sparbetrag und Steuer jedes Zeitraums beim Tippen aus.
 Mit --report gibt es alle Zahlen aus, statt sein Fenster zu öffnen, und
 mit --compare die Zahlen mehrerer Einstellungsdateien nebeneinander.
 Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
@@ -410,6 +410,29 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
     <message>
         <source>tallimo: %1: cannot write the PDF (%2)</source>
         <translation>tallimo: %1: das PDF kann nicht geschrieben werden (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>After tax per month wanted: %1</source>
+        <translation>Gewünschtes Netto pro Monat: %1</translation>
+    </message>
+    <message>
+        <source>After tax per year wanted: %1</source>
+        <translation>Gewünschtes Netto pro Jahr: %1</translation>
+    </message>
+    <message>
+        <source>Before tax per year wanted: %1</source>
+        <translation>Gewünschtes Brutto pro Jahr: %1</translation>
+    </message>
+    <message>
+        <source>After saving per month wanted: %1</source>
+        <translation>Gewünschter Betrag nach dem Sparen pro Monat: %1</translation>
+    </message>
+    <message>
+        <source>The percentages compare each column with the first, %1.</source>
+        <translation>Die Prozentangaben vergleichen jede Spalte mit der ersten, %1.</translation>
     </message>
 </context>
 <context>
@@ -820,6 +843,14 @@ SPAREN</translation>
     <message>
         <source>Select the column of a file to remove it</source>
         <translation>Wählen Sie die Spalte einer Datei, um sie zu entfernen</translation>
+    </message>
+    <message>
+        <source>Settings not saved to a file</source>
+        <translation>Nicht in einer Datei gespeicherte Angaben</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1 (ungespeicherte Änderungen)</translation>
     </message>
 </context>
 <context>
