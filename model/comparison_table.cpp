@@ -77,24 +77,6 @@ constexpr std::u16string_view kNoFigure = u"\u2013";
 
 constexpr std::u16string_view kPercentPattern = u"#,###,##0.0";
 
-// A count of hours, days or weeks shows only the decimals it has (25, 37.5):
-// "25.00 days" would read as money.
-std::u16string countText(double figure, const RegionalSymbols& symbols) {
-    std::u16string text = FormatPattern(figure, kPatternGrouped, symbols);
-    const std::size_t point = symbols.decimal.empty() ? std::u16string::npos : text.rfind(symbols.decimal);
-    if (point == std::u16string::npos) {
-        return text;
-    }
-    const std::size_t decimals = point + symbols.decimal.size();
-    while (text.size() > decimals && text.back() == u'0') {
-        text.pop_back();
-    }
-    if (text.size() == decimals) {
-        text.resize(point);
-    }
-    return text;
-}
-
 std::u16string figureText(Shown shown, std::optional<double> figure, const RegionalSymbols& symbols) {
     if (!figure) {
         return std::u16string(kNoFigure);
@@ -102,7 +84,7 @@ std::u16string figureText(Shown shown, std::optional<double> figure, const Regio
     switch (shown) {
     case Shown::YesNo: return {};
     case Shown::Percent: return FormatPattern(*figure, kPatternGrouped, symbols) + u" %";
-    case Shown::Number: return countText(*figure, symbols);
+    case Shown::Number: return CountText(*figure, symbols);
     case Shown::Money: break;
     }
     return FormatPattern(*figure, kPatternGrouped, symbols);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/command_line/report_keys.h"
+#include "model/number_text.h"
 #include "program_run.h"
 #include "saved_situation.h"
 #include "settings/settings_format.h"
@@ -67,10 +68,17 @@ TEST_P(ReportPdf, HoldsTheFileNameAndEveryBoxOfTheReport) {
     EXPECT_TRUE(holds(pdf, QStringLiteral("offer.tlm")));
     const QJsonObject boxes = boxesOf(folder, report);
     ASSERT_FALSE(boxes.isEmpty());
-    for (const char* key : {"before-tax", "tax-amount", "after-tax", "hours-per-day", "pay-hour", "pay-week",
-                            "after-saving-month", "save-year", "tax"}) {
+    for (const char* key : {"before-tax", "tax-amount", "after-tax", "tax"}) {
         SCOPED_TRACE(key);
         EXPECT_TRUE(holds(pdf, boxes.value(QLatin1String(key)).toString()));
+    }
+    // Paper has no boxes: it writes their figures as it writes the salaries.
+    const RegionalSymbols symbols{u".", u","};
+    const auto figure = [&](const char* key) { return ValueOf(boxes.value(QLatin1String(key)).toString().toStdU16String()); };
+    EXPECT_TRUE(holds(pdf, QString::fromStdU16String(CountText(figure("hours-per-day"), symbols))));
+    for (const char* key : {"pay-hour", "pay-week", "after-saving-month", "save-year"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(holds(pdf, QString::fromStdU16String(FormatPattern(figure(key), kPatternGrouped, symbols))));
     }
     for (const QString& line : boxes.value(QLatin1String("statistics")).toString().split(QLatin1Char('\n'))) {
         EXPECT_TRUE(holds(pdf, line.trimmed()));
@@ -197,7 +205,13 @@ TEST(ReportPdf, ListsTheTablesOfTaxBandsAndContributions) {
                                                         << lines.join(QLatin1Char('\n')).toStdString();
     }
     EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("30 %")));
+    // The figures fill the first page, with the after-tax pay per month;
+    // the tables follow on the next.
+    const QString tables = pdfText(inFolder(folder, "tables.pdf"));
+    EXPECT_LT(tables.indexOf(QLatin1Char('\f')), tables.indexOf(QStringLiteral("Tax bands"))) << tables.toStdString();
     const QString flat = pdfText(inFolder(folder, "flat.pdf"));
+    EXPECT_EQ(flat.count(QLatin1Char('\f')), 1) << flat.toStdString();
+    EXPECT_TRUE(flat.contains(QRegularExpression(QStringLiteral("After Tax per MONTH +4,246.67")))) << flat.toStdString();
     EXPECT_TRUE(flat.contains(QStringLiteral("30 % (21,840.00)"))) << flat.toStdString();
     EXPECT_FALSE(flat.contains(QStringLiteral("Effective")));
     EXPECT_FALSE(flat.contains(QStringLiteral("Tax bands")));

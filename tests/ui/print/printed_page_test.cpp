@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "modal_dialogs.h"
+#include "model/number_text.h"
 #include "settings/settings_format.h"
 #include "support/pdf_text.h"
 #include "support/temp_folder.h"
@@ -45,10 +46,18 @@ void printToFileFromNextDialog(const QString& path) {
     });
 }
 
-// The texts a page must hold: the window's salary boxes and more.
+// The texts a page must hold: the window's salary boxes and more. Paper has
+// no boxes: the pay and saving boxes' figures are written as the salaries
+// are, in the regional format with two decimals.
 void expectFigures(const QString& pdf, const MainWindow& window, const std::vector<const char*>& boxes) {
     for (const char* name : boxes) {
-        const QString text = shownText(window, name);
+        QString text = shownText(window, name);
+        const QString box = QLatin1String(name);
+        if (box.startsWith(QLatin1String("wPay")) || box.startsWith(QLatin1String("vPayS")) ||
+            box.startsWith(QLatin1String("sMon"))) {
+            text = QString::fromStdU16String(
+                FormatPattern(ValueOf(text.toStdU16String()), kPatternGrouped, RegionalSymbols{u".", u","}));
+        }
         EXPECT_TRUE(pdf.contains(text)) << name << " \"" << text.toStdString() << "\" not in:\n" << pdf.toStdString();
     }
 }
