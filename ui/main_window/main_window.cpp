@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -98,7 +99,7 @@ MainWindow::MainWindow(Dialogs* dialogs, RegionalSymbols symbols)
             [this] { binding_->runAsOneChange([this] { commands_.openSettings(); }); });
     connect(menu_.saveSettings, &QAction::triggered, this, [this] { commands_.saveSettings(); });
     connect(menu_.compareSettings, &QAction::triggered, this, &MainWindow::showCompare);
-    connect(menu_.exportPdf, &QAction::triggered, this, [this] { PageOutput::exportPdf(this, *page()); });
+    connect(menu_.exportPdf, &QAction::triggered, this, [this] { PageOutput::exportPdf(this, *page(), pdfName()); });
     connect(menu_.printPreview, &QAction::triggered, this, [this] { PageOutput::preview(this, *page()); });
     connect(menu_.print, &QAction::triggered, this, [this] { PageOutput::print(this, *page()); });
     connect(new RecentFilesMenu(menu_.openRecent), &RecentFilesMenu::chosen, this, &MainWindow::openRecent);
@@ -152,6 +153,17 @@ CompareWindow* MainWindow::showCompare() {
 std::unique_ptr<QTextDocument> MainWindow::page() const {
     return PrintedPage::document(CalculationPage::html(calculator_, file_, QDate::currentDate()),
                                  CalculationPage::title());
+}
+
+QString MainWindow::pdfName() const {
+    if (file_.empty()) {
+        return {};
+    }
+    // The settings file's name with ".pdf" for its own.
+    const QString name = QString::fromStdU16String(LocalPath::Readable(LocalPath::FileNameOf(file_)));
+    const QFileInfo info(name);
+    return (info.suffix().compare(QLatin1String("tlm"), Qt::CaseInsensitive) == 0 ? info.completeBaseName() : name) +
+           QStringLiteral(".pdf");
 }
 
 void MainWindow::openRecent(const std::u16string& path) {

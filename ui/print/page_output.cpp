@@ -39,10 +39,10 @@ void PageOutput::preview(QWidget* parent, QTextDocument& page) {
     runPrintEntry(parent, page, "tallimo_print_preview", tr("Print Preview"));
 }
 
-void PageOutput::exportPdf(QWidget* parent, QTextDocument& page) {
+void PageOutput::exportPdf(QWidget* parent, QTextDocument& page, const QString& name) {
     const std::optional<std::u16string> path =
         QtDialogs::askPath(parent, tr("Export as PDF"), {tr("PDF files (*.pdf)"), tr("All Files (*)")}, true,
-                           QStringLiteral("pdf"));
+                           QStringLiteral("pdf"), QString(), name);
     if (!path || path->empty()) {
         return;
     }

@@ -21,7 +21,8 @@ public:
     static void preview(QWidget* parent, QTextDocument& page);
     // Asks where to write the PDF and writes it there as a settings file is
     // written; says why when it could not be written.
-    static void exportPdf(QWidget* parent, QTextDocument& page);
+    // name: the file name the dialog proposes, if any.
+    static void exportPdf(QWidget* parent, QTextDocument& page, const QString& name = QString());
 };
 
 } // namespace tallimo

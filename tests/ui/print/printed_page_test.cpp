@@ -90,16 +90,21 @@ TEST_F(MainWindowPage, CtrlPPrintsTheFileNameAndEveryFigure) {
 
 TEST_F(MainWindowPage, ExportAsPdfAsksWithItsFiltersAndAddsTheSuffix) {
     QString title;
+    QString proposed;
     QStringList filters;
     onNextModal([&](QWidget* modal) {
         auto* dialog = dialogAs<QFileDialog>(modal);
         if (dialog == nullptr) return;
         title = dialog->windowTitle();
         filters = dialog->nameFilters();
+        proposed = fileNameBox(dialog)->text();
+        fileNameBox(dialog)->clear();
         typeFileName(dialog, pathIn(folder, "exported"));
     });
     mainWindow->menu().exportPdf->trigger();
     EXPECT_EQ(title, "Export as PDF");
+    // The settings file's name, for a PDF.
+    EXPECT_EQ(proposed, "offer.pdf");
     EXPECT_EQ(filters, QStringList({"PDF files (*.pdf)", "All Files (*)"}));
     const QString pdf = pdfText(pathIn(folder, "exported.pdf"));
     EXPECT_TRUE(pdf.contains(QStringLiteral("offer.tlm"))) << pdf.toStdString();

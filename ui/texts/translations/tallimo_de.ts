@@ -629,6 +629,25 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
     </message>
 </context>
 <context>
+    <name>Widgets</name>
+    <message>
+        <source>Load Tallimo Settings</source>
+        <translation>Tallimo-Datei laden</translation>
+    </message>
+    <message>
+        <source>Save Tallimo Settings</source>
+        <translation>Tallimo-Datei speichern</translation>
+    </message>
+    <message>
+        <source>TLM settings (*.tlm)</source>
+        <translation>Tallimo-Dateien (*.tlm)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
     <name>WindowCaptions</name>
     <message>
         <source>Working HOURS per day</source>

@@ -629,6 +629,25 @@ En ligne de commande, les nombres s’écrivent partout de la même façon&#xa0;
     </message>
 </context>
 <context>
+    <name>Widgets</name>
+    <message>
+        <source>Load Tallimo Settings</source>
+        <translation>Ouvrir un fichier Tallimo</translation>
+    </message>
+    <message>
+        <source>Save Tallimo Settings</source>
+        <translation>Enregistrer le fichier Tallimo</translation>
+    </message>
+    <message>
+        <source>TLM settings (*.tlm)</source>
+        <translation>Fichiers Tallimo (*.tlm)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
     <name>WindowCaptions</name>
     <message>
         <source>Working HOURS per day</source>
