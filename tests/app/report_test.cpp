@@ -359,7 +359,7 @@ Sparen
         Sparen pro Woche  0
         Sparen pro Monat  0
          Sparen pro Jahr  0
-              Vor Steuer  [ ]
+              Vom Brutto  [ ]
 
   Arbeitsstunden pro Woche: 0035,00 
   Arbeitsstunden pro Monat: 0137,08 

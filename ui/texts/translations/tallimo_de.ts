@@ -192,7 +192,7 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
     </message>
     <message>
         <source>Off Tax</source>
-        <translation>Vor Steuer</translation>
+        <translation>Vom Brutto</translation>
     </message>
     <message>
         <source>Tax rate</source>
@@ -316,7 +316,7 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
     </message>
     <message>
         <source>Tax amount</source>
-        <translation>Steuerbetrag</translation>
+        <translation>Steuern und Abgaben</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -727,8 +727,8 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
     </message>
     <message>
         <source>Off Tax</source>
-        <translation>Vor
-Steuer</translation>
+        <translation>Vom
+Brutto</translation>
     </message>
     <message>
         <source>AFTER<byte value="xd"/>

@@ -316,7 +316,7 @@ En ligne de commande, les nombres s’écrivent partout de la même façon&#xa0;
     </message>
     <message>
         <source>Tax amount</source>
-        <translation>Montant de l’impôt</translation>
+        <translation>Impôt et cotisations</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -758,7 +758,7 @@ SAVING</source>
     <name>tallimo::AboutWindow</name>
     <message>
         <source>- FREEWARE -</source>
-        <translation>- GRATUICIEL -</translation>
+        <translation>- LOGICIEL GRATUIT -</translation>
     </message>
     <message>
         <source>About Tallimo</source>
@@ -895,7 +895,7 @@ SAVING</source>
     </message>
     <message>
         <source>Tallimo - Saving Error</source>
-        <translation>Tallimo - Erreur d&apos;enregistrement</translation>
+        <translation>Tallimo - Erreur d’enregistrement</translation>
     </message>
     <message>
         <source>File can&apos;t be loaded. File not found.</source>
@@ -923,31 +923,31 @@ SAVING</source>
     </message>
     <message>
         <source>The last save of this file did not finish. Its earlier contents were put back.</source>
-        <translation>Le dernier enregistrement de ce fichier ne s&apos;est pas terminé. Son contenu précédent a été rétabli.</translation>
+        <translation>Le dernier enregistrement de ce fichier ne s’est pas terminé. Son contenu précédent a été rétabli.</translation>
     </message>
     <message>
         <source>Can&apos;t load file, another program is saving it.</source>
-        <translation>Impossible de charger le fichier, un autre programme est en train de l&apos;enregistrer.</translation>
+        <translation>Impossible de charger le fichier, un autre programme est en train de l’enregistrer.</translation>
     </message>
     <message>
         <source>Can&apos;t load file, its last save did not finish, and its backup is not at %1.</source>
-        <translation>Impossible de charger le fichier&#xa0;: son dernier enregistrement ne s&apos;est pas terminé et sa copie de sauvegarde ne se trouve pas à %1.</translation>
+        <translation>Impossible de charger le fichier&#xa0;: son dernier enregistrement ne s’est pas terminé et sa copie de sauvegarde ne se trouve pas à %1.</translation>
     </message>
     <message>
         <source>Can&apos;t load file, the file is damaged. The backup of a save that did not finish is left at %1.</source>
-        <translation>Impossible de charger le fichier, le fichier est endommagé. La copie de sauvegarde d&apos;un enregistrement inachevé se trouve toujours à %1.</translation>
+        <translation>Impossible de charger le fichier, le fichier est endommagé. La copie de sauvegarde d’un enregistrement inachevé se trouve toujours à %1.</translation>
     </message>
     <message>
         <source>Can&apos;t save file. Another program is saving it.</source>
-        <translation>Impossible d&apos;enregistrer le fichier. Un autre programme est en train de l&apos;enregistrer.</translation>
+        <translation>Impossible d’enregistrer le fichier. Un autre programme est en train de l’enregistrer.</translation>
     </message>
     <message>
         <source>Can&apos;t save file. An earlier save of this file did not finish, and its backup is left at %1.</source>
-        <translation>Impossible d&apos;enregistrer le fichier. Un enregistrement précédent de ce fichier ne s&apos;est pas terminé, et sa copie de sauvegarde se trouve toujours à %1.</translation>
+        <translation>Impossible d’enregistrer le fichier. Un enregistrement précédent de ce fichier ne s’est pas terminé, et sa copie de sauvegarde se trouve toujours à %1.</translation>
     </message>
     <message>
         <source>Can&apos;t save file. The link %1 belongs to another user.</source>
-        <translation>Impossible d&apos;enregistrer le fichier. Le lien %1 appartient à un autre utilisateur.</translation>
+        <translation>Impossible d’enregistrer le fichier. Le lien %1 appartient à un autre utilisateur.</translation>
     </message>
     <message>
         <source>Open Recent</source>
@@ -959,11 +959,11 @@ SAVING</source>
     </message>
     <message>
         <source>Can&apos;t save file. %1</source>
-        <translation>Impossible d&apos;enregistrer le fichier. %1</translation>
+        <translation>Impossible d’enregistrer le fichier. %1</translation>
     </message>
     <message>
         <source>File can&apos;t be loaded. It is a folder, not a settings file.</source>
-        <translation>Impossible de charger le fichier. C&apos;est un dossier, pas un fichier de réglages.</translation>
+        <translation>Impossible de charger le fichier. C’est un dossier, pas un fichier de réglages.</translation>
     </message>
 </context>
 <context>
