@@ -28,6 +28,14 @@ std::optional<double> stateFigure(const Calculator& calculator) {
 
 std::optional<double> offTax(const Calculator& calculator) { return calculator.offTax() ? 1 : 0; }
 
+// The typed rate only where it is in force: tax bands set it aside.
+std::optional<double> flatRate(const Calculator& calculator) {
+    if (!calculator.taxTables().bands.empty()) {
+        return std::nullopt;
+    }
+    return ValueOf(calculator.text(Field::TaxRate));
+}
+
 struct Row {
     ComparisonRow row;
     Shown shown;
@@ -48,7 +56,7 @@ constexpr Row kRows[] = {
     {ComparisonRow::PayPerYear, Shown::Money, &stateValue<&StateValues::payPerYear>},
     {ComparisonRow::SavePerYear, Shown::Money, &stateValue<&StateValues::savePerYear>},
     {ComparisonRow::OffTax, Shown::YesNo, &offTax},
-    {ComparisonRow::TaxRate, Shown::Percent, &typedFigure<Field::TaxRate>},
+    {ComparisonRow::TaxRate, Shown::Percent, &flatRate},
     {ComparisonRow::EffectiveRate, Shown::Percent, &stateFigure<&StateValues::effectiveRate>},
     {ComparisonRow::MarginalRate, Shown::Percent, &stateValue<&StateValues::marginalRate>},
     {ComparisonRow::BeforeTax, Shown::Money, &stateValue<&StateValues::beforeTax>},
@@ -69,24 +77,6 @@ constexpr std::u16string_view kNoFigure = u"\u2013";
 
 constexpr std::u16string_view kPercentPattern = u"#,###,##0.0";
 
-// A count of hours, days or weeks shows only the decimals it has (25, 37.5):
-// "25.00 days" would read as money.
-std::u16string countText(double figure, const RegionalSymbols& symbols) {
-    std::u16string text = FormatPattern(figure, kPatternGrouped, symbols);
-    const std::size_t point = symbols.decimal.empty() ? std::u16string::npos : text.rfind(symbols.decimal);
-    if (point == std::u16string::npos) {
-        return text;
-    }
-    const std::size_t decimals = point + symbols.decimal.size();
-    while (text.size() > decimals && text.back() == u'0') {
-        text.pop_back();
-    }
-    if (text.size() == decimals) {
-        text.resize(point);
-    }
-    return text;
-}
-
 std::u16string figureText(Shown shown, std::optional<double> figure, const RegionalSymbols& symbols) {
     if (!figure) {
         return std::u16string(kNoFigure);
@@ -94,7 +84,7 @@ std::u16string figureText(Shown shown, std::optional<double> figure, const Regio
     switch (shown) {
     case Shown::YesNo: return {};
     case Shown::Percent: return FormatPattern(*figure, kPatternGrouped, symbols) + u" %";
-    case Shown::Number: return countText(*figure, symbols);
+    case Shown::Number: return CountText(*figure, symbols);
     case Shown::Money: break;
     }
     return FormatPattern(*figure, kPatternGrouped, symbols);

@@ -454,4 +454,20 @@ std::u16string FormatPattern(double x, std::u16string_view pattern,
     return writeFormatted(x < 0 && !r.digits.empty(), intDigits, fracDigits, shape, symbols);
 }
 
+std::u16string CountText(double figure, const RegionalSymbols& symbols) {
+    std::u16string text = FormatPattern(figure, kPatternGrouped, symbols);
+    const std::size_t point = symbols.decimal.empty() ? std::u16string::npos : text.rfind(symbols.decimal);
+    if (point == std::u16string::npos) {
+        return text;
+    }
+    const std::size_t decimals = point + symbols.decimal.size();
+    while (text.size() > decimals && text.back() == u'0') {
+        text.pop_back();
+    }
+    if (text.size() == decimals) {
+        text.resize(point);
+    }
+    return text;
+}
+
 } // namespace tallimo

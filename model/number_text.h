@@ -43,4 +43,8 @@ double RoundTo(double x, int n);
 std::u16string FormatPattern(double x, std::u16string_view pattern,
                              const RegionalSymbols& symbols);
 
+// Writes a count of hours, days or weeks with grouping and only the
+// decimals it has, at most two (25, 37.5): "25.00 days" would read as money.
+std::u16string CountText(double figure, const RegionalSymbols& symbols);
+
 } // namespace tallimo

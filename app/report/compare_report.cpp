@@ -1,5 +1,6 @@
 #include "app/report/compare_report.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
@@ -15,6 +16,7 @@
 #include "app/report/text_wrap.h"
 #include "model/needed_pay.h"
 #include "ui/texts/comparison_texts.h"
+#include "ui/texts/distinct_names.h"
 #include "ui/texts/system_symbols.h"
 
 namespace tallimo {
@@ -45,13 +47,22 @@ constexpr qsizetype kNarrowestCaption = 20; // captions wrap at most to this wid
 std::optional<std::vector<ComparedSituation>> CompareReport::load(const QStringList& files,
                                                                    std::vector<std::unique_ptr<Calculator>>& calculators) {
     std::vector<ComparedSituation> situations;
+    std::vector<QString> names;
+    std::vector<QString> paths;
     for (const QString& file : files) {
         // The window's regional symbols, from the same place the window reads them.
         auto& calculator = calculators.emplace_back(std::make_unique<Calculator>(systemSymbols()));
         if (!Report::startAndLoad(*calculator, file)) {
             return std::nullopt;
         }
-        situations.push_back({file.toStdU16String(), calculator.get()});
+        // Each column under its file's name, as the Compare window heads it.
+        const QFileInfo info(file);
+        names.push_back(info.fileName());
+        paths.push_back(info.absoluteFilePath());
+    }
+    names = DistinctNames::of(names, paths);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        situations.push_back({names[i].toStdU16String(), calculators[i].get()});
     }
     return situations;
 }

@@ -9,6 +9,7 @@
 #include "app/report/report_tr.h"
 #include "ui/texts/comparison_texts.h"
 #include "ui/texts/display_text.h"
+#include "ui/texts/rate_texts.h"
 #include "ui/texts/statistics_text.h"
 #include "ui/texts/tax_table_texts.h"
 #include "ui/texts/window_captions.h"
@@ -83,6 +84,9 @@ public:
             captionWidth_ = std::max(captionWidth_, oneLine(caption.text).size());
         }
         captionWidth_ = std::max(captionWidth_, oneLine(kOffTaxCaption).size());
+        for (const RateTexts::Line& rate : RateTexts::lines(calculator_)) {
+            captionWidth_ = std::max(captionWidth_, rate.caption.simplified().size());
+        }
     }
 
     QString write() {
@@ -104,9 +108,9 @@ public:
         statistics();
         group(kAnnualSalaryCaption);
         boxRow(Field::BeforeTax);
-        boxRow(captionOf(Field::TaxRate), text(Field::TaxRate) + QLatin1Char(' ') +
-                                              QLatin1String(kPercentCaption) + QLatin1Char(' ') +
-                                              shown(calculator_.taxAmountCaption()));
+        for (const RateTexts::Line& rate : RateTexts::lines(calculator_)) {
+            line(captionColumn(rate.caption) + Terminal::escaped(rate.value));
+        }
         boxRow(Field::AfterTax);
         periods();
         listed(TaxTableTexts::bandsHeading(), TaxTableTexts::bands(calculator_), false);
@@ -135,8 +139,9 @@ private:
         line(captionText(caption));
     }
 
-    QString captionColumn(const char* caption) const {
-        return QLatin1String(kIndent) + oneLine(caption).rightJustified(captionWidth_) +
+    QString captionColumn(const char* caption) const { return captionColumn(captionText(caption)); }
+    QString captionColumn(const QString& caption) const {
+        return QLatin1String(kIndent) + caption.simplified().rightJustified(captionWidth_) +
                QLatin1String(kGap);
     }
 

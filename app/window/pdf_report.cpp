@@ -34,8 +34,13 @@ std::variant<std::unique_ptr<QTextDocument>, int> pageOf(const CommandLine& comm
         if (!situations) {
             return Report::kFailureStatus;
         }
-        const ComparisonTable table(*situations, std::nullopt);
-        return PrintedPage::document(ComparisonPage::html(table, today), ComparisonPage::title());
+        // The pay needed for an amount asked for, as the terminal's table has it.
+        const std::optional<ReportNeed>& need = commandLine.need();
+        const ComparisonTable table = need ? ComparisonTable(*situations, need->target, need->amount)
+                                           : ComparisonTable(*situations, std::nullopt);
+        const QString wanted =
+            need ? ComparisonPage::wantedLine(need->target, need->amount, systemSymbols()) : QString();
+        return PrintedPage::document(ComparisonPage::html(table, today, wanted), ComparisonPage::title());
     }
     // The window's regional symbols, from the same place the window reads them.
     Calculator calculator(systemSymbols());

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <random>
 
@@ -184,6 +185,27 @@ TEST(CompareText, ShowsEachFileUnderItsNameWithTheDifferenceToTheFirst) {
         << run.out.toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("DAYS of Holiday per year                       25         25")))
         << run.out.toStdString();
+}
+
+// Each column is headed by its file's name, as the window heads it, with as
+// much of the folder as tells two files of the same name apart; never by
+// the whole path given.
+TEST(CompareText, HeadsEachColumnWithItsFilesName) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.path("home"));
+    std::filesystem::create_directories(folder.path("work"));
+    ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "now.tlm", {}));
+    ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "home/offer.tlm", {}));
+    ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "work/offer.tlm", {QStringLiteral("pay-week=1500")}));
+    const QString root = QString::fromStdU16String(folder.root().u16string());
+    const ProgramRun run = runIn(folder, {QStringLiteral("--compare"), root + QStringLiteral("/now.tlm"),
+                                          root + QStringLiteral("/home/offer.tlm"),
+                                          root + QStringLiteral("/work/offer.tlm")});
+    ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.section(QLatin1Char('\n'), 0, 0).simplified(),
+              QStringLiteral("now.tlm home/offer.tlm work/offer.tlm"))
+        << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains(root)) << run.out.toStdString();
 }
 
 // ---- tallimo --report --need -------------------------------------------------

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <filesystem>
 
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "app/command_line/report_keys.h"
+#include "model/number_text.h"
 #include "program_run.h"
 #include "saved_situation.h"
 #include "settings/settings_format.h"
@@ -70,10 +72,17 @@ TEST_P(ReportPdf, HoldsTheFileNameAndEveryBoxOfTheReport) {
     EXPECT_TRUE(holds(pdf, QStringLiteral("offer.tlm")));
     const QJsonObject boxes = boxesOf(folder, report);
     ASSERT_FALSE(boxes.isEmpty());
-    for (const char* key : {"before-tax", "tax-amount", "after-tax", "hours-per-day", "pay-hour", "pay-week",
-                            "after-saving-month", "save-year", "tax"}) {
+    for (const char* key : {"before-tax", "tax-amount", "after-tax", "tax"}) {
         SCOPED_TRACE(key);
         EXPECT_TRUE(holds(pdf, boxes.value(QLatin1String(key)).toString()));
+    }
+    // Paper has no boxes: it writes their figures as it writes the salaries.
+    const RegionalSymbols symbols{u".", u","};
+    const auto figure = [&](const char* key) { return ValueOf(boxes.value(QLatin1String(key)).toString().toStdU16String()); };
+    EXPECT_TRUE(holds(pdf, QString::fromStdU16String(CountText(figure("hours-per-day"), symbols))));
+    for (const char* key : {"pay-hour", "pay-week", "after-saving-month", "save-year"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(holds(pdf, QString::fromStdU16String(FormatPattern(figure(key), kPatternGrouped, symbols))));
     }
     for (const QString& line : boxes.value(QLatin1String("statistics")).toString().split(QLatin1Char('\n'))) {
         EXPECT_TRUE(holds(pdf, line.trimmed()));
@@ -121,9 +130,12 @@ TEST(ComparePdf, HoldsEachFilesNameAndSalaries) {
     const TempFolder folder;
     ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "now.tlm", {}));
     ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "offer.tlm", {QStringLiteral("pay-week=1500")}));
-    const ProgramRun run = runIn(folder, {QStringLiteral("--compare"), QStringLiteral("now.tlm"),
-                                          QStringLiteral("offer.tlm"), QStringLiteral("--pdf"),
-                                          QStringLiteral("both.pdf")});
+    // Without a runtime folder Qt would warn on standard error.
+    const ProgramRun run = runProgram({QStringLiteral("--compare"), QStringLiteral("now.tlm"),
+                                       QStringLiteral("offer.tlm"), QStringLiteral("--pdf"), QStringLiteral("both.pdf")},
+                                      {.screen = Screen::None,
+                                       .environment = {{QStringLiteral("XDG_RUNTIME_DIR"), QString()}},
+                                       .workingFolder = QString::fromStdU16String(folder.root().u16string())});
     ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 
@@ -138,6 +150,37 @@ TEST(ComparePdf, HoldsEachFilesNameAndSalaries) {
     }
     // The offer's difference to the first column.
     EXPECT_TRUE(holds(pdf, QStringLiteral("%)")));
+}
+
+// On paper the comparison keeps what the terminal's table tells: the amount
+// asked for and the row of the pay it needs, the line that names the first
+// column as the base, each column under its file's name, and each figure
+// beside its difference to the first, even in four narrow columns.
+TEST(ComparePdf, HoldsTheAmountWantedThePayNeededAndTheBase) {
+    const TempFolder folder;
+    const QStringList files = {QStringLiteral("current-position.tlm"), QStringLiteral("offer-from-acme-1.tlm"),
+                               QStringLiteral("offer-from-acme-2.tlm"), QStringLiteral("offer-from-acme-3.tlm")};
+    ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "current-position.tlm", {QStringLiteral("pay-year=123456.78")}));
+    ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "offer-from-acme-1.tlm", {QStringLiteral("pay-year=987654.32")}));
+    ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "offer-from-acme-2.tlm", {QStringLiteral("pay-year=12345.67")}));
+    ASSERT_NO_FATAL_FAILURE(saveSituation(folder, "offer-from-acme-3.tlm", {QStringLiteral("pay-year=234567.89")}));
+    const ProgramRun run =
+        runIn(folder, QStringList{QStringLiteral("--compare")} + files +
+                          QStringList{QStringLiteral("--need"), QStringLiteral("after-tax-month=2500"),
+                                      QStringLiteral("--pdf"), QStringLiteral("all.pdf")});
+    ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
+
+    const QString pdf = pdfText(inFolder(folder, "all.pdf"));
+    EXPECT_TRUE(holds(pdf, QStringLiteral("After tax per month wanted: 2,500.00")));
+    // The row's caption wraps in its narrow column.
+    EXPECT_TRUE(pdf.contains(QRegularExpression(QStringLiteral("HOUR\\s+needed")))) << pdf.toStdString();
+    EXPECT_TRUE(holds(pdf, QStringLiteral("The percentages compare each column with the first, current-position.tlm.")));
+    // A difference alone, or a figure's part without its "%)" or its "(".
+    const QRegularExpression differenceAlone(
+        QStringLiteral("(^|\\s{2})(\\([-+]?)?[0-9.,]*\\s?%\\)|\\([-+]?[0-9.,]*$"));
+    for (const QString& line : pdf.split(QLatin1Char('\n'))) {
+        EXPECT_FALSE(differenceAlone.match(line).hasMatch()) << line.toStdString() << " in:\n" << pdf.toStdString();
+    }
 }
 
 // The tables of tax bands and contributions stand on the page as the Tax
@@ -163,7 +206,22 @@ TEST(ReportPdf, ListsTheTablesOfTaxBandsAndContributions) {
         EXPECT_TRUE(lines.contains(QLatin1String(row))) << row << " not a line of:\n"
                                                         << lines.join(QLatin1Char('\n')).toStdString();
     }
+    // The rate and the amount say what is in force: under bands the
+    // effective rate and the deductions, 18,812.20 of 72,800.
+    for (const char* row : {"Effective tax rate 25.84 %", "Deductions (tax and contributions) 18,812.20"}) {
+        EXPECT_TRUE(lines.contains(QLatin1String(row))) << row << " not a line of:\n"
+                                                        << lines.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("30 %")));
+    // The figures fill the first page, with the after-tax pay per month;
+    // the tables follow on the next.
+    const QString tables = pdfText(inFolder(folder, "tables.pdf"));
+    EXPECT_LT(tables.indexOf(QLatin1Char('\f')), tables.indexOf(QStringLiteral("Tax bands"))) << tables.toStdString();
     const QString flat = pdfText(inFolder(folder, "flat.pdf"));
+    EXPECT_EQ(flat.count(QLatin1Char('\f')), 1) << flat.toStdString();
+    EXPECT_TRUE(flat.contains(QRegularExpression(QStringLiteral("After Tax per MONTH +4,246.67")))) << flat.toStdString();
+    EXPECT_TRUE(flat.contains(QStringLiteral("30 % (21,840.00)"))) << flat.toStdString();
+    EXPECT_FALSE(flat.contains(QStringLiteral("Effective")));
     EXPECT_FALSE(flat.contains(QStringLiteral("Tax bands")));
     EXPECT_FALSE(flat.contains(QStringLiteral("Up to")));
 }

@@ -359,7 +359,7 @@ Sparen
         Sparen pro Woche  0
         Sparen pro Monat  0
          Sparen pro Jahr  0
-              Vor Steuer  [ ]
+              Vom Brutto  [ ]
 
   Arbeitsstunden pro Woche: 0035,00 
   Arbeitsstunden pro Monat: 0137,08 
@@ -401,7 +401,7 @@ TEST(Help, SpeaksTheLanguageOfLanguage) {
     ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
     for (const char* line : {"Options :", "  -h, --help              Affiche cette aide.",
                              "  -v, --version           Afficher les informations de version.",
-                             "  --set <NOM=TEXTE>       Avec --report : saisit d’abord TEXTE dans le champ"}) {
+                             "  --set <NOM=TEXTE>       Avec --report\u00a0: saisit d’abord TEXTE dans le champ"}) {
         EXPECT_TRUE(run.out.split('\n').contains(QString::fromUtf8(line))) << line << "\n" << run.out.toStdString();
     }
 }
@@ -417,6 +417,23 @@ TEST(Help, SpeaksTheFirstLanguageItHas) {
         ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
         EXPECT_TRUE(run.out.split('\n').contains(QStringLiteral("Options :"))) << language << "\n"
                                                                                 << run.out.toStdString();
+    }
+}
+
+// The help fits a terminal of 80 columns in every language; the first line
+// names the program as it was started, whatever its path.
+TEST(Help, FitsEightyColumnsInEveryLanguage) {
+    for (const char* language : {"en", "de", "fr"}) {
+        SCOPED_TRACE(language);
+        const ProgramRun run = runProgram({QStringLiteral("--help")},
+                                          {.screen = Screen::None,
+                                           .environment = {{QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")},
+                                                           {QStringLiteral("LANGUAGE"), QLatin1String(language)}}});
+        ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
+        const QStringList lines = run.out.split(QLatin1Char('\n')).mid(1);
+        for (const QString& line : lines) {
+            EXPECT_LE(line.size(), 80) << line.toStdString();
+        }
     }
 }
 

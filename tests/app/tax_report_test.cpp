@@ -265,6 +265,48 @@ TEST(TaxReport, TextReportListsTheTablesInTheRegionalFormat) {
     }
 }
 
+// Lines of the report that follow one another, as a case of edits expects
+// them.
+struct ReportRowsCase {
+    const char* what;
+    QStringList edits;
+    QStringList rows;
+};
+
+QStringList expectRowsInOrder(const ReportRowsCase& c) {
+    const QStringList lines = textReportLines(c.edits, QStringLiteral("C.UTF-8"));
+    const qsizetype start = lines.indexOf(c.rows.front());
+    EXPECT_GE(start, 0) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lines.mid(start, c.rows.size()), c.rows);
+    return lines;
+}
+
+// The rate and the amount beside it say what is in force: the flat rate
+// and its tax alone; under bands the effective rate and the deductions
+// (18,812.20 of 72,800); under contributions alone the flat rate, which
+// still taxes the 69,784 left after the contributions before tax, with
+// them. The flat rate never shows where bands set it aside.
+TEST(TaxReport, TextReportNamesTheRateInForce) {
+    const ReportRowsCase cases[] = {
+        {"flat rate", {}, {QStringLiteral("Tax Amount 30 % (21,840.00)"), QStringLiteral("After Tax 50,960.00")}},
+        {"bands and contributions",
+         kTableEdits,
+         {QStringLiteral("Effective tax rate 25.84 %"), QStringLiteral("Deductions (tax and contributions) 18,812.20"),
+          QStringLiteral("After Tax 53,987.80")}},
+        {"contributions alone",
+         kTableEdits.mid(2),
+         {QStringLiteral("Tax rate 30 %"), QStringLiteral("Effective tax rate 33.52 %"),
+          QStringLiteral("Deductions (tax and contributions) 24,401.80"), QStringLiteral("After Tax 48,398.20")}},
+    };
+    for (const ReportRowsCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList lines = expectRowsInOrder(c);
+        if (!c.edits.isEmpty()) {
+            EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("(21,840.00)")));
+        }
+    }
+}
+
 TEST(TaxReport, TextReportListsNoTablesWithoutThem) {
     const QStringList lines = textReportLines({}, QStringLiteral("C.UTF-8"));
     EXPECT_FALSE(lines.contains(QStringLiteral("Tax bands")));
@@ -275,12 +317,7 @@ TEST(TaxReport, TextReportListsNoTablesWithoutThem) {
 // at the start-up flat rate, and under the tables 72,800 less the 18,812.20
 // of deductions above (53,987.80 after tax: 74.1591 % of the pay).
 TEST(TaxReport, TextReportShowsThePayOfOtherPeriods) {
-    struct Case {
-        const char* what;
-        QStringList edits;
-        QStringList rows;
-    };
-    const Case cases[] = {
+    const ReportRowsCase cases[] = {
         {"flat rate",
          {},
          {QStringLiteral("Payment every TWO WEEKS 2,800.00"), QStringLiteral("Payment every FOUR WEEKS 5,600.00"),
@@ -292,12 +329,9 @@ TEST(TaxReport, TextReportShowsThePayOfOtherPeriods) {
           QStringLiteral("Payment TWICE a MONTH 3,033.34"), QStringLiteral("After Tax every TWO WEEKS 2,076.45"),
           QStringLiteral("After Tax every FOUR WEEKS 4,152.91"), QStringLiteral("After Tax TWICE a MONTH 2,249.49")}},
     };
-    for (const Case& c : cases) {
+    for (const ReportRowsCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const QStringList lines = textReportLines(c.edits, QStringLiteral("C.UTF-8"));
-        const qsizetype start = lines.indexOf(c.rows.front());
-        ASSERT_GE(start, 0) << lines.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(lines.mid(start, c.rows.size()), c.rows);
+        expectRowsInOrder(c);
     }
 }
 

@@ -267,6 +267,34 @@ TEST(ComparisonTablePeriods, ShowsThePayOfEachPeriodBeforeAndAfterTax) {
     }
 }
 
+// The typed rate shows only where it is in force: tax bands set it aside,
+// contributions alone leave it taxing the income.
+TEST(ComparisonTableRates, TheFlatRateShowsOnlyWhereItIsInForce) {
+    struct Case {
+        const char* what;
+        TaxTables tables;
+        std::u16string rate;
+    };
+    const Case cases[] = {
+        {"flat rate", {}, u"30.00 %"},
+        {"bands", {{{0, 0}, {12570, 20}}, {}}, u"\u2013"},
+        {"contributions alone", {{}, {{u"a", 8, 0, {}, false}}}, u"30.00 %"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Calculator calculator;
+        calculator.startUp();
+        calculator.setTaxTables(c.tables);
+        const ComparedSituation situations[] = {{u"a", &calculator}};
+        const ComparisonTable table(situations, std::nullopt);
+        for (int row = 0; row < table.rowCount(); ++row) {
+            if (table.row(row) == ComparisonRow::TaxRate) {
+                EXPECT_EQ(table.cell(row, 0), c.rate);
+            }
+        }
+    }
+}
+
 TEST(PercentDifference, IsTheChangeFromTheBase) {
     EXPECT_EQ(PercentDifference(110, 100), 10);
     EXPECT_EQ(PercentDifference(-50, -100), 50);

@@ -30,6 +30,7 @@
 #include "ui/compare/comparison_cell_delegate.h"
 #include "ui/print/comparison_page.h"
 #include "ui/texts/comparison_texts.h"
+#include "ui/texts/distinct_names.h"
 #include "ui/texts/maker_notice.h"
 #include "ui/print/page_output.h"
 #include "ui/print/printed_page.h"
@@ -47,43 +48,6 @@ QString titleOf(const Calculator& calculator) {
     const std::u16string title =
         calculator.titleName() + std::u16string(static_cast<std::size_t>(calculator.titleMarks()), u'*');
     return title == makerNotice().toStdU16String() ? QString() : toQString(title);
-}
-
-QStringList foldersOf(const QString& path) {
-    QStringList folders = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (!folders.isEmpty()) {
-        folders.removeLast();
-    }
-    return folders;
-}
-
-QStringList lastOf(const QStringList& list, qsizetype count) {
-    return list.mid(std::max<qsizetype>(0, list.size() - count));
-}
-
-// Files of the same name are told apart by as few of their last folders as
-// it takes: "work/Offer A.tlm" beside "home/Offer A.tlm".
-std::vector<QString> distinctNames(const std::vector<QString>& names, const std::vector<QString>& paths) {
-    std::vector<QString> shown = names;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const QStringList own = foldersOf(paths[i]);
-        const auto clashesAt = [&](qsizetype depth) {
-            for (std::size_t j = 0; j < names.size(); ++j) {
-                if (j != i && names[j] == names[i] && lastOf(foldersOf(paths[j]), depth) == lastOf(own, depth)) {
-                    return true;
-                }
-            }
-            return false;
-        };
-        qsizetype depth = 0;
-        while (depth < own.size() && clashesAt(depth)) {
-            ++depth;
-        }
-        if (depth > 0) {
-            shown[i] = lastOf(own, depth).join(QLatin1Char('/')) + QLatin1Char('/') + names[i];
-        }
-    }
-    return shown;
 }
 
 // The settings files among dropped URLs, as paths that keep their bytes.
@@ -369,22 +333,25 @@ void CompareWindow::showWhetherWantedIsRead() {
     wantedBox_->setAccessibleDescription(unreadable ? unreadableNote_->text() : QString());
 }
 
-void CompareWindow::showFigures() {
-    const QString title = titleOf(current_);
-    const QString thisWindow =
-        title.isEmpty() ? CompareTr::tr("This window") : CompareTr::tr("This window (%1)").arg(title);
+std::vector<ComparedSituation> CompareWindow::situations(const QString& first) const {
     std::vector<QString> names;
     std::vector<QString> paths;
     for (const auto& file : loaded_) {
         paths.push_back(toQString(LocalPath::Readable(file->path)));
         names.push_back(titleOf(file->calculator));
     }
-    names = distinctNames(names, paths);
-    std::vector<ComparedSituation> situations{{thisWindow.toStdU16String(), &current_}};
+    names = DistinctNames::of(names, paths);
+    std::vector<ComparedSituation> situations{{first.toStdU16String(), &current_}};
     for (std::size_t i = 0; i < loaded_.size(); ++i) {
         situations.push_back({names[i].toStdU16String(), &loaded_[i]->calculator});
     }
-    table_ = std::make_unique<ComparisonTable>(situations, afterTaxPerMonthWanted());
+    return situations;
+}
+
+void CompareWindow::showFigures() {
+    const QString title = titleOf(current_);
+    const QString thisWindow = title.isEmpty() ? CompareTr::tr("This window") : CompareTr::tr("This window (%1)").arg(title);
+    table_ = std::make_unique<ComparisonTable>(situations(thisWindow), afterTaxPerMonthWanted());
     baseNote_->setText(CompareTr::tr("The percentages compare each column with the first, %1.").arg(thisWindow));
     baseNote_->setVisible(columnCount() > 1);
     showTable();
@@ -436,7 +403,18 @@ void CompareWindow::copyTable() {
 }
 
 std::unique_ptr<QTextDocument> CompareWindow::page() const {
-    return PrintedPage::document(ComparisonPage::html(*table_, QDate::currentDate()), ComparisonPage::title());
+    // Paper has no window to point at: the first column goes under the main
+    // window's file.
+    const QString title = titleOf(current_);
+    const QString first = title.isEmpty()               ? CompareTr::tr("Settings not saved to a file")
+                          : current_.titleMarks() > 0 ? CompareTr::tr("%1 (unsaved changes)").arg(toQString(current_.titleName()))
+                                                      : title;
+    const std::optional<double> wanted = afterTaxPerMonthWanted();
+    const ComparisonTable paper(situations(first), wanted);
+    const QString wantedLine =
+        wanted ? ComparisonPage::wantedLine(PayTarget::AfterTaxPerMonth, *wanted, current_.symbols()) : QString();
+    return PrintedPage::document(ComparisonPage::html(paper, QDate::currentDate(), wantedLine),
+                                 ComparisonPage::title());
 }
 
 void CompareWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -89,6 +89,8 @@ private:
 
     void askForFile();
     void showFigures();
+    // The main window's situation under the heading first, then each file's.
+    std::vector<ComparedSituation> situations(const QString& first) const;
     void showTable();
     void showButtons();
     std::optional<double> afterTaxPerMonthWanted() const;

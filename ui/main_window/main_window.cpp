@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -25,6 +26,7 @@
 #include "ui/main_window/main_window_accessibility.h"
 #include "ui/main_window/main_window_colours.h"
 #include "ui/main_window/main_window_layout.h"
+#include "ui/main_window/regional_typing.h"
 #include "ui/about/about_window.h"
 #include "ui/texts/maker_notice.h"
 #include "ui/print/page_output.h"
@@ -84,6 +86,13 @@ MainWindow::MainWindow(Dialogs* dialogs, RegionalSymbols symbols)
         widgets_ = MainWindowLayout::build(*client);
     }
     MainWindowLayout::setTabOrder(widgets_);
+    // People type and paste numbers in their regional format.
+    auto* typing = new RegionalTyping(calculator_.symbols(), this);
+    for (QLineEdit* box : widgets_.boxes) {
+        if (box != nullptr) {
+            typing->watch(*box);
+        }
+    }
     menu_ = MainWindowMenu::build(*menuBar());
     // The client area's fixed size fixes the window's.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -92,7 +101,7 @@ MainWindow::MainWindow(Dialogs* dialogs, RegionalSymbols symbols)
             [this] { binding_->runAsOneChange([this] { commands_.openSettings(); }); });
     connect(menu_.saveSettings, &QAction::triggered, this, [this] { commands_.saveSettings(); });
     connect(menu_.compareSettings, &QAction::triggered, this, &MainWindow::showCompare);
-    connect(menu_.exportPdf, &QAction::triggered, this, [this] { PageOutput::exportPdf(this, *page()); });
+    connect(menu_.exportPdf, &QAction::triggered, this, [this] { PageOutput::exportPdf(this, *page(), pdfName()); });
     connect(menu_.printPreview, &QAction::triggered, this, [this] { PageOutput::preview(this, *page()); });
     connect(menu_.print, &QAction::triggered, this, [this] { PageOutput::print(this, *page()); });
     connect(new RecentFilesMenu(menu_.openRecent), &RecentFilesMenu::chosen, this, &MainWindow::openRecent);
@@ -153,6 +162,17 @@ std::unique_ptr<QTextDocument> MainWindow::page() const {
         CalculationPage::html(calculator_, file_, QDate::currentDate()), CalculationPage::title());
     ChartPage::addPictures(*page, calculator_);
     return page;
+}
+
+QString MainWindow::pdfName() const {
+    if (file_.empty()) {
+        return {};
+    }
+    // The settings file's name with ".pdf" for its own.
+    const QString name = QString::fromStdU16String(LocalPath::Readable(LocalPath::FileNameOf(file_)));
+    const QFileInfo info(name);
+    return (info.suffix().compare(QLatin1String("tlm"), Qt::CaseInsensitive) == 0 ? info.completeBaseName() : name) +
+           QStringLiteral(".pdf");
 }
 
 void MainWindow::openRecent(const std::u16string& path) {

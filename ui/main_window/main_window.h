@@ -72,6 +72,8 @@ protected:
 
 private:
     void startUp();
+    // The name Export as PDF proposes: the settings file's, with ".pdf".
+    QString pdfName() const;
     void centreOnScreen();
 
     std::unique_ptr<Dialogs> ownDialogs_;

@@ -7,7 +7,9 @@
 #include "model/calculator.h"
 #include "settings/local_path.h"
 #include "ui/print/print_tr.h"
+#include "ui/texts/comparison_texts.h"
 #include "ui/texts/display_text.h"
+#include "ui/texts/rate_texts.h"
 #include "ui/print/printed_page.h"
 #include "ui/texts/statistics_text.h"
 #include "ui/texts/tax_table_texts.h"
@@ -28,7 +30,7 @@ public:
         group(kWorkingTimesCaption);
         table();
         for (const Field box : kWorkingTimeFields) {
-            row(box);
+            row(captionOf(box), QString::fromStdU16String(CountText(valueOf(box), calculator_.symbols())));
         }
         html_ += QStringLiteral("</table>");
         statistics();
@@ -40,14 +42,14 @@ public:
                               .replace(QLatin1Char('\n'), QStringLiteral("<br>")));
         for (const Field box : kPaymentFields) {
             const std::optional<Field> afterSaving = afterSavingBeside(box);
-            row(captionOf(box), text(box), afterSaving ? text(*afterSaving) : QString());
+            row(captionOf(box), money(valueOf(box)), afterSaving ? money(valueOf(*afterSaving)) : QString());
         }
         html_ += QStringLiteral("</table>");
 
         group(kSaveCaption);
         table();
         for (const Field box : kSavingFields) {
-            row(box);
+            row(captionOf(box), money(valueOf(box)));
         }
         row(kOffTaxCaption, calculator_.offTax() ? PrintTr::tr("Yes") : PrintTr::tr("No"));
         html_ += QStringLiteral("</table>");
@@ -55,10 +57,14 @@ public:
         group(kAnnualSalaryCaption);
         table();
         row(Field::BeforeTax);
-        row(captionOf(Field::TaxRate), text(Field::TaxRate) + QLatin1Char(' ') + QLatin1String(kPercentCaption) +
-                                           QLatin1Char(' ') + displayText(calculator_.taxAmountCaption()));
+        for (const RateTexts::Line& rate : RateTexts::lines(calculator_)) {
+            row(rate.caption, rate.value);
+        }
         row(Field::AfterTax);
+        row(ComparisonTexts::caption(ComparisonRow::AfterTaxPerMonth), money(calculator_.state().afterTaxPerMonth));
         html_ += QStringLiteral("</table>");
+        // The figures fill the first page; the tables follow on pages of their own.
+        pageBreak_ = true;
         listed(TaxTableTexts::bandsHeading(), TaxTableTexts::bands(calculator_), false);
         listed(TaxTableTexts::contributionsHeading(), TaxTableTexts::contributions(calculator_), true);
         return html_;
@@ -77,11 +83,20 @@ private:
     }
 
     QString text(Field box) const { return displayText(calculator_.text(box)); }
+    // A box's figure as it reads, in the regional format: paper has no
+    // boxes, and writes every number as the salaries are written.
+    double valueOf(Field box) const { return ValueOf(calculator_.text(box)); }
+    QString money(double figure) const {
+        return QString::fromStdU16String(FormatPattern(figure, kPatternGrouped, calculator_.symbols()));
+    }
 
     void group(const char* caption) { html_ += QStringLiteral("<h2>%1</h2>").arg(escaped(caption)); }
     void table() { html_ += PrintedPage::tableStart(); }
 
     void row(const char* caption, const QString& value, const std::optional<QString>& beside = std::nullopt) {
+        row(captionText(caption), value, beside);
+    }
+    void row(const QString& caption, const QString& value, const std::optional<QString>& beside = std::nullopt) {
         html_ += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td>").arg(escaped(caption), escaped(value));
         if (beside) {
             html_ += QStringLiteral("<td align=\"right\">%1</td>").arg(escaped(*beside));
@@ -90,17 +105,25 @@ private:
     }
     void row(Field box) { row(captionOf(box), text(box)); }
 
-    // The statistics as the window's box shows them, a line each.
+    // The statistics as the window's box shows them, a line each: the
+    // working time beside the free time, so that the figures fit one page.
     void statistics() {
         QStringList lines = statisticsText(calculator_.text(Field::Statistics)).split(QLatin1Char('\n'));
         while (!lines.isEmpty() && lines.back().isEmpty()) {
             lines.removeLast();
         }
-        html_ += QStringLiteral("<p>");
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            html_ += (i > 0 ? QStringLiteral("<br>") : QString()) + escaped(lines[i]);
+        html_ += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" style=\"margin-top: 8px\"><tr><td>");
+        bool first = true;
+        for (const QString& line : lines) {
+            if (line.trimmed().isEmpty()) {
+                html_ += QStringLiteral("</td><td width=\"24\"></td><td>");
+                first = true;
+                continue;
+            }
+            html_ += (first ? QString() : QStringLiteral("<br>")) + escaped(line);
+            first = false;
         }
-        html_ += QStringLiteral("</p>");
+        html_ += QStringLiteral("</td></tr></table>");
     }
 
     // A table of the tax window under its heading, the first row its
@@ -110,22 +133,27 @@ private:
         if (rows.isEmpty()) {
             return;
         }
-        html_ += QStringLiteral("<h2>%1</h2>").arg(escaped(heading));
+        html_ += (pageBreak_ ? QStringLiteral("<h2 style=\"page-break-before: always\">%1</h2>")
+                             : QStringLiteral("<h2>%1</h2>"))
+                     .arg(escaped(heading));
+        pageBreak_ = false;
         table();
         for (qsizetype r = 0; r < rows.size(); ++r) {
-            html_ += QStringLiteral("<tr>");
+            // The column headings are the table's head, which every page repeats.
+            html_ += r == 0 ? QStringLiteral("<thead><tr>") : QStringLiteral("<tr>");
             for (qsizetype i = 0; i < rows[r].size(); ++i) {
                 const QString align = namesFirst && i == 0 ? QStringLiteral("left") : QStringLiteral("right");
                 html_ += (r == 0 ? QStringLiteral("<th align=\"%1\">%2</th>") : QStringLiteral("<td align=\"%1\">%2</td>"))
                              .arg(align, escaped(rows[r][i]));
             }
-            html_ += QStringLiteral("</tr>");
+            html_ += r == 0 ? QStringLiteral("</tr></thead>") : QStringLiteral("</tr>");
         }
         html_ += QStringLiteral("</table>");
     }
 
     const Calculator& calculator_;
     QString html_;
+    bool pageBreak_ = false;
 };
 
 } // namespace

@@ -40,10 +40,10 @@ void PageOutput::preview(QWidget* parent, QTextDocument& page) {
     runPrintEntry(parent, page, "tallimo_print_preview", PrintTr::tr("Print Preview"));
 }
 
-void PageOutput::exportPdf(QWidget* parent, QTextDocument& page) {
-    const std::optional<std::u16string> path = QtDialogs::askPath(
-        parent, PrintTr::tr("Export as PDF"), {PrintTr::tr("PDF files (*.pdf)"), PrintTr::tr("All Files (*)")}, true,
-        QStringLiteral("pdf"));
+void PageOutput::exportPdf(QWidget* parent, QTextDocument& page, const QString& name) {
+    const std::optional<std::u16string> path =
+        QtDialogs::askPath(parent, PrintTr::tr("Export as PDF"), {PrintTr::tr("PDF files (*.pdf)"), PrintTr::tr("All Files (*)")}, true,
+                           QStringLiteral("pdf"), QString(), name);
     if (!path || path->empty()) {
         return;
     }

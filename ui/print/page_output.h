@@ -18,7 +18,8 @@ void print(QWidget* parent, QTextDocument& page);
 void preview(QWidget* parent, QTextDocument& page);
 // Asks where to write the PDF and writes it there as a settings file is
 // written; says why when it could not be written.
-void exportPdf(QWidget* parent, QTextDocument& page);
+// name: the file name the dialog proposes, if any.
+void exportPdf(QWidget* parent, QTextDocument& page, const QString& name = QString());
 
 } // namespace PageOutput
 

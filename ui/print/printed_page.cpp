@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QTextOption>
 
 #include <string_view>
 
@@ -52,6 +53,11 @@ std::unique_ptr<QTextDocument> PrintedPage::document(const QString& html, const 
     QFont font = document->defaultFont();
     font.setStyleStrategy(QFont::PreferNoShaping);
     document->setDefaultFont(font);
+    // A figure is one word: a narrow column breaks between words, never
+    // inside a number.
+    QTextOption option = document->defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    document->setDefaultTextOption(option);
     document->setHtml(html);
     return document;
 }

@@ -35,7 +35,7 @@ constexpr RowCaption kCaptions[] = {
     QT_TRANSLATE_NOOP3("Texts", "Taxable amount", "comparison row"),
     QT_TRANSLATE_NOOP3("Texts", "Tax", "comparison row"),
     QT_TRANSLATE_NOOP3("Texts", "Contributions", "comparison row"),
-    QT_TRANSLATE_NOOP3("Texts", "Tax Amount", "comparison row"),
+    QT_TRANSLATE_NOOP3("Texts", "Deductions (tax and contributions)", "comparison row"),
     QT_TRANSLATE_NOOP3("Texts", "After Tax", "comparison row"),
     QT_TRANSLATE_NOOP3("Texts", "After Tax per MONTH", "comparison row"),
     QT_TRANSLATE_NOOP3("Texts", "After Tax every TWO WEEKS", "comparison row"),

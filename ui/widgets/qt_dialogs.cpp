@@ -4,20 +4,23 @@
 #include <QMessageBox>
 
 #include "ui/texts/file_messages.h"
+#include "ui/widgets/widgets_tr.h"
 
 namespace tallimo {
 
 QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {}
 
-// Both settings dialogs start with the first filter in force, an empty name
-// and no default suffix: the path is used exactly as the user gives it. The
+// Both settings dialogs start with the first filter in force and an empty
+// name; a name saved under it without a suffix gets ".tlm", and under "All
+// Files" the path is used exactly as the user gives it. The
 // desktop's own dialog is used where the platform offers one (a GTK or KDE
 // platform theme, or a sandbox's portal), with the user's bookmarks, and
 // Qt's own elsewhere (offscreen, a bare X server). Where the desktop's open
 // dialog takes only an existing file, the open command's message for a
 // missing one no longer arises from it.
 std::optional<std::u16string> QtDialogs::askPath(QWidget* parent, const QString& title, const QStringList& filters,
-                                                 bool save, const QString& suffix, const QString& folder) {
+                                                 bool save, const QString& suffix, const QString& folder,
+                                                 const QString& name) {
     QFileDialog dialog(parent, title);
     if (!folder.isEmpty()) {
         dialog.setDirectory(folder);
@@ -30,6 +33,12 @@ std::optional<std::u16string> QtDialogs::askPath(QWidget* parent, const QString&
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.front());
     dialog.setDefaultSuffix(suffix);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        dialog.setDefaultSuffix(filter == filters.front() ? suffix : QString());
+    });
+    if (!name.isEmpty()) {
+        dialog.selectFile(name);
+    }
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
@@ -37,13 +46,15 @@ std::optional<std::u16string> QtDialogs::askPath(QWidget* parent, const QString&
     return files.isEmpty() ? std::u16string() : files.front().toStdU16String();
 }
 
+QString QtDialogs::openTitle() { return WidgetsTr::tr("Load Tallimo Settings"); }
+QString QtDialogs::saveTitle() { return WidgetsTr::tr("Save Tallimo Settings"); }
+QStringList QtDialogs::filters() { return {WidgetsTr::tr("TLM settings (*.tlm)"), WidgetsTr::tr("All Files (*)")}; }
+
 std::optional<std::u16string> QtDialogs::askOpenPath() {
-    return askPath(parent_, kOpenTitle, kFilters, false, QString(), openFolder_);
+    return askPath(parent_, openTitle(), filters(), false, QString(), openFolder_);
 }
 
-std::optional<std::u16string> QtDialogs::askSavePath() {
-    return askPath(parent_, kSaveTitle, kFilters, true);
-}
+std::optional<std::u16string> QtDialogs::askSavePath() { return askPath(parent_, saveTitle(), filters(), true, QStringLiteral("tlm")); }
 
 void QtDialogs::showMessage(const FileReport& report, MessageStyle) {
     const FileMessages::Wording wording = FileMessages::wordingOf(report);

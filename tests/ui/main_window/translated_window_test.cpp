@@ -38,7 +38,7 @@ struct Words {
 const Words kWords[] = {
     {QString(), "Working HOURS per day", "Annual Salary", "File", "Working HOURS per week: ", "Off Tax",
      "No"},
-    {"de", "Arbeitsstunden pro Tag", "Jahresgehalt", "Datei", "Arbeitsstunden pro Woche: ", "Vor Steuer",
+    {"de", "Arbeitsstunden pro Tag", "Jahresgehalt", "Datei", "Arbeitsstunden pro Woche: ", "Vom Brutto",
      "Nein"},
     {"fr", "Heures de travail par jour", "Salaire annuel", "Fichier",
      "Heures travaillées/semaine : ", "Avant impôt", "Non"},

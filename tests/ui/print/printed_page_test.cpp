@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "modal_dialogs.h"
+#include "model/number_text.h"
 #include "settings/settings_format.h"
 #include "support/pdf_text.h"
 #include "support/temp_folder.h"
@@ -45,10 +46,18 @@ void printToFileFromNextDialog(const QString& path) {
     });
 }
 
-// The texts a page must hold: the window's salary boxes and more.
+// The texts a page must hold: the window's salary boxes and more. Paper has
+// no boxes: the pay and saving boxes' figures are written as the salaries
+// are, in the regional format with two decimals.
 void expectFigures(const QString& pdf, const MainWindow& window, const std::vector<const char*>& boxes) {
     for (const char* name : boxes) {
-        const QString text = shownText(window, name);
+        QString text = shownText(window, name);
+        const QString box = QLatin1String(name);
+        if (box.startsWith(QLatin1String("wPay")) || box.startsWith(QLatin1String("vPayS")) ||
+            box.startsWith(QLatin1String("sMon"))) {
+            text = QString::fromStdU16String(
+                FormatPattern(ValueOf(text.toStdU16String()), kPatternGrouped, RegionalSymbols{u".", u","}));
+        }
         EXPECT_TRUE(pdf.contains(text)) << name << " \"" << text.toStdString() << "\" not in:\n" << pdf.toStdString();
     }
 }
@@ -81,16 +90,21 @@ TEST_F(MainWindowPage, CtrlPPrintsTheFileNameAndEveryFigure) {
 
 TEST_F(MainWindowPage, ExportAsPdfAsksWithItsFiltersAndAddsTheSuffix) {
     QString title;
+    QString proposed;
     QStringList filters;
     onNextModal([&](QWidget* modal) {
         auto* dialog = dialogAs<QFileDialog>(modal);
         if (dialog == nullptr) return;
         title = dialog->windowTitle();
         filters = dialog->nameFilters();
+        proposed = fileNameBox(dialog)->text();
+        fileNameBox(dialog)->clear();
         typeFileName(dialog, pathIn(folder, "exported"));
     });
     mainWindow->menu().exportPdf->trigger();
     EXPECT_EQ(title, "Export as PDF");
+    // The settings file's name, for a PDF.
+    EXPECT_EQ(proposed, "offer.pdf");
     EXPECT_EQ(filters, QStringList({"PDF files (*.pdf)", "All Files (*)"}));
     const QString pdf = pdfText(pathIn(folder, "exported.pdf"));
     EXPECT_TRUE(pdf.contains(QStringLiteral("offer.tlm"))) << pdf.toStdString();
@@ -217,11 +231,15 @@ protected:
         ASSERT_TRUE(compare->addFile(folder.path16("better.tlm")));
     }
 
-    // Every name and cell of the window's table is on the page.
+    // Every name and cell of the window's table is on the page; paper has
+    // no window to point at, so the first column goes under the main
+    // window's file.
     void expectTable(const QString& pdf) const {
         QTableWidget* view = compare->tableView();
+        EXPECT_FALSE(pdf.contains(QStringLiteral("This window"))) << pdf.toStdString();
         for (int column = 0; column < view->columnCount(); ++column) {
-            const QString heading = view->horizontalHeaderItem(column)->text();
+            const QString heading =
+                column == 0 ? QStringLiteral("offer.tlm") : view->horizontalHeaderItem(column)->text();
             EXPECT_TRUE(pdf.contains(heading)) << heading.toStdString() << " not in:\n" << pdf.toStdString();
             for (int row = 0; row < view->rowCount(); ++row) {
                 const QString cell = view->item(row, column)->text();

@@ -97,7 +97,7 @@ TEST_F(UiTextsTest, CellsWithoutAFigureShowTheirWord) {
     for (const auto& c : cases) {
         EXPECT_EQ(ComparisonTexts::cell(table, c.row, c.column), c.german) << c.row << ", " << c.column;
     }
-    EXPECT_EQ(ComparisonTexts::caption(ComparisonRow::OffTax), "Vor Steuer");
+    EXPECT_EQ(ComparisonTexts::caption(ComparisonRow::OffTax), "Vom Brutto");
 }
 
 // Every label the calculator writes is shown in the user's words, each

@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -32,6 +33,7 @@ struct DialogCase {
     const char* name;
     bool save;
     const char* title;
+    const char* typedPay; // what a name "pay" typed under the settings filter comes back as
 };
 
 class QtFileDialogs : public ::testing::TestWithParam<DialogCase> {
@@ -79,18 +81,31 @@ TEST_P(QtFileDialogs, LeaveTheChoiceOfDialogToThePlatform) {
     EXPECT_FALSE(forcedQtsOwn);
 }
 
-// A name typed without ".tlm" comes back as it is, with no suffix added, and
-// a file that does not exist is accepted: the open command tells the user
-// itself.
-TEST_P(QtFileDialogs, ReturnATypedNameOfAMissingFileUnchanged) {
+// A name typed without ".tlm" under the settings filter is saved with it,
+// and opened as it is; a file that does not exist is accepted: the open
+// command tells the user itself. Under "All Files" a name stays as typed.
+TEST_P(QtFileDialogs, ReturnATypedNameOfAMissingFile) {
     onNextModal([&](QWidget* dialog) { typeFileName(dialog, pathIn(folder, "pay")); });
+    EXPECT_EQ(ask(), pathIn(folder, GetParam().typedPay).toStdU16String());
+
+    onNextModal([&](QWidget* modal) {
+        auto* dialog = dialogAs<QFileDialog>(modal);
+        if (dialog == nullptr) return;
+        // Chosen as a user chooses it, with the keyboard.
+        auto* filterBox = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(filterBox, nullptr);
+        filterBox->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(filterBox, Qt::Key_Down);
+        ASSERT_EQ(dialog->selectedNameFilter(), QStringLiteral("All Files (*)"));
+        typeFileName(dialog, pathIn(folder, "pay"));
+    });
     EXPECT_EQ(ask(), pathIn(folder, "pay").toStdU16String());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Both, QtFileDialogs,
-    ::testing::Values(DialogCase{"Open", false, "Load Tallimo Settings"},
-                      DialogCase{"Save", true, "Save Tallimo Settings"}),
+    ::testing::Values(DialogCase{"Open", false, "Load Tallimo Settings", "pay"},
+                      DialogCase{"Save", true, "Save Tallimo Settings", "pay.tlm"}),
     [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
 
 TEST(QtDialogsOpen, ChoosesAnExistingFileWithoutAsking) {

@@ -430,6 +430,14 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
         <source>Select the column of a file to remove it</source>
         <translation>Wählen Sie die Spalte einer Datei, um sie zu entfernen</translation>
     </message>
+    <message>
+        <source>Settings not saved to a file</source>
+        <translation>Nicht in einer Datei gespeicherte Angaben</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1 (ungespeicherte Änderungen)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -563,6 +571,26 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
     <message>
         <source>The PDF could not be written to %1. %2</source>
         <translation>Das PDF konnte nicht nach %1 geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>After tax per month wanted: %1</source>
+        <translation>Gewünschtes Netto pro Monat: %1</translation>
+    </message>
+    <message>
+        <source>After tax per year wanted: %1</source>
+        <translation>Gewünschtes Netto pro Jahr: %1</translation>
+    </message>
+    <message>
+        <source>Before tax per year wanted: %1</source>
+        <translation>Gewünschtes Brutto pro Jahr: %1</translation>
+    </message>
+    <message>
+        <source>After saving per month wanted: %1</source>
+        <translation>Gewünschter Betrag nach dem Sparen pro Monat: %1</translation>
+    </message>
+    <message>
+        <source>The percentages compare each column with the first, %1.</source>
+        <translation>Die Prozentangaben vergleichen jede Spalte mit der ersten, %1.</translation>
     </message>
 </context>
 <context>
@@ -840,11 +868,6 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
         <source>Contributions</source>
         <comment>comparison row</comment>
         <translation>Beiträge</translation>
-    </message>
-    <message>
-        <source>Tax Amount</source>
-        <comment>comparison row</comment>
-        <translation>Steuerbetrag</translation>
     </message>
     <message>
         <source>After Tax</source>
@@ -1213,12 +1236,33 @@ SPAREN</translation>
         <source>Too many contributions: a table takes at most %1 rows</source>
         <translation>Zu viele Beiträge: eine Tabelle hat höchstens %1 Zeilen</translation>
     </message>
+    <message>
+        <source>Deductions (tax and contributions)</source>
+        <comment>comparison row</comment>
+        <translation>Abzüge (Steuer und Sozialabgaben)</translation>
+    </message>
 </context>
 <context>
     <name>Widgets</name>
     <message>
         <source>Clear Recently Opened</source>
         <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>Load Tallimo Settings</source>
+        <translation>Tallimo-Datei laden</translation>
+    </message>
+    <message>
+        <source>Save Tallimo Settings</source>
+        <translation>Tallimo-Datei speichern</translation>
+    </message>
+    <message>
+        <source>TLM settings (*.tlm)</source>
+        <translation>Tallimo-Dateien (*.tlm)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

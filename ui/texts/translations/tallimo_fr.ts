@@ -430,6 +430,14 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
         <source>Select the column of a file to remove it</source>
         <translation>Choisissez la colonne d’un fichier pour la retirer</translation>
     </message>
+    <message>
+        <source>Settings not saved to a file</source>
+        <translation>Réglages non enregistrés dans un fichier</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1 (modifications non enregistrées)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -563,6 +571,26 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     <message>
         <source>The PDF could not be written to %1. %2</source>
         <translation>Le PDF n’a pas pu être écrit dans %1. %2</translation>
+    </message>
+    <message>
+        <source>After tax per month wanted: %1</source>
+        <translation>Net mensuel souhaité : %1</translation>
+    </message>
+    <message>
+        <source>After tax per year wanted: %1</source>
+        <translation>Net annuel souhaité : %1</translation>
+    </message>
+    <message>
+        <source>Before tax per year wanted: %1</source>
+        <translation>Brut annuel souhaité : %1</translation>
+    </message>
+    <message>
+        <source>After saving per month wanted: %1</source>
+        <translation>Montant mensuel souhaité après épargne : %1</translation>
+    </message>
+    <message>
+        <source>The percentages compare each column with the first, %1.</source>
+        <translation>Les pourcentages comparent chaque colonne à la première, %1.</translation>
     </message>
 </context>
 <context>
@@ -840,11 +868,6 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
         <source>Contributions</source>
         <comment>comparison row</comment>
         <translation>Cotisations</translation>
-    </message>
-    <message>
-        <source>Tax Amount</source>
-        <comment>comparison row</comment>
-        <translation>Montant de l’impôt</translation>
     </message>
     <message>
         <source>After Tax</source>
@@ -1179,15 +1202,15 @@ SAVING</source>
     </message>
     <message>
         <source>File can&apos;t be loaded. It is not an ordinary file.</source>
-        <translation>Impossible de charger le fichier. Ce n'est pas un fichier ordinaire.</translation>
+        <translation>Impossible de charger le fichier. Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>Another program is saving it.</source>
-        <translation>Un autre programme est en train de l'enregistrer.</translation>
+        <translation>Un autre programme est en train de l&apos;enregistrer.</translation>
     </message>
     <message>
         <source>An earlier save of this file did not finish, and its backup is left at %1.</source>
-        <translation>Un enregistrement précédent de ce fichier ne s'est pas terminé, et sa copie de sauvegarde se trouve toujours à %1.</translation>
+        <translation>Un enregistrement précédent de ce fichier ne s&apos;est pas terminé, et sa copie de sauvegarde se trouve toujours à %1.</translation>
     </message>
     <message>
         <source>The link %1 belongs to another user.</source>
@@ -1213,12 +1236,33 @@ SAVING</source>
         <source>Too many contributions: a table takes at most %1 rows</source>
         <translation>Trop de cotisations : un tableau compte au plus %1 lignes</translation>
     </message>
+    <message>
+        <source>Deductions (tax and contributions)</source>
+        <comment>comparison row</comment>
+        <translation>Retenues (impôt et cotisations)</translation>
+    </message>
 </context>
 <context>
     <name>Widgets</name>
     <message>
         <source>Clear Recently Opened</source>
         <translation>Effacer la liste</translation>
+    </message>
+    <message>
+        <source>Load Tallimo Settings</source>
+        <translation>Ouvrir un fichier Tallimo</translation>
+    </message>
+    <message>
+        <source>Save Tallimo Settings</source>
+        <translation>Enregistrer le fichier Tallimo</translation>
+    </message>
+    <message>
+        <source>TLM settings (*.tlm)</source>
+        <translation>Fichiers Tallimo (*.tlm)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
