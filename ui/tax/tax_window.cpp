@@ -20,9 +20,8 @@
 namespace tallimo {
 namespace {
 
-// The most rows a table may hold: more than any tax system has, few enough
-// to work out at every keystroke.
-constexpr int kMostRows = 1000;
+// The most rows a table may hold, as the calculator takes them.
+constexpr int kMostRows = static_cast<int>(kMaxTableRows);
 
 QLabel* figureLabel() {
     auto* label = new QLabel;

@@ -238,8 +238,8 @@ TEST_F(TaxWindowTest, OpeningAFileShowsItsTables) {
 }
 
 // A "from" or "up to" below 0 breaks a rule of the tables: the cell is
-// marked and the tables in force stay. Enabled once CheckTables knows the rule.
-TEST_F(TaxWindowTest, DISABLED_AmountsBelowZeroAreMarked) {
+// marked and the tables in force stay.
+TEST_F(TaxWindowTest, AmountsBelowZeroAreMarked) {
     typeExample();
     const TaxTables example = mainWindow->calculator().taxTables();
     struct Case {
