@@ -5,9 +5,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/field.h"
 #include "model/number_text.h"
+#include "model/pay_terms.h"
 #include "model/tax_table.h"
 
 namespace tallimo {
@@ -71,6 +73,29 @@ struct StateValues {
     std::optional<double> afterTaxPerTwoWeeks;
     std::optional<double> afterTaxPerFourWeeks;
     std::optional<double> afterTaxTwiceAMonth;
+
+    // The extra payments on top of the pay per year, and the total pay per
+    // year, which the deductions and the salary before tax follow.
+    double extraPayments = 0;
+    double totalPay = 0;
+    // The deductions the pay per year alone would bear; what the extra
+    // payments leave after tax is what they add less what they add to the
+    // deductions, and the regular pay leaves the rest.
+    double deductionsWithoutExtras = 0;
+    double afterTaxExtraPayments = 0;
+    double afterTaxRegularPay = 0;
+    // What one regular payment leaves: an ordinary month's pay after tax.
+    double afterTaxPerPayment = 0;
+    // The contributions the employer pays on top, and all the job costs.
+    double employerContributions = 0;
+    double employerCost = 0;
+};
+
+// One extra payment's amount in the last recalculation and what it left
+// after tax, its share of what the extra payments left.
+struct ExtraFigures {
+    double amount = 0;
+    double afterTax = 0;
 };
 
 // Told of every change that the model makes, so that a window can mirror it.
@@ -142,6 +167,12 @@ public:
     const Deductions& deductions() const { return deductions_; }
     // Takes tables that CheckTables passes, and recalculates.
     void setTaxTables(TaxTables tables);
+    // The payments per year and the extra payments, and each extra's figures.
+    const PayTerms& payTerms() const { return payTerms_; }
+    const std::vector<ExtraFigures>& extraFigures() const { return extraFigures_; }
+    // Takes terms that CheckPayTerms passes and recalculates. The pay per
+    // hour stays; the other pay boxes follow it (the month is one payment).
+    void setPayTerms(PayTerms terms);
     const RegionalSymbols& symbols() const { return symbols_; }
 
     // Updating is held while several fields are rewritten; MarkPending makes
@@ -173,7 +204,8 @@ public:
     // handler as an edit does, then sets Off Tax, then recalculates, because
     // the result texts of a file need not follow from its inputs (a file
     // edited by hand, or Off Tax changed while the load held Updating).
-    void applyLoaded(std::span<const FieldText> texts, bool offTax, const TaxTables& tables = {});
+    void applyLoaded(std::span<const FieldText> texts, bool offTax, const TaxTables& tables = {},
+                     const PayTerms& terms = {});
     // After a load or a save: the next recalculation marks the title.
     void markTitleOnNextRecalculation() { markPending_ = true; }
 
@@ -220,6 +252,8 @@ private:
     StateValues state_;
     TaxTables taxTables_;
     Deductions deductions_;
+    PayTerms payTerms_;
+    std::vector<ExtraFigures> extraFigures_;
 };
 
 } // namespace tallimo

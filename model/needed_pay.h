@@ -14,6 +14,7 @@ enum class PayTarget : std::uint8_t {
     AfterTaxPerYear,     // the salary after tax
     BeforeTaxPerYear,    // the salary before tax (less the yearly saving with Off Tax)
     AfterSavingPerMonth, // the monthly pay after saving
+    AfterTaxPerPayment,  // what one regular payment leaves after tax
 };
 
 // That figure as the calculator keeps it.
@@ -27,7 +28,8 @@ inline constexpr std::int64_t kHighestRateCents = 999'999'999'999'999;
 
 // The smallest pay per hour in whole cents, from 0 up, whose target figure
 // is at least amount when it is typed into the hourly box of a calculator in
-// the situation's working time, saving, Off Tax, tax rate and tax tables.
+// the situation's working time, saving, Off Tax, tax rate, tax tables and
+// pay terms.
 // The situation itself is left as it is: the rates are tried in a calculator
 // of their own.
 // Nothing when no rate up to kHighestRateCents reaches the amount, or when
