@@ -84,4 +84,8 @@ std::optional<std::int64_t> FindNeededPay(const Calculator& situation, PayTarget
     return found;
 }
 
+std::optional<std::int64_t> FindMatchingPay(const Calculator& first, const Calculator& situation) {
+    return FindNeededPay(situation, PayTarget::AfterTaxPerYear, first.state().afterTax);
+}
+
 } // namespace tallimo

@@ -36,6 +36,11 @@ inline constexpr std::int64_t kHighestRateCents = 999'999'999'999'999;
 // the figure of the rate that would is beyond the range of a number.
 std::optional<std::int64_t> FindNeededPay(const Calculator& situation, PayTarget target, double amount);
 
+// The smallest pay per hour in whole cents that leaves a situation at least
+// as much after tax per year as the first situation of a comparison leaves:
+// the break-even rate of one offer against another. Nothing as above.
+std::optional<std::int64_t> FindMatchingPay(const Calculator& first, const Calculator& situation);
+
 // The text typed into the hourly box for a rate in cents, as the program
 // writes a pay figure ("23.41", ".05").
 std::u16string RateText(std::int64_t cents);

@@ -268,5 +268,29 @@ TEST(PayTermsTest, NeededPayCountsThePaymentsExtrasAndEmployerRows) {
     EXPECT_EQ(reached, 150);
 }
 
+// A salaried job with 14 payments and an allowance against a contract paid
+// by the hour with no extras: the contract's rate found leaves as much after
+// tax per year as the job, and one cent less does not.
+TEST(PayTermsTest, MatchingPayLeavesAsMuchAsTheFirstSituation) {
+    Calculator job;
+    typeOffer(job, kCases[0].offer);
+    for (const char16_t* rate : {u"0", u"12", u"45"}) {
+        Offer contract;
+        contract.tables = {{{0, 0}, {10000, 25}}, {{u"Self-employed", 18, 0, std::nullopt, true, false}}};
+        Calculator calc;
+        typeOffer(calc, contract);
+        calc.assign(Field::WeeksPerYear, u"44");
+        calc.assign(Field::PayPerHour, rate);
+        const std::optional<std::int64_t> cents = FindMatchingPay(job, calc);
+        ASSERT_TRUE(cents);
+        calc.assign(Field::PayPerHour, RateText(*cents));
+        EXPECT_GE(calc.state().afterTax, 31984);
+        calc.assign(Field::PayPerHour, RateText(*cents - 1));
+        EXPECT_LT(calc.state().afterTax, 31984);
+        // Against itself, its own rate.
+        EXPECT_EQ(FindMatchingPay(job, job), 2100);
+    }
+}
+
 } // namespace
 } // namespace tallimo
