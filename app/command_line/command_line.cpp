@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/command_line/command_line_tr.h"
 #include "app/command_line/report_keys.h"
 #include "app/command_line/terminal.h"
 #include "settings/local_path.h"
@@ -104,7 +105,9 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         QCoreApplication::translate(
             "CommandLine", "With --report: types TEXT into the box NAME first, as a user would; "
                            "repeat it for more boxes, in order. NAME is one of: %1 (off-tax=1 or 0; "
-                           "tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax] [NAME];...).")
+                           "tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax|employer] "
+                           "[NAME];...; payments-per-year=N from 1 to 24; extra-payments=AMOUNT|PERCENT% "
+                           "[NAME];..., on top of the pay in the pay boxes).")
             .arg(settableKeyList()),
         QCoreApplication::translate("CommandLine", "NAME=TEXT"));
     const QCommandLineOption json(
@@ -130,7 +133,12 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
                                     "With --report or --compare: writes the page that Print would print to "
                                     "OUT as a PDF instead, laid out without a display."),
         QCoreApplication::translate("CommandLine", "OUT"));
-    parser.addOptions({need, compare, pdf});
+    const QCommandLineOption save(
+        QStringLiteral("save"),
+        CommandLineTr::tr("With --report: writes the situation after the --set edits to OUT as a settings "
+                          "file, exactly as Save Settings would, and prints nothing."),
+        CommandLineTr::tr("OUT"));
+    parser.addOptions({need, compare, pdf, save});
     parser.addPositionalArgument(
         QCoreApplication::translate("CommandLine", "FILE"),
         QCoreApplication::translate("CommandLine", "A settings file (.tlm) to open, as Open Settings would."),
@@ -201,6 +209,24 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         }
         result.pdfFile_ = parser.value(pdf);
     }
+    if (parser.isSet(save)) {
+        QString error;
+        if (!reporting) {
+            error = CommandLineTr::tr("--save goes with --report.");
+        } else if (parser.isSet(json) || parser.isSet(pdf)) {
+            error = CommandLineTr::tr("--save prints nothing, so it is not given with --json or --pdf.");
+        } else if (parser.values(save).size() > 1) {
+            error = CommandLineTr::tr("--save is given once.");
+        } else if (parser.value(save).isEmpty()) {
+            error = CommandLineTr::tr("--save needs a file name.");
+        }
+        if (!error.isEmpty()) {
+            result.request_ = Request::UsageError;
+            result.message_ = result.reportAsked_ ? reportUsageError(error) : usageError(error);
+            return result;
+        }
+        result.saveFile_ = parser.value(save);
+    }
     if (comparing) {
         QString error;
         if (reporting) {
@@ -258,6 +284,11 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         return result;
     }
     result.need_ = std::get<std::optional<ReportNeed>>(std::move(parsedNeed));
+    if (result.need_ && result.need_->match) {
+        result.request_ = Request::UsageError;
+        result.message_ = reportUsageError(CommandLineTr::tr("--need match goes with --compare."));
+        return result;
+    }
     std::vector<ReportEdit> edits;
     for (const QString& argument : parser.values(set)) {
         auto edit = parseReportEdit(argument);

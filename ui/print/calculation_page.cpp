@@ -62,6 +62,8 @@ public:
         html_ += QStringLiteral("</table>");
         listed(TaxTableTexts::bandsHeading(), TaxTableTexts::bands(calculator_), false);
         listed(TaxTableTexts::contributionsHeading(), TaxTableTexts::contributions(calculator_), true);
+        listed(TaxTableTexts::extrasHeading(), TaxTableTexts::extras(calculator_), true);
+        listed(TaxTableTexts::payTermsHeading(), TaxTableTexts::payTermsFigures(calculator_), true);
         return html_;
     }
 

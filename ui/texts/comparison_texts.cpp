@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "ui/texts/texts_tr.h"
+
 #include <iterator>
 
 namespace tallimo {
@@ -46,7 +48,12 @@ static_assert(std::size(kCaptions) == static_cast<std::size_t>(ComparisonRow::Ne
 } // namespace
 
 QString ComparisonTexts::caption(ComparisonRow row) {
-    return translated(kCaptions[static_cast<std::size_t>(row)]);
+    switch (row) {
+    case ComparisonRow::TotalPay: return TextsTr::tr("Total pay per YEAR (with extra payments)");
+    case ComparisonRow::AfterTaxPerPayment: return TextsTr::tr("After Tax per regular PAYMENT");
+    case ComparisonRow::EmployerCost: return TextsTr::tr("Employer's cost per YEAR");
+    default: return translated(kCaptions[static_cast<std::size_t>(row)]);
+    }
 }
 
 QString ComparisonTexts::word(CellWord word) {

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "ui/texts/texts_tr.h"
+
 namespace tallimo {
 namespace {
 
@@ -19,6 +21,8 @@ QString faultText(TableFault fault) {
     case TableFault::RatesReachHundred:
         return QCoreApplication::translate(
             "TaxTables", "the highest band rate and all contribution rates reach 100 %");
+    case TableFault::EmployerBeforeTax:
+        return TextsTr::tr("a contribution the employer pays cannot be taken off before tax");
     }
     return {};
 }
