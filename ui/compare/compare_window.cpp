@@ -1,9 +1,11 @@
 #include "ui/compare/compare_window.h"
+#include "ui/compare/compare_tr.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDate>
 #include <QDragEnterEvent>
@@ -196,6 +198,12 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     wantedLabel_->setBuddy(wantedBox_);
     connect(wantedBox_, &QLineEdit::textChanged, this, &CompareWindow::showFigures);
     connect(wantedBox_, &QLineEdit::textChanged, this, &CompareWindow::showWhetherWantedIsRead);
+    matchBox_ = new QCheckBox(CompareTr::tr("Or as much after tax per year as the first column"), this);
+    matchBox_->setObjectName(QStringLiteral("matchBox"));
+    connect(matchBox_, &QCheckBox::toggled, this, [this](bool match) {
+        wantedBox_->setEnabled(!match);
+        showFigures();
+    });
     unreadableNote_ = new QLabel(this);
     unreadableNote_->setObjectName(QStringLiteral("unreadableNote"));
     unreadableNote_->hide();
@@ -261,6 +269,7 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     wanted->addWidget(wantedLabel_);
     wanted->addWidget(wantedBox_);
     wanted->addWidget(unreadableNote_);
+    wanted->addWidget(matchBox_);
     wanted->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(addButton_);
@@ -276,7 +285,8 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     layout->addWidget(tableView_, 1);
     layout->addLayout(buttons);
 
-    setTabOrder(wantedBox_, tableView_);
+    setTabOrder(wantedBox_, matchBox_);
+    setTabOrder(matchBox_, tableView_);
     setTabOrder(tableView_, addButton_);
     setTabOrder(addButton_, removeButton_);
     setTabOrder(removeButton_, copyButton_);
@@ -360,6 +370,10 @@ std::optional<double> CompareWindow::afterTaxPerMonthWanted() const {
     return ReadRegionalNumber(text.toStdU16String(), current_.symbols());
 }
 
+bool CompareWindow::neededRowShown() const {
+    return matchBox_->isChecked() || afterTaxPerMonthWanted();
+}
+
 void CompareWindow::showWhetherWantedIsRead() {
     const bool unreadable = !wantedBox_->text().trimmed().isEmpty() && !afterTaxPerMonthWanted();
     if (unreadable) {
@@ -384,7 +398,9 @@ void CompareWindow::showFigures() {
     for (std::size_t i = 0; i < loaded_.size(); ++i) {
         situations.push_back({names[i].toStdU16String(), &loaded_[i]->calculator});
     }
-    table_ = std::make_unique<ComparisonTable>(situations, afterTaxPerMonthWanted());
+    table_ = matchBox_->isChecked()
+                 ? std::make_unique<ComparisonTable>(situations, ComparisonTable::MatchFirst{})
+                 : std::make_unique<ComparisonTable>(situations, afterTaxPerMonthWanted());
     baseNote_->setText(tr("The percentages compare each column with the first, %1.").arg(thisWindow));
     baseNote_->setVisible(columnCount() > 1);
     showTable();
@@ -464,7 +480,7 @@ QSize CompareWindow::fittingSize() {
     tableView_->resizeRowsToContents();
     const int frame = 2 * tableView_->frameWidth();
     // Room for the row of the needed pay before it first shows.
-    const int neededRow = afterTaxPerMonthWanted() ? 0 : tableView_->verticalHeader()->sectionSize(0);
+    const int neededRow = neededRowShown() ? 0 : tableView_->verticalHeader()->sectionSize(0);
     const QSize content(tableView_->verticalHeader()->sizeHint().width() +
                             tableView_->horizontalHeader()->length() + frame,
                         tableView_->horizontalHeader()->sizeHint().height() +
