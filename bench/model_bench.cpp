@@ -75,6 +75,26 @@ void BM_RecalculateWithTables(benchmark::State& state) {
 }
 BENCHMARK(BM_RecalculateWithTables);
 
+// Fourteen payments, three extra payments (a percentage and two fixed) and an
+// employer's contribution beside the ten bands and five contributions, to
+// set beside BM_Recalculate: the extras need the deductions a second time.
+void setOfferWithExtras(Calculator& calc) {
+    tallimo::TaxTables tables = tenBandsFiveContributions();
+    tables.contributions.back().employer = true;
+    calc.setTaxTables(tables);
+    calc.setPayTerms({14, {{u"Holiday allowance", 8, true}, {u"Bonus", 2000, false},
+                           {u"Christmas money", 500, false}}});
+}
+
+void BM_RecalculateWithTablesAndExtras(benchmark::State& state) {
+    Calculator calc;
+    calc.startUp();
+    setOfferWithExtras(calc);
+    for (auto _ : state)
+        calc.recalculate();
+}
+BENCHMARK(BM_RecalculateWithTablesAndExtras);
+
 // ValueOf over texts of growing length: digits, blanks and a mix.
 void BM_ValueOfDigits(benchmark::State& state) {
     const std::u16string text(static_cast<std::size_t>(state.range(0)), u'7');
@@ -148,6 +168,19 @@ void BM_FindNeededPayWithTables(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FindNeededPayWithTables)->Unit(benchmark::kMicrosecond);
+
+// The same search with the payments, extras and employer's row in force.
+void BM_FindNeededPayWithTablesAndExtras(benchmark::State& state) {
+    Calculator calc;
+    calc.startUp();
+    setOfferWithExtras(calc);
+    double amount = 3500;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tallimo::FindNeededPay(calc, tallimo::PayTarget::AfterTaxPerMonth, amount));
+        amount += 0.01;
+    }
+}
+BENCHMARK(BM_FindNeededPayWithTablesAndExtras)->Unit(benchmark::kMicrosecond);
 
 // A target no rate reaches: every doubling up to the highest rate.
 void BM_FindNeededPayUnreachable(benchmark::State& state) {

@@ -53,10 +53,13 @@ void Calculator::assign(Field field, std::u16string_view text) {
     runChangeHandler(field);
 }
 
-void Calculator::applyLoaded(std::span<const FieldText> texts, bool offTax, const TaxTables& tables) {
-    // The tables come first, so that every recalculation of the load uses them.
+void Calculator::applyLoaded(std::span<const FieldText> texts, bool offTax, const TaxTables& tables,
+                             const PayTerms& terms) {
+    // The tables and terms come first, so that every recalculation of the
+    // load uses them.
     if (CheckTables(tables).ok())
         taxTables_ = tables;
+    payTerms_ = terms;
     for (const FieldText& loaded : texts)
         assign(loaded.field, loaded.text);
     setOffTax(offTax);
@@ -70,6 +73,16 @@ TableCheck Calculator::setTaxTables(TaxTables tables) {
         recalculate();
     }
     return check;
+}
+
+void Calculator::setPayTerms(PayTerms terms) {
+    payTerms_ = std::move(terms);
+    // The hourly box keeps its text; the others, the month among them, follow.
+    const bool wasUpdating = updating_;
+    updating_ = true;
+    recalculate();
+    writeColumn(kPaymentFields, payments(), 1, -1);
+    updating_ = wasUpdating;
 }
 
 void Calculator::setOffTax(bool checked) {
@@ -185,7 +198,8 @@ void Calculator::recalculate() {
     s.payPerDay = R(s.payPerHour * hoursPerDay);
     s.payPerWeek = R(daysPerWeek * s.payPerDay);
     s.payPerYear = R(s.payPerWeek * s.weeksPerYear);
-    s.payPerMonth = R(s.payPerYear / 12);
+    // The pay per month is one regular payment.
+    s.payPerMonth = R(s.payPerYear / payTerms_.paymentsPerYear);
     s.savePerWeek = R(valueOf(Field::SavingPerWeek));
     s.savePerMonth = R(s.savePerWeek * (s.weeksPerYear / 12));
     s.savePerYear = R(s.savePerWeek * s.weeksPerYear);
@@ -196,12 +210,23 @@ void Calculator::recalculate() {
     assign(Field::PayPerMonthAfterSaving, u" " + FigureText(s.afterSavingPerMonth));
     assign(Field::PayPerYearAfterSaving, u" " + FigureText(s.afterSavingPerYear));
 
-    // Annual salary and tax. With Off Tax the yearly saving of this run comes
-    // off the taxable pay; PayPerYear itself stays the full yearly pay.
-    s.beforeTax = offTax_ ? s.payPerYear - s.savePerYear : s.payPerYear;
+    // The extra payments come on top of the pay per year.
+    const std::vector<ExtraPayment>& extras = payTerms_.extras;
+    extraFigures_.resize(extras.size());
+    s.extraPayments = 0;
+    for (std::size_t i = 0; i < extras.size(); ++i) {
+        extraFigures_[i].amount = ExtraAmount(extras[i], s.payPerYear);
+        s.extraPayments += extraFigures_[i].amount;
+    }
+    s.totalPay = extras.empty() ? s.payPerYear : s.payPerYear + s.extraPayments;
+
+    // Annual salary and tax, from the total pay. With Off Tax the yearly
+    // saving of this run comes off the taxable pay; PayPerYear itself stays
+    // the full yearly pay.
+    s.beforeTax = offTax_ ? s.totalPay - s.savePerYear : s.totalPay;
     assign(Field::BeforeTax, FormatPattern(s.beforeTax, kPatternGrouped, symbols_));
     const double TaxRate = valueOf(Field::TaxRate);
-    deductions_ = WorkOutDeductions(taxTables_, s.payPerYear, s.beforeTax, TaxRate);
+    deductions_ = WorkOutDeductions(taxTables_, s.totalPay, s.beforeTax, TaxRate);
     s.taxable = deductions_.taxable;
     s.tax = deductions_.tax;
     s.contributions = deductions_.contributions;
@@ -211,7 +236,7 @@ void Calculator::recalculate() {
     if (s.beforeTax > 0)
         s.effectiveRate = s.deductions / s.beforeTax * 100;
     s.marginalRate =
-        TotalDeductions(taxTables_, s.payPerYear + 100, s.beforeTax + 100, TaxRate) - s.deductions;
+        TotalDeductions(taxTables_, s.totalPay + 100, s.beforeTax + 100, TaxRate) - s.deductions;
     s.afterTax = s.beforeTax - s.taxAmount;
     assign(Field::AfterTax, u" " + FormatPattern(s.afterTax, kPatternGrouped, symbols_));
     setTaxAmountCaption(u"(" + FormatPattern(s.taxAmount, kPatternGrouped, symbols_) + u")");
@@ -221,14 +246,32 @@ void Calculator::recalculate() {
         s.afterTaxPerHourWorked = s.afterTax / s.hoursWorkedPerYear;
     s.payPerTwoWeeks = 2 * s.payPerWeek;
     s.payPerFourWeeks = 4 * s.payPerWeek;
-    s.payTwiceAMonth = s.payPerMonth / 2;
+    // Twice a calendar month, whatever the payments per year.
+    s.payTwiceAMonth = R(s.payPerYear / 12) / 2;
     s.afterTaxPerTwoWeeks = s.afterTaxPerFourWeeks = s.afterTaxTwiceAMonth = std::nullopt;
-    if (s.payPerYear != 0) {
-        const double share = s.afterTax / s.payPerYear;
+    if (s.totalPay != 0) {
+        const double share = s.afterTax / s.totalPay;
         s.afterTaxPerTwoWeeks = s.payPerTwoWeeks * share;
         s.afterTaxPerFourWeeks = s.payPerFourWeeks * share;
         s.afterTaxTwiceAMonth = s.payTwiceAMonth * share;
     }
+
+    // What the extra payments leave is what they add less what they add to
+    // the deductions; each extra its share of that. The regular pay leaves
+    // the rest, spread over its payments.
+    s.deductionsWithoutExtras = s.deductions;
+    if (!extras.empty()) {
+        const double regularBeforeTax = offTax_ ? s.payPerYear - s.savePerYear : s.payPerYear;
+        s.deductionsWithoutExtras = TotalDeductions(taxTables_, s.payPerYear, regularBeforeTax, TaxRate);
+    }
+    s.afterTaxExtraPayments = s.extraPayments - (s.deductions - s.deductionsWithoutExtras);
+    s.afterTaxRegularPay = s.afterTax - s.afterTaxExtraPayments;
+    s.afterTaxPerPayment = s.afterTaxRegularPay / payTerms_.paymentsPerYear;
+    for (ExtraFigures& extra : extraFigures_)
+        extra.afterTax =
+            s.extraPayments > 0 ? s.afterTaxExtraPayments * (extra.amount / s.extraPayments) : 0;
+    s.employerContributions = deductions_.employerContributions;
+    s.employerCost = s.totalPay + s.employerContributions;
 
     // The first run after a load or save marks the title.
     if (markPending_) {
@@ -314,7 +357,8 @@ void Calculator::payEdited(int index) {
         switch (index) {
         case 1: return RoundTo(figure / hours, 2);
         case 2: return RoundTo(figure / days / hours, 2);
-        case 3: return RoundTo(figure / (weeks / 12) / days / hours, 2);
+        // The month is one regular payment of the year's.
+        case 3: return RoundTo(figure / (weeks / payTerms_.paymentsPerYear) / days / hours, 2);
         default: return RoundTo(figure / 12 / (weeks * hours / 12) / days, 2);
         }
     });

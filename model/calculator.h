@@ -5,9 +5,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/field.h"
 #include "model/number_text.h"
+#include "model/pay_terms.h"
 #include "model/tax_table.h"
 
 namespace tallimo {
@@ -71,6 +73,29 @@ struct StateValues {
     std::optional<double> afterTaxPerTwoWeeks;
     std::optional<double> afterTaxPerFourWeeks;
     std::optional<double> afterTaxTwiceAMonth;
+
+    // The extra payments on top of the pay per year, and the total pay per
+    // year, which the deductions and the salary before tax follow.
+    double extraPayments = 0;
+    double totalPay = 0;
+    // The deductions the pay per year alone would bear; what the extra
+    // payments leave after tax is what they add less what they add to the
+    // deductions, and the regular pay leaves the rest.
+    double deductionsWithoutExtras = 0;
+    double afterTaxExtraPayments = 0;
+    double afterTaxRegularPay = 0;
+    // What one regular payment leaves: an ordinary month's pay after tax.
+    double afterTaxPerPayment = 0;
+    // The contributions the employer pays on top, and all the job costs.
+    double employerContributions = 0;
+    double employerCost = 0;
+};
+
+// One extra payment's amount in the last recalculation and what it left
+// after tax, its share of what the extra payments left.
+struct ExtraFigures {
+    double amount = 0;
+    double afterTax = 0;
 };
 
 // Told of every change that the model makes, so that a window can mirror it.
@@ -144,6 +169,12 @@ public:
     // refuses any other, leaving the tables in force as they were, and
     // gives the check either way.
     TableCheck setTaxTables(TaxTables tables);
+    // The payments per year and the extra payments, and each extra's figures.
+    const PayTerms& payTerms() const { return payTerms_; }
+    const std::vector<ExtraFigures>& extraFigures() const { return extraFigures_; }
+    // Takes terms that CheckPayTerms passes and recalculates. The pay per
+    // hour stays; the other pay boxes follow it (the month is one payment).
+    void setPayTerms(PayTerms terms);
     const RegionalSymbols& symbols() const { return symbols_; }
 
     // Updating is held while several fields are rewritten; MarkPending makes
@@ -177,7 +208,8 @@ public:
     // edited by hand, or Off Tax changed while the load held Updating).
     // Tables that CheckTables refuses are not put in force: the file layer
     // refuses such a file before it comes here.
-    void applyLoaded(std::span<const FieldText> texts, bool offTax, const TaxTables& tables = {});
+    void applyLoaded(std::span<const FieldText> texts, bool offTax, const TaxTables& tables = {},
+                     const PayTerms& terms = {});
     // After a load or a save: the next recalculation marks the title.
     void markTitleOnNextRecalculation() { markPending_ = true; }
 
@@ -224,6 +256,8 @@ private:
     StateValues state_;
     TaxTables taxTables_;
     Deductions deductions_;
+    PayTerms payTerms_;
+    std::vector<ExtraFigures> extraFigures_;
 };
 
 } // namespace tallimo

@@ -1,5 +1,6 @@
 #include "model/comparison_table.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/needed_pay.h"
@@ -40,6 +41,9 @@ struct Row {
     ComparisonRow row;
     Shown shown;
     FigureOf figure;
+    // Shown only where a situation has payments per year, extra payments or
+    // an employer's contribution, so that other comparisons stay as they were.
+    bool payTermsOnly = false;
 };
 
 constexpr Row kRows[] = {
@@ -54,6 +58,7 @@ constexpr Row kRows[] = {
     {ComparisonRow::PayPerFourWeeks, Shown::Money, &stateValue<&StateValues::payPerFourWeeks>},
     {ComparisonRow::PayTwiceAMonth, Shown::Money, &stateValue<&StateValues::payTwiceAMonth>},
     {ComparisonRow::PayPerYear, Shown::Money, &stateValue<&StateValues::payPerYear>},
+    {ComparisonRow::TotalPay, Shown::Money, &stateValue<&StateValues::totalPay>, true},
     {ComparisonRow::SavePerYear, Shown::Money, &stateValue<&StateValues::savePerYear>},
     {ComparisonRow::OffTax, Shown::YesNo, &offTax},
     {ComparisonRow::TaxRate, Shown::Percent, &flatRate},
@@ -66,11 +71,13 @@ constexpr Row kRows[] = {
     {ComparisonRow::TaxAmount, Shown::Money, &stateValue<&StateValues::taxAmount>},
     {ComparisonRow::AfterTax, Shown::Money, &stateValue<&StateValues::afterTax>},
     {ComparisonRow::AfterTaxPerMonth, Shown::Money, &stateValue<&StateValues::afterTaxPerMonth>},
+    {ComparisonRow::AfterTaxPerPayment, Shown::Money, &stateValue<&StateValues::afterTaxPerPayment>, true},
     {ComparisonRow::AfterTaxPerTwoWeeks, Shown::Money, &stateFigure<&StateValues::afterTaxPerTwoWeeks>},
     {ComparisonRow::AfterTaxPerFourWeeks, Shown::Money, &stateFigure<&StateValues::afterTaxPerFourWeeks>},
     {ComparisonRow::AfterTaxTwiceAMonth, Shown::Money, &stateFigure<&StateValues::afterTaxTwiceAMonth>},
     {ComparisonRow::AfterTaxPerHourWorked, Shown::Money, &stateFigure<&StateValues::afterTaxPerHourWorked>},
     {ComparisonRow::FreeDaysPerYear, Shown::Number, &stateValue<&StateValues::freeDaysPerYear>},
+    {ComparisonRow::EmployerCost, Shown::Money, &stateValue<&StateValues::employerCost>, true},
 };
 
 constexpr std::u16string_view kNoFigure = u"\u2013";
@@ -118,12 +125,60 @@ std::optional<double> PercentDifference(double value, double base) {
     return (value - base) / std::fabs(base) * 100;
 }
 
+namespace {
+
+std::optional<double> rateOf(std::optional<std::int64_t> cents) {
+    if (!cents)
+        return std::nullopt;
+    return static_cast<double>(*cents) / 100;
+}
+
+std::optional<double> neededRate(std::span<const ComparedSituation> situations, std::size_t column,
+                                 PayTarget target, double wanted) {
+    return rateOf(FindNeededPay(*situations[column].calculator, target, wanted));
+}
+
+std::optional<double> matchingRate(std::span<const ComparedSituation> situations, std::size_t column,
+                                   PayTarget, double) {
+    const Calculator& first = *situations.front().calculator;
+    if (column == 0)
+        return first.state().payPerHour;
+    return rateOf(FindMatchingPay(first, *situations[column].calculator));
+}
+
+} // namespace
+
 ComparisonTable::ComparisonTable(std::span<const ComparedSituation> situations, PayTarget target,
                                  std::optional<double> wanted) {
+    fill(situations, target, wanted.value_or(0), wanted ? &neededRate : nullptr);
+}
+
+ComparisonTable::ComparisonTable(std::span<const ComparedSituation> situations, MatchFirst) {
+    fill(situations, PayTarget::AfterTaxPerYear, 0, situations.empty() ? nullptr : &matchingRate);
+}
+
+namespace {
+
+bool hasPayTerms(const Calculator& calculator) {
+    const std::vector<Contribution>& contributions = calculator.taxTables().contributions;
+    return !calculator.payTerms().usual() ||
+           std::any_of(contributions.begin(), contributions.end(), [](const Contribution& c) { return c.employer; });
+}
+
+} // namespace
+
+void ComparisonTable::fill(std::span<const ComparedSituation> situations, PayTarget target, double wanted,
+                           NeededRate neededRate) {
+    const bool payTerms = std::any_of(situations.begin(), situations.end(),
+                                      [](const ComparedSituation& s) { return hasPayTerms(*s.calculator); });
+    std::vector<const Row*> shownRows;
     for (const Row& row : kRows) {
-        rows_.push_back(row.row);
+        if (payTerms || !row.payTermsOnly) {
+            shownRows.push_back(&row);
+            rows_.push_back(row.row);
+        }
     }
-    if (wanted) {
+    if (neededRate) {
         rows_.push_back(ComparisonRow::NeededPayPerHour);
     }
     const Calculator* first = situations.empty() ? nullptr : situations.front().calculator;
@@ -134,7 +189,8 @@ ComparisonTable::ComparisonTable(std::span<const ComparedSituation> situations, 
         const bool later = !cells_.empty();
         headings_.push_back(situation.name);
         std::vector<Cell>& column = cells_.emplace_back();
-        for (const Row& row : kRows) {
+        for (const Row* shownRow : shownRows) {
+            const Row& row = *shownRow;
             const std::optional<double> figure = row.figure(calculator);
             Cell& cell = column.emplace_back(Cell{figureText(row.shown, figure, symbols), {}});
             if (row.shown == Shown::YesNo && figure) {
@@ -144,13 +200,13 @@ ComparisonTable::ComparisonTable(std::span<const ComparedSituation> situations, 
                 cell.difference = differenceText(figure, row.figure(*first), symbols);
             }
         }
-        if (wanted) {
-            const std::optional<std::int64_t> cents = FindNeededPay(calculator, target, *wanted);
-            if (!cents) {
+        if (neededRate) {
+            const std::optional<double> rate = neededRate(situations, cells_.size() - 1, target, wanted);
+            if (!rate) {
                 column.push_back(Cell{{}, {}, CellWord::NotReachable});
                 continue;
             }
-            const double needed = static_cast<double>(*cents) / 100;
+            const double needed = *rate;
             Cell& cell = column.emplace_back(Cell{figureText(Shown::Money, needed, symbols), {}});
             if (later) {
                 cell.difference = differenceText(needed, firstNeeded, symbols);

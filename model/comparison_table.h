@@ -40,6 +40,9 @@ enum class ComparisonRow {
     AfterTaxPerHourWorked,
     FreeDaysPerYear,
     NeededPayPerHour, // only with an after-tax pay wanted
+    TotalPay,           // the pay per year and the extra payments
+    AfterTaxPerPayment, // what one regular payment leaves after tax
+    EmployerCost,       // the total pay and the employer's contributions
 };
 
 // A cell that holds a word rather than a figure; the window and the report
@@ -71,6 +74,10 @@ public:
         : ComparisonTable(situations, PayTarget::AfterTaxPerMonth, afterTaxPerMonthWanted) {}
     ComparisonTable(std::span<const ComparedSituation> situations, PayTarget target,
                     std::optional<double> wanted);
+    // The row of the pay needed for as much after tax per year as the first
+    // situation (FindMatchingPay); the first column holds its own rate.
+    struct MatchFirst {};
+    ComparisonTable(std::span<const ComparedSituation> situations, MatchFirst);
 
     int rowCount() const { return static_cast<int>(rows_.size()); }
     int columnCount() const { return static_cast<int>(headings_.size()); }
@@ -88,6 +95,11 @@ public:
 
 private:
     static std::size_t at(int i) { return static_cast<std::size_t>(i); }
+    // The rate each column needs, by column, or nothing when none reaches it.
+    using NeededRate = std::optional<double> (*)(std::span<const ComparedSituation>, std::size_t,
+                                                 PayTarget, double);
+    void fill(std::span<const ComparedSituation> situations, PayTarget target, double wanted,
+              NeededRate neededRate);
 
     std::vector<ComparisonRow> rows_;
     std::vector<std::u16string> headings_;

@@ -14,13 +14,14 @@ public:
         : calculator_(situation.symbols()), target_(target) {
         calculator_.startUp();
         // Every figure follows from the working time, the hourly pay, the
-        // weekly saving, the tax rate, the tax tables and Off Tax; the
-        // hourly pay is what the trial types.
+        // weekly saving, the tax rate, the tax tables, the pay terms and Off
+        // Tax; the hourly pay is what the trial types.
         for (const Field field : kWorkingTimeFields)
             calculator_.assign(field, situation.text(field));
         calculator_.assign(Field::SavingPerWeek, situation.text(Field::SavingPerWeek));
         calculator_.assign(Field::TaxRate, situation.text(Field::TaxRate));
         calculator_.setTaxTables(situation.taxTables());
+        calculator_.setPayTerms(situation.payTerms());
         calculator_.setOffTax(situation.offTax());
     }
 
@@ -42,6 +43,7 @@ double TargetFigure(const StateValues& state, PayTarget target) {
     case PayTarget::AfterTaxPerYear: return state.afterTax;
     case PayTarget::BeforeTaxPerYear: return state.beforeTax;
     case PayTarget::AfterSavingPerMonth: return state.afterSavingPerMonth;
+    case PayTarget::AfterTaxPerPayment: return state.afterTaxPerPayment;
     }
     return state.afterTaxPerMonth;
 }
@@ -80,6 +82,10 @@ std::optional<std::int64_t> FindNeededPay(const Calculator& situation, PayTarget
     if (!std::isfinite(figure) || figure < amount)
         return std::nullopt;
     return found;
+}
+
+std::optional<std::int64_t> FindMatchingPay(const Calculator& first, const Calculator& situation) {
+    return FindNeededPay(situation, PayTarget::AfterTaxPerYear, first.state().afterTax);
 }
 
 } // namespace tallimo

@@ -28,6 +28,10 @@ Deductions workOut(const TaxTables& tables, double payPerYear, double beforeTax,
         const Contribution& c = tables.contributions[i];
         const double amount = contributionAmount(c, payPerYear);
         onContribution(d, amount);
+        if (c.employer) {
+            d.employerContributions += amount;
+            continue;
+        }
         d.contributions += amount;
         if (c.beforeTax)
             takenBeforeTax += amount;
@@ -96,7 +100,11 @@ TableCheck CheckTables(const TaxTables& tables) {
             return {TableFault::NegativeAmount, TableKind::Contributions, i};
         if (c.upTo && *c.upTo < c.from)
             return {TableFault::UpToBelowFrom, TableKind::Contributions, i};
-        rates += c.rate;
+        if (c.employer && c.beforeTax)
+            return {TableFault::EmployerBeforeTax, TableKind::Contributions, i};
+        // The employer's rows take nothing from the pay.
+        if (!c.employer)
+            rates += c.rate;
     }
     double highestBand = 0;
     for (const TaxBand& band : tables.bands)

@@ -24,6 +24,8 @@ struct Contribution {
     double from = 0;
     std::optional<double> upTo; // none: no ceiling
     bool beforeTax = false;     // taken off the salary before the tax is worked out
+    // Paid by the employer on top of the pay: never deducted from it.
+    bool employer = false;
 
     bool operator==(const Contribution&) const = default;
 };
@@ -46,6 +48,7 @@ enum class TableFault {
     TooManyRows,       // more than kMaxTableRows rows; the row is the first one too many
     NameNotStorable,   // a name NameCanBeStored refuses (found by whoever takes the text)
     NameTooLong,       // a contribution's name longer than kMaxNameLength
+    EmployerBeforeTax, // a contribution both paid by the employer and taken off before tax
 };
 
 enum class TableKind { Bands, Contributions };
@@ -82,14 +85,16 @@ TableCheck CheckTables(const TaxTables& tables);
 struct Deductions {
     double taxable = 0;       // the amount the tax is worked out from
     double tax = 0;           // the income tax alone
-    double contributions = 0; // every contribution
+    double contributions = 0; // every contribution deducted from the pay
     double total = 0;         // the tax and the contributions
     std::vector<double> bandTax;            // the tax in each band
     std::vector<double> contributionAmounts; // each contribution's amount
+    // What the employer pays on top of the pay, in the rows so marked.
+    double employerContributions = 0;
 };
 
-// payPerYear is the full pay per year, which the contributions are taken
-// from; beforeTax the salary before tax. Without bands the flat rate taxes
+// payPerYear is the full pay per year, extra payments included, which the
+// contributions are taken from; beforeTax the salary before tax. Without bands the flat rate taxes
 // the salary less the contributions taken off before tax, as a flat rate
 // taxes the salary when there are no contributions.
 Deductions WorkOutDeductions(const TaxTables& tables, double payPerYear, double beforeTax,

@@ -136,8 +136,31 @@ void appendTaxTables(std::string& out, const TaxTables& tables) {
     }
 }
 
+bool anyEmployerRow(const TaxTables& tables) {
+    for (const Contribution& c : tables.contributions)
+        if (c.employer)
+            return true;
+    return false;
+}
+
+void appendPayTerms(std::string& out, const PayTerms& terms, const TaxTables& tables) {
+    if (terms.usual() && !anyEmployerRow(tables))
+        return;
+    appendTextLine(out, kPayTermsMarker);
+    appendDecimalLine(out, terms.paymentsPerYear);
+    appendNumberLine(out, terms.extras.size());
+    for (const ExtraPayment& extra : terms.extras) {
+        appendDecimalLine(out, extra.value);
+        appendNumberLine(out, extra.percent ? 1 : 0);
+        appendFieldRecord(out, extra.name);
+    }
+    appendNumberLine(out, tables.contributions.size());
+    for (const Contribution& c : tables.contributions)
+        appendNumberLine(out, c.employer ? 1 : 0);
+}
+
 template <typename TextOf>
-std::string encode(TextOf textOf, bool offTax, const TaxTables& tables) {
+std::string encode(TextOf textOf, bool offTax, const TaxTables& tables, const PayTerms& terms) {
     std::size_t characters = 0;
     for (const Field field : kAllFields) {
         characters += textOf(field).size();
@@ -152,6 +175,7 @@ std::string encode(TextOf textOf, bool offTax, const TaxTables& tables) {
     }
     appendNumberLine(out, offTaxLineValue(offTax));
     appendTaxTables(out, tables);
+    appendPayTerms(out, terms, tables);
     return out;
 }
 
@@ -264,9 +288,44 @@ std::optional<TaxTables> readTaxTables(ItemReader& reader) {
             return std::nullopt;
         tables.contributions.push_back(std::move(*c));
     }
-    if (!CheckTables(tables).ok())
-        return std::nullopt;
     return tables;
+}
+
+std::optional<bool> readFlag(ItemReader& reader) {
+    const std::optional<std::int64_t> flag = reader.nextWholeNumber();
+    if (!flag || (*flag != 0 && *flag != 1))
+        return std::nullopt;
+    return *flag == 1;
+}
+
+// The terms behind their marker, and who pays each of the tables'
+// contributions; nothing when they are damaged.
+std::optional<PayTerms> readPayTerms(ItemReader& reader, TaxTables& tables) {
+    PayTerms terms;
+    const std::optional<double> payments = reader.nextDecimalNumber();
+    const std::optional<std::size_t> extras = readRowCount(reader);
+    if (!payments || !extras)
+        return std::nullopt;
+    terms.paymentsPerYear = *payments;
+    for (std::size_t i = 0; i < *extras; ++i) {
+        ExtraPayment extra;
+        const std::optional<double> value = reader.nextDecimalNumber();
+        const std::optional<bool> percent = value ? readFlag(reader) : std::nullopt;
+        std::optional<std::u16string> name = percent ? readFieldText(reader) : std::nullopt;
+        if (!name)
+            return std::nullopt;
+        terms.extras.push_back({std::move(*name), *value, *percent});
+    }
+    const std::optional<std::size_t> contributions = readRowCount(reader);
+    if (contributions != tables.contributions.size())
+        return std::nullopt;
+    for (Contribution& c : tables.contributions) {
+        const std::optional<bool> employer = readFlag(reader);
+        if (!employer)
+            return std::nullopt;
+        c.employer = *employer;
+    }
+    return terms;
 }
 
 } // namespace
@@ -278,17 +337,18 @@ SettingsRecord RecordOf(const Calculator& calculator) {
     }
     record.offTax = calculator.offTax();
     record.taxTables = calculator.taxTables();
+    record.payTerms = calculator.payTerms();
     return record;
 }
 
 std::string EncodeSettings(const SettingsRecord& record) {
     return encode([&](Field field) -> std::u16string_view { return record.texts[indexOf(field)]; },
-                  record.offTax, record.taxTables);
+                  record.offTax, record.taxTables, record.payTerms);
 }
 
 std::string WriteSettings(const Calculator& calculator) {
     return encode([&](Field field) -> std::u16string_view { return calculator.text(field); },
-                  calculator.offTax(), calculator.taxTables());
+                  calculator.offTax(), calculator.taxTables(), calculator.payTerms());
 }
 
 ReadResult ReadSettings(std::string_view bytes) {
@@ -318,12 +378,26 @@ ReadResult ReadSettings(std::string_view bytes) {
         return result;
     }
     record.offTax = *offTax;
-    if (reader.next() == kTaxTablesMarker) {
+    std::optional<std::string_view> marker = reader.next();
+    if (marker == kTaxTablesMarker) {
         std::optional<TaxTables> tables = readTaxTables(reader);
         if (!tables) {
             return result;
         }
         record.taxTables = std::move(*tables);
+        marker = reader.next();
+    }
+    if (marker == kPayTermsMarker) {
+        std::optional<PayTerms> terms = readPayTerms(reader, record.taxTables);
+        if (!terms || !CheckPayTerms(*terms).ok()) {
+            return result;
+        }
+        record.payTerms = std::move(*terms);
+    }
+    // Checked once who pays each contribution is known: the employer's rows
+    // do not count toward the hundred.
+    if (!CheckTables(record.taxTables).ok()) {
+        return result;
     }
     result.outcome = ReadOutcome::Loaded;
     result.record = std::move(record);
@@ -336,7 +410,7 @@ void ApplySettings(Calculator& calculator, const SettingsRecord& record) {
         const Field field = kRecordOrder[i];
         texts[i] = {field, record.texts[indexOf(field)]};
     }
-    calculator.applyLoaded(texts, record.offTax, record.taxTables);
+    calculator.applyLoaded(texts, record.offTax, record.taxTables, record.payTerms);
 }
 
 } // namespace tallimo

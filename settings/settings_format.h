@@ -35,11 +35,12 @@ static_assert([] {
 }());
 
 // Everything a settings file holds: the nineteen field texts, by field, the
-// value of Off Tax and the tax tables.
+// value of Off Tax, the tax tables and the pay terms.
 struct SettingsRecord {
     std::array<std::u16string, kFieldCount> texts;
     bool offTax = false;
     TaxTables taxTables;
+    PayTerms payTerms;
 
     bool operator==(const SettingsRecord&) const = default;
 };
@@ -66,6 +67,10 @@ inline constexpr std::string_view kSettingsVersion = "Version:001003";
 // readers stop at the Off Tax line, so they open such a file with its flat
 // rate.
 inline constexpr std::string_view kTaxTablesMarker = "TLM.tax-tables";
+// The line behind which the pay terms and who pays each contribution follow,
+// after the tax tables when there are any. Readers that know only the
+// tables stop before it.
+inline constexpr std::string_view kPayTermsMarker = "TLM.pay-terms";
 
 // The record of the calculator's fields as they stand.
 SettingsRecord RecordOf(const Calculator& calculator);
@@ -77,7 +82,12 @@ SettingsRecord RecordOf(const Calculator& calculator);
 // contributions, and each one's rate, "from", "up to" ("-" for none),
 // before tax (1 or 0) and name as a field record, except that a character
 // the 8-bit set lacks is written as its code point (256 or more, one line
-// whatever its size) rather than as "?". Every line ends with
+// whatever its size) rather than as "?". The pay terms, when they are not
+// twelve payments with nothing on top or a contribution is the employer's,
+// follow behind kPayTermsMarker: the payments per year, the number of extra
+// payments, each one's value, percentage (1 or 0) and name as the tables'
+// names are written, then the number of contributions and for each whether
+// the employer pays it (1 or 0). Every line ends with
 // CR LF; a number line is a blank (or "-"), the digits with "." as the
 // decimal point, and a blank.
 std::string EncodeSettings(const SettingsRecord& record);
@@ -88,9 +98,9 @@ std::string WriteSettings(const Calculator& calculator);
 // what EncodeSettings writes, it takes hand-edited files: an item ends at
 // CR LF, a lone LF or a comma, blanks and tabs around it are dropped, numbers
 // may carry a sign, and a count of 0 or less is the empty text. Anything
-// after the Off Tax line but the tax tables is ignored; tables that cannot
-// be read, or that CheckTables refuses, make the file damaged. Linear in the
-// size of the bytes.
+// after the Off Tax line but the tax tables and the pay terms is ignored;
+// tables or terms that cannot be read, or that CheckTables or CheckPayTerms
+// refuse, make the file damaged. Linear in the size of the bytes.
 ReadResult ReadSettings(std::string_view bytes);
 
 // Puts a record into the calculator as a load does: the texts in record

@@ -100,8 +100,10 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     const QCommandLineOption set(
         QStringLiteral("set"),
         CommandLineTr::tr("With --report: types TEXT into the box NAME first, as a user would; "
-                          "repeat it for more boxes, in order. NAME is one of: %1 (off-tax=1 or 0; "
-                          "tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax] [NAME];...).")
+                           "repeat it for more boxes, in order. NAME is one of: %1 (off-tax=1 or 0; "
+                           "tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax|employer] "
+                           "[NAME];...; payments-per-year=N from 1 to 24; extra-payments=AMOUNT|PERCENT% "
+                           "[NAME];..., on top of the pay in the pay boxes).")
             .arg(settableKeyList()),
         CommandLineTr::tr("NAME=TEXT"));
     const QCommandLineOption json(QStringLiteral("json"),
@@ -121,12 +123,18 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     const QCommandLineOption pdf(
         QStringLiteral("pdf"),
         CommandLineTr::tr("With --report or --compare: writes the page that Print would print to "
-                          "OUT as a PDF instead, laid out without a display."),
+                                    "OUT as a PDF instead, laid out without a display."),
         CommandLineTr::tr("OUT"));
-    parser.addOptions({need, compare, pdf});
-    parser.addPositionalArgument(CommandLineTr::tr("FILE"),
-                                 CommandLineTr::tr("A settings file (.tlm) to open, as Open Settings would."),
-                                 CommandLineTr::tr("[FILE]"));
+    const QCommandLineOption save(
+        QStringLiteral("save"),
+        CommandLineTr::tr("With --report: writes the situation after the --set edits to OUT as a settings "
+                          "file, exactly as Save Settings would, and prints nothing."),
+        CommandLineTr::tr("OUT"));
+    parser.addOptions({need, compare, pdf, save});
+    parser.addPositionalArgument(
+        CommandLineTr::tr("FILE"),
+        CommandLineTr::tr("A settings file (.tlm) to open, as Open Settings would."),
+        CommandLineTr::tr("[FILE]"));
 
     // "-platform" is one option, as Qt reads it, not the letters p, l, a...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -190,6 +198,24 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         }
         result.pdfFile_ = parser.value(pdf);
     }
+    if (parser.isSet(save)) {
+        QString error;
+        if (!reporting) {
+            error = CommandLineTr::tr("--save goes with --report.");
+        } else if (parser.isSet(json) || parser.isSet(pdf)) {
+            error = CommandLineTr::tr("--save prints nothing, so it is not given with --json or --pdf.");
+        } else if (parser.values(save).size() > 1) {
+            error = CommandLineTr::tr("--save is given once.");
+        } else if (parser.value(save).isEmpty()) {
+            error = CommandLineTr::tr("--save needs a file name.");
+        }
+        if (!error.isEmpty()) {
+            result.request_ = Request::UsageError;
+            result.message_ = result.reportAsked_ ? reportUsageError(error) : usageError(error);
+            return result;
+        }
+        result.saveFile_ = parser.value(save);
+    }
     if (comparing) {
         QString error;
         if (reporting) {
@@ -242,6 +268,11 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         return result;
     }
     result.need_ = std::get<std::optional<ReportNeed>>(std::move(parsedNeed));
+    if (result.need_ && result.need_->match) {
+        result.request_ = Request::UsageError;
+        result.message_ = reportUsageError(CommandLineTr::tr("--need match goes with --compare."));
+        return result;
+    }
     std::vector<ReportEdit> edits;
     for (const QString& argument : parser.values(set)) {
         auto edit = parseReportEdit(argument);

@@ -57,6 +57,9 @@ public:
     // Where --report or --compare writes its page as a PDF instead of
     // printing on standard output.
     const std::optional<QString>& pdfFile() const { return pdfFile_; }
+    // Where --report writes the situation as a settings file, as Save
+    // would, instead of printing it.
+    const std::optional<QString>& saveFile() const { return saveFile_; }
     // What the program prints for a request other than OpenWindow.
     const QString& message() const { return message_; }
     // 0, or kUsageErrorStatus after a usage error.
@@ -76,6 +79,7 @@ private:
     bool knownWithoutWindow_ = false;
     bool json_ = false;
     std::optional<QString> pdfFile_;
+    std::optional<QString> saveFile_;
     QString message_;
 };
 

@@ -2,8 +2,10 @@
 
 #include "app/command_line/command_line_tr.h"
 #include "app/command_line/report_keys.h"
+#include "app/command_line/report_need.h"
 #include "app/command_line/table_rows.h"
 #include "app/command_line/terminal.h"
+#include "ui/texts/pay_terms_fault_text.h"
 #include "ui/texts/table_fault_text.h"
 
 namespace tallimo {
@@ -43,6 +45,22 @@ std::variant<ReportEdit, QString> parseReportEdit(const QString& argument) {
         if (fault) {
             return CommandLineTr::tr("--set '%1': %2").arg(shown, tableFaultText(*fault));
         }
+        return edit;
+    }
+    if (name == QLatin1String(kPaymentsPerYearKey)) {
+        ReportEdit edit{std::nullopt, text};
+        edit.paymentsPerYear = plainNumberOf(text);
+        const PayTermsCheck check = CheckPayTerms({edit.paymentsPerYear.value_or(0), {}});
+        if (!check.ok())
+            return CommandLineTr::tr("--set '%1': %2").arg(shown, payTermsFaultText(check));
+        return edit;
+    }
+    if (name == QLatin1String(kExtraPaymentsKey)) {
+        auto rows = parseExtraRows(text);
+        if (const QString* fault = std::get_if<QString>(&rows))
+            return CommandLineTr::tr("--set '%1': %2").arg(shown, *fault);
+        ReportEdit edit{std::nullopt, text};
+        edit.extras = std::get<std::vector<ExtraPayment>>(std::move(rows));
         return edit;
     }
     if (const std::optional<Field> box = editableBoxNamed(name)) {

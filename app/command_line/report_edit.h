@@ -7,18 +7,22 @@
 #include <vector>
 
 #include "model/field.h"
+#include "model/pay_terms.h"
 #include "model/tax_table.h"
 
 namespace tallimo {
 
 // One --set NAME=TEXT of the report's command line: TEXT typed into a box,
-// Off Tax ticked (1) or cleared (0), or a new table of tax bands or of
-// contributions in place of the one in force.
+// Off Tax ticked (1) or cleared (0), a new table of tax bands, of
+// contributions or of extra payments in place of the one in force, or the
+// payments per year.
 struct ReportEdit {
     std::optional<Field> box; // none: Off Tax or a table
     QString text;             // what is typed; for Off Tax "1" or "0"
     std::optional<std::vector<TaxBand>> bands = std::nullopt;
     std::optional<std::vector<Contribution>> contributions = std::nullopt;
+    std::optional<double> paymentsPerYear = std::nullopt;
+    std::optional<std::vector<ExtraPayment>> extras = std::nullopt;
 
     bool operator==(const ReportEdit&) const = default;
 };

@@ -18,7 +18,8 @@ QString settableKeyList() {
     for (const BoxKey& box : kEditableBoxes) {
         keys << QLatin1String(box.key);
     }
-    keys << QLatin1String(kOffTaxKey) << QLatin1String(kTaxBandsKey) << QLatin1String(kContributionsKey);
+    keys << QLatin1String(kOffTaxKey) << QLatin1String(kTaxBandsKey) << QLatin1String(kContributionsKey)
+         << QLatin1String(kPaymentsPerYearKey) << QLatin1String(kExtraPaymentsKey);
     return keys.join(QStringLiteral(", "));
 }
 

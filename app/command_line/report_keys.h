@@ -52,6 +52,10 @@ inline constexpr char kOffTaxKey[] = "off-tax";
 inline constexpr char kTaxBandsKey[] = "tax-bands";
 inline constexpr char kContributionsKey[] = "contributions";
 
+// The payments per year and the table of extra payments on top of the pay.
+inline constexpr char kPaymentsPerYearKey[] = "payments-per-year";
+inline constexpr char kExtraPaymentsKey[] = "extra-payments";
+
 // The editable box of that name, if there is one.
 std::optional<Field> editableBoxNamed(QStringView key);
 

@@ -23,6 +23,7 @@ constexpr TargetName kTargets[] = {
     {"after-tax-year", PayTarget::AfterTaxPerYear},
     {"before-tax-year", PayTarget::BeforeTaxPerYear},
     {"after-saving-month", PayTarget::AfterSavingPerMonth},
+    {"after-tax-per-payment", PayTarget::AfterTaxPerPayment},
 };
 
 } // namespace
@@ -44,6 +45,7 @@ QString needTargetList() {
     for (const TargetName& target : kTargets) {
         names << QLatin1String(target.name);
     }
+    names << QLatin1String(kMatchTarget);
     return names.join(QStringLiteral(", "));
 }
 
@@ -57,6 +59,9 @@ QString needTargetName(PayTarget target) {
 }
 
 std::variant<ReportNeed, QString> parseReportNeed(const QString& argument) {
+    if (argument == QLatin1String(kMatchTarget)) {
+        return ReportNeed{PayTarget::AfterTaxPerYear, 0, argument, true};
+    }
     const qsizetype equals = argument.indexOf(QLatin1Char('='));
     // The argument is named on one line, whatever it holds.
     const QString shown = Terminal::escaped(argument);

@@ -15,6 +15,9 @@ struct ReportNeed {
     PayTarget target = PayTarget::AfterTaxPerMonth;
     double amount = 0;
     QString argument; // as given, for the message when no rate reaches it
+    // --need match: as much after tax per year as the first situation of a
+    // comparison, whose after tax is the amount.
+    bool match = false;
 
     bool operator==(const ReportNeed&) const = default;
 };
@@ -25,6 +28,7 @@ struct FoundNeed {
     PayTarget target = PayTarget::AfterTaxPerMonth;
     double amount = 0;
     std::optional<double> payPerHour;
+    bool match = false;
 };
 
 // Reads the TARGET=AMOUNT of --need. AMOUNT is a plain number with "." as the
@@ -38,6 +42,9 @@ std::optional<double> plainNumberOf(const QString& text);
 
 // "after-tax-month, after-tax-year, before-tax-year, after-saving-month"
 QString needTargetList();
+
+// The word of --need that matches the first situation of a comparison.
+inline constexpr char kMatchTarget[] = "match";
 
 // The name of a target as --need takes it ("after-tax-month").
 QString needTargetName(PayTarget target);

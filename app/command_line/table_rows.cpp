@@ -6,11 +6,13 @@
 #include <type_traits>
 
 #include "app/command_line/report_need.h"
+#include "ui/texts/pay_terms_fault_text.h"
 
 namespace tallimo {
 namespace {
 
 constexpr char kBeforeTaxWord[] = "before-tax";
+constexpr char kEmployerWord[] = "employer";
 
 std::optional<TaxBand> bandOf(const QStringList& fields) {
     if (fields.size() != 2)
@@ -38,8 +40,14 @@ std::optional<Contribution> contributionOf(QStringList fields) {
             return std::nullopt;
     }
     fields.remove(0, 3);
-    if (!fields.isEmpty() && fields.front() == QLatin1String(kBeforeTaxWord)) {
-        c.beforeTax = true;
+    // Either word, or both in either order, which CheckTables then refuses.
+    for (int words = 0; words < 2 && !fields.isEmpty(); ++words) {
+        if (fields.front() == QLatin1String(kBeforeTaxWord) && !c.beforeTax)
+            c.beforeTax = true;
+        else if (fields.front() == QLatin1String(kEmployerWord) && !c.employer)
+            c.employer = true;
+        else
+            break;
         fields.removeFirst();
     }
     c.name = fields.join(QLatin1Char(' ')).toStdU16String();
@@ -73,7 +81,40 @@ std::variant<std::vector<Row>, TableCheck> parseRows(const QString& text, TableK
     return rows;
 }
 
+std::optional<ExtraPayment> extraOf(QStringList fields) {
+    if (fields.isEmpty())
+        return std::nullopt;
+    ExtraPayment extra;
+    QString number = fields.takeFirst();
+    extra.percent = number.endsWith(QLatin1Char('%'));
+    if (extra.percent)
+        number.chop(1);
+    const std::optional<double> value = plainNumberOf(number);
+    // "8 % Holiday" is a percentage with a blank too many, not 8 named "% Holiday".
+    if (!value || (!fields.isEmpty() && fields.front().startsWith(QLatin1Char('%'))))
+        return std::nullopt;
+    extra.value = *value;
+    extra.name = fields.join(QLatin1Char(' ')).toStdU16String();
+    return extra;
+}
+
 } // namespace
+
+std::variant<std::vector<ExtraPayment>, QString> parseExtraRows(const QString& text) {
+    PayTerms terms;
+    if (text.trimmed().isEmpty())
+        return terms.extras;
+    const QStringList lines = text.split(QLatin1Char(';'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const std::optional<ExtraPayment> extra = extraOf(lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        if (!extra)
+            return unreadableExtraText(static_cast<std::size_t>(i));
+        terms.extras.push_back(*extra);
+    }
+    if (const PayTermsCheck check = CheckPayTerms(terms); !check.ok())
+        return payTermsFaultText(check);
+    return terms.extras;
+}
 
 std::variant<std::vector<TaxBand>, TableCheck> parseBandRows(const QString& text) {
     return parseRows<TaxBand>(text, TableKind::Bands, bandOf, &TaxTables::bands);

@@ -38,6 +38,24 @@ QJsonValue number(std::optional<double> value) {
     return value && std::isfinite(*value) ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
 }
 
+ // What the situation at place i needs for the need; with match, as much
+// after tax per year as the first situation, which needs its own rate.
+FoundNeed neededIn(std::span<const ComparedSituation> situations, std::size_t i, const ReportNeed& need) {
+    const Calculator& calculator = *situations[i].calculator;
+    const Calculator& first = *situations.front().calculator;
+    std::optional<std::int64_t> cents;
+    if (need.match) {
+        if (i == 0)
+            return {need.target, first.state().afterTax, first.state().payPerHour, true};
+        cents = FindMatchingPay(first, calculator);
+    } else {
+        cents = FindNeededPay(calculator, need.target, need.amount);
+    }
+    const std::optional<double> payPerHour =
+        cents ? std::optional<double>(static_cast<double>(*cents) / 100) : std::nullopt;
+    return {need.target, need.match ? first.state().afterTax : need.amount, payPerHour, need.match};
+}
+
 constexpr qsizetype kGap = 2;               // blanks between two columns
 constexpr qsizetype kLineWidth = 80;        // a terminal's line
 constexpr qsizetype kNarrowestCaption = 20; // captions wrap at most to this width
@@ -79,8 +97,9 @@ int CompareReport::run(const CommandLine& commandLine) {
     const bool written =
         commandLine.json()
             ? Terminal::writeOutput(json(situations, files, need))
-            : Terminal::printOutput(text(need ? ComparisonTable(situations, need->target, need->amount)
-                                              : ComparisonTable(situations, std::nullopt)));
+            : Terminal::printOutput(text(!need         ? ComparisonTable(situations, std::nullopt)
+                                         : need->match ? ComparisonTable(situations, ComparisonTable::MatchFirst{})
+                                                       : ComparisonTable(situations, need->target, need->amount)));
     return written ? 0 : Report::kFailureStatus;
 }
 
@@ -177,10 +196,7 @@ QByteArray CompareReport::json(std::span<const ComparedSituation> situations, co
         derived.insert(QLatin1String("after-tax-per-hour-worked"), number(state.afterTaxPerHourWorked));
         column.insert(QLatin1String("derived"), derived);
         if (need) {
-            const std::optional<std::int64_t> cents = FindNeededPay(calculator, need->target, need->amount);
-            const std::optional<double> payPerHour =
-                cents ? std::optional<double>(static_cast<double>(*cents) / 100) : std::nullopt;
-            column.insert(QLatin1String("need"), JsonReport::needObject({need->target, need->amount, payPerHour}));
+            column.insert(QLatin1String("need"), JsonReport::needObject(neededIn(situations, i, *need)));
         }
         columns.append(column);
     }

@@ -56,6 +56,12 @@ constexpr Figure kFigures[] = {
     {"contributions", &StateValues::contributions},
     {"deductions", &StateValues::deductions},
     {"marginal-rate", &StateValues::marginalRate},
+    {"extra-payments", &StateValues::extraPayments},
+    {"total-pay", &StateValues::totalPay},
+    {"after-tax-per-payment", &StateValues::afterTaxPerPayment},
+    {"after-tax-extra-payments", &StateValues::afterTaxExtraPayments},
+    {"employer-contributions", &StateValues::employerContributions},
+    {"employer-cost", &StateValues::employerCost},
 };
 
 QJsonValue number(double value) {
@@ -121,7 +127,25 @@ QJsonArray contributionList(const Calculator& calculator) {
         entry.insert(QLatin1String("from"), number(c.from));
         entry.insert(QLatin1String("up-to"), number(c.upTo));
         entry.insert(QLatin1String("before-tax"), c.beforeTax);
+        entry.insert(QLatin1String("employer"), c.employer);
         entry.insert(QLatin1String("amount"), number(calculator.deductions().contributionAmounts[i]));
+        list.append(entry);
+    }
+    return list;
+}
+
+// Each extra payment with its percentage (null for a fixed amount), its
+// amount and what it leaves after tax.
+QJsonArray extraList(const Calculator& calculator) {
+    QJsonArray list;
+    const std::vector<ExtraPayment>& extras = calculator.payTerms().extras;
+    for (std::size_t i = 0; i < extras.size(); ++i) {
+        QJsonObject entry;
+        entry.insert(QLatin1String("name"), jsonText(QString::fromStdU16String(extras[i].name)));
+        entry.insert(QLatin1String("percent"),
+                     extras[i].percent ? number(extras[i].value) : QJsonValue(QJsonValue::Null));
+        entry.insert(QLatin1String("amount"), number(calculator.extraFigures()[i].amount));
+        entry.insert(QLatin1String("after-tax"), number(calculator.extraFigures()[i].afterTax));
         list.append(entry);
     }
     return list;
@@ -146,6 +170,7 @@ QJsonObject JsonReport::object(const Calculator& calculator, const std::optional
     figures.insert(QLatin1String("after-tax-per-two-weeks"), number(calculator.state().afterTaxPerTwoWeeks));
     figures.insert(QLatin1String("after-tax-per-four-weeks"), number(calculator.state().afterTaxPerFourWeeks));
     figures.insert(QLatin1String("after-tax-twice-a-month"), number(calculator.state().afterTaxTwiceAMonth));
+    figures.insert(QLatin1String(kPaymentsPerYearKey), number(calculator.payTerms().paymentsPerYear));
 
     QJsonObject report;
     report.insert(QLatin1String("title"), jsonText(windowTitle(calculator)));
@@ -157,6 +182,7 @@ QJsonObject JsonReport::object(const Calculator& calculator, const std::optional
     report.insert(QLatin1String("figures"), figures);
     report.insert(QLatin1String(kTaxBandsKey), bandList(calculator));
     report.insert(QLatin1String(kContributionsKey), contributionList(calculator));
+    report.insert(QLatin1String(kExtraPaymentsKey), extraList(calculator));
     return report;
 }
 
@@ -166,7 +192,8 @@ QByteArray JsonReport::text(const QJsonObject& object) {
 
 QJsonObject JsonReport::needObject(const FoundNeed& need) {
     QJsonObject object;
-    object.insert(QLatin1String("target"), needTargetName(need.target));
+    object.insert(QLatin1String("target"),
+                  need.match ? QString::fromLatin1(kMatchTarget) : needTargetName(need.target));
     object.insert(QLatin1String("amount"), number(need.amount));
     object.insert(QLatin1String("pay-per-hour"),
                   need.payPerHour ? number(*need.payPerHour) : QJsonValue(QJsonValue::Null));

@@ -56,6 +56,13 @@ bool apply(Calculator& calculator, const std::vector<ReportEdit>& edits) {
         } else if (edit.bands || edit.contributions) {
             if (!applyTables(calculator, edit))
                 return false;
+        } else if (edit.paymentsPerYear || edit.extras) {
+            PayTerms terms = calculator.payTerms();
+            if (edit.paymentsPerYear)
+                terms.paymentsPerYear = *edit.paymentsPerYear;
+            if (edit.extras)
+                terms.extras = *edit.extras;
+            calculator.setPayTerms(std::move(terms));
         } else {
             calculator.setOffTax(edit.text == QLatin1String("1"));
         }
@@ -85,6 +92,13 @@ int Report::run(const CommandLine& commandLine) {
     std::optional<FoundNeed> found;
     if (const int status = prepare(calculator, commandLine, found); status != 0) {
         return status;
+    }
+    if (const std::optional<QString>& out = commandLine.saveFile()) {
+        // Save Settings with out chosen in its dialog: the same safe write
+        // and the same bytes; its message, if any, goes to standard error.
+        StderrDialogs dialogs(*out, out->toStdU16String());
+        SettingsCommands(calculator, dialogs).saveSettings();
+        return dialogs.told() ? kFailureStatus : 0;
     }
     // A report that does not reach its reader (a full disk, a closed pipe) is a failure.
     const bool written = commandLine.json()

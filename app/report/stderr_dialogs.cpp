@@ -9,6 +9,7 @@ void StderrDialogs::showMessage(const FileReport& report, MessageStyle) {
     QString message = FileMessages::wordingOf(report).text;
     message.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     Terminal::printError(QStringLiteral("tallimo: %1: %2\n").arg(Terminal::escaped(file_), message));
+    told_ = true;
 }
 
 } // namespace tallimo

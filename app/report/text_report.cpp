@@ -49,6 +49,8 @@ const char* needSentence(PayTarget target) {
         return QT_TRANSLATE_NOOP("Report", "Payment per HOUR needed for %1 before tax per year: %2");
     case PayTarget::AfterSavingPerMonth:
         return QT_TRANSLATE_NOOP("Report", "Payment per HOUR needed for %1 after saving per month: %2");
+    case PayTarget::AfterTaxPerPayment:
+        return QT_TRANSLATE_NOOP("Report", "Payment per HOUR needed for %1 after tax per regular payment: %2");
     }
     return "";
 }
@@ -115,6 +117,8 @@ public:
         periods();
         listed(TaxTableTexts::bandsHeading(), TaxTableTexts::bands(calculator_), false);
         listed(TaxTableTexts::contributionsHeading(), TaxTableTexts::contributions(calculator_), true);
+        listed(TaxTableTexts::extrasHeading(), TaxTableTexts::extras(calculator_), true);
+        listed(TaxTableTexts::payTermsHeading(), TaxTableTexts::payTermsFigures(calculator_), true);
         return lines_.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
 

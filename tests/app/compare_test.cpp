@@ -423,7 +423,7 @@ INSTANTIATE_TEST_SUITE_P(
                 2, "tallimo: --need is given once."},
         Refusal{"NeedWithoutTarget", {"--compare", "good.tlm", "--need", "3000"}, 2,
                 "tallimo: --need '3000' is not TARGET=AMOUNT; the targets are after-tax-month, after-tax-year, "
-                "before-tax-year, after-saving-month"}),
+                "before-tax-year, after-saving-month, after-tax-per-payment, match"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -447,10 +447,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "tallimo: --need 'after-tax-month=inf': 'inf' is not an amount such as 2500 or 2500.50"},
         Refusal{"UnknownTarget", {"--report", "--need", "net-month=3000"}, 2,
                 "tallimo: --need 'net-month=3000' names no target; the targets are "
-                "after-tax-month, after-tax-year, before-tax-year, after-saving-month"},
+                "after-tax-month, after-tax-year, before-tax-year, after-saving-month, after-tax-per-payment, match"},
         Refusal{"WithoutEquals", {"--report", "--need", "after-tax-month"}, 2,
                 "tallimo: --need 'after-tax-month' is not TARGET=AMOUNT; the targets are "
-                "after-tax-month, after-tax-year, before-tax-year, after-saving-month"},
+                "after-tax-month, after-tax-year, before-tax-year, after-saving-month, after-tax-per-payment, match"},
         Refusal{"Twice", {"--report", "--need", "after-tax-month=1", "--need", "after-tax-year=1"}, 2,
                 "tallimo: --need is given once."},
         // The amount is checked before the file is looked at.

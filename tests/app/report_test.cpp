@@ -176,6 +176,12 @@ TEST_P(ReportTable, JsonHoldsWhatTheWindowShowsAndTheModelsFigures) {
         {"marginal-rate", state.marginalRate},
         {"pay-per-two-weeks", state.payPerTwoWeeks}, {"pay-per-four-weeks", state.payPerFourWeeks},
         {"pay-twice-a-month", state.payTwiceAMonth},
+        {"payments-per-year", mainWindow->calculator().payTerms().paymentsPerYear},
+        {"extra-payments", state.extraPayments},  {"total-pay", state.totalPay},
+        {"after-tax-per-payment", state.afterTaxPerPayment},
+        {"after-tax-extra-payments", state.afterTaxExtraPayments},
+        {"employer-contributions", state.employerContributions},
+        {"employer-cost", state.employerCost},
     };
     // And the figures that are null where there is none: the effective
     // rate without a salary, the periods' after tax without pay.

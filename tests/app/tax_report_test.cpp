@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/calculator.h"
+#include "json_report_run.h"
 #include "program_run.h"
 #include "settings/settings_format.h"
 #include "support/temp_folder.h"
@@ -113,17 +114,6 @@ Expected deductionsOf(const Situation& s, double pay, double salary, double flat
     }
     e.deductions = e.tax + e.contributions;
     return e;
-}
-
-QJsonObject reportOf(const QStringList& arguments) {
-    const ProgramRun run = runProgram(QStringList{QStringLiteral("--report"), QStringLiteral("--json")} + arguments,
-                                      {.screen = Screen::None});
-    EXPECT_EQ(run.exitStatus, 0) << run.err.toStdString();
-    return QJsonDocument::fromJson(run.outBytes).object();
-}
-
-double figure(const QJsonObject& report, const char* key) {
-    return report.value(QLatin1String("figures")).toObject().value(QLatin1String(key)).toDouble();
 }
 
 TEST(TaxReport, RandomTablesGiveTheFiguresOfTheRulesToTheCent) {

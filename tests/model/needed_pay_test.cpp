@@ -22,6 +22,7 @@ double figureOf(const Calculator& calculator, PayTarget target) {
     case PayTarget::AfterTaxPerYear: return s.afterTax;
     case PayTarget::BeforeTaxPerYear: return s.beforeTax;
     case PayTarget::AfterSavingPerMonth: return s.afterSavingPerMonth;
+    case PayTarget::AfterTaxPerPayment: return s.afterTaxPerPayment;
     }
     return NAN;
 }

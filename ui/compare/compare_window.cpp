@@ -1,9 +1,11 @@
 #include "ui/compare/compare_window.h"
+#include "ui/compare/compare_tr.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDate>
 #include <QDragEnterEvent>
@@ -159,6 +161,12 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     wantedLabel_->setBuddy(wantedBox_);
     connect(wantedBox_, &QLineEdit::textChanged, this, &CompareWindow::showFigures);
     connect(wantedBox_, &QLineEdit::textChanged, this, &CompareWindow::showWhetherWantedIsRead);
+    matchBox_ = new QCheckBox(CompareTr::tr("Or as much after tax per year as the first column"), this);
+    matchBox_->setObjectName(QStringLiteral("matchBox"));
+    connect(matchBox_, &QCheckBox::toggled, this, [this](bool match) {
+        wantedBox_->setEnabled(!match);
+        showFigures();
+    });
     unreadableNote_ = new QLabel(this);
     unreadableNote_->setObjectName(QStringLiteral("unreadableNote"));
     unreadableNote_->hide();
@@ -224,6 +232,7 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     wanted->addWidget(wantedLabel_);
     wanted->addWidget(wantedBox_);
     wanted->addWidget(unreadableNote_);
+    wanted->addWidget(matchBox_);
     wanted->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(addButton_);
@@ -239,7 +248,8 @@ CompareWindow::CompareWindow(const Calculator& current, Dialogs* dialogs, FileSt
     layout->addWidget(tableView_, 1);
     layout->addLayout(buttons);
 
-    setTabOrder(wantedBox_, tableView_);
+    setTabOrder(wantedBox_, matchBox_);
+    setTabOrder(matchBox_, tableView_);
     setTabOrder(tableView_, addButton_);
     setTabOrder(addButton_, removeButton_);
     setTabOrder(removeButton_, copyButton_);
@@ -323,6 +333,10 @@ std::optional<double> CompareWindow::afterTaxPerMonthWanted() const {
     return ReadRegionalNumber(text.toStdU16String(), current_.symbols());
 }
 
+bool CompareWindow::neededRowShown() const {
+    return matchBox_->isChecked() || afterTaxPerMonthWanted();
+}
+
 void CompareWindow::showWhetherWantedIsRead() {
     const bool unreadable = !wantedBox_->text().trimmed().isEmpty() && !afterTaxPerMonthWanted();
     if (unreadable) {
@@ -351,7 +365,9 @@ std::vector<ComparedSituation> CompareWindow::situations(const QString& first) c
 void CompareWindow::showFigures() {
     const QString title = titleOf(current_);
     const QString thisWindow = title.isEmpty() ? CompareTr::tr("This window") : CompareTr::tr("This window (%1)").arg(title);
-    table_ = std::make_unique<ComparisonTable>(situations(thisWindow), afterTaxPerMonthWanted());
+    const std::vector<ComparedSituation> compared = situations(thisWindow);
+    table_ = matchBox_->isChecked() ? std::make_unique<ComparisonTable>(compared, ComparisonTable::MatchFirst{})
+                                    : std::make_unique<ComparisonTable>(compared, afterTaxPerMonthWanted());
     baseNote_->setText(CompareTr::tr("The percentages compare each column with the first, %1.").arg(thisWindow));
     baseNote_->setVisible(columnCount() > 1);
     showTable();
@@ -409,6 +425,11 @@ std::unique_ptr<QTextDocument> CompareWindow::page() const {
     const QString first = title.isEmpty()               ? CompareTr::tr("Settings not saved to a file")
                           : current_.titleMarks() > 0 ? CompareTr::tr("%1 (unsaved changes)").arg(toQString(current_.titleName()))
                                                       : title;
+    if (matchBox_->isChecked()) {
+        const ComparisonTable paper(situations(first), ComparisonTable::MatchFirst{});
+        return PrintedPage::document(ComparisonPage::html(paper, QDate::currentDate(), matchBox_->text()),
+                                     ComparisonPage::title());
+    }
     const std::optional<double> wanted = afterTaxPerMonthWanted();
     const ComparisonTable paper(situations(first), wanted);
     const QString wantedLine =
@@ -443,7 +464,7 @@ QSize CompareWindow::fittingSize() {
     tableView_->resizeRowsToContents();
     const int frame = 2 * tableView_->frameWidth();
     // Room for the row of the needed pay before it first shows.
-    const int neededRow = afterTaxPerMonthWanted() ? 0 : tableView_->verticalHeader()->sectionSize(0);
+    const int neededRow = neededRowShown() ? 0 : tableView_->verticalHeader()->sectionSize(0);
     const QSize content(tableView_->verticalHeader()->sizeHint().width() +
                             tableView_->horizontalHeader()->length() + frame,
                         tableView_->horizontalHeader()->sizeHint().height() +

@@ -11,6 +11,7 @@
 #include "settings/dialogs.h"
 
 class QLabel;
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -58,6 +59,9 @@ public:
 
     QTableWidget* tableView() const { return tableView_; }
     QLineEdit* wantedBox() const { return wantedBox_; }
+    // Instead of an amount: the pay each column needs for as much after
+    // tax per year as the first.
+    QCheckBox* matchBox() const { return matchBox_; }
     // Shown while the wanted box holds text that is no amount.
     QLabel* unreadableNote() const { return unreadableNote_; }
     // Names the column that the percentages compare with.
@@ -94,6 +98,8 @@ private:
     void showTable();
     void showButtons();
     std::optional<double> afterTaxPerMonthWanted() const;
+    // Whether the row of the pay needed shows: an amount wanted, or match.
+    bool neededRowShown() const;
     void showWhetherWantedIsRead();
     // The size at which the whole table shows, within the screen.
     QSize fittingSize();
@@ -107,6 +113,7 @@ private:
 
     QLabel* wantedLabel_ = nullptr;
     QLineEdit* wantedBox_ = nullptr;
+    QCheckBox* matchBox_ = nullptr;
     QLabel* unreadableNote_ = nullptr;
     QLabel* baseNote_ = nullptr;
     QTableWidget* tableView_ = nullptr;

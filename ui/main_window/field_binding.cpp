@@ -11,6 +11,8 @@
 #include "ui/texts/statistics_text.h"
 #include "ui/texts/window_title.h"
 #include "ui/texts/window_captions.h"
+#include "ui/texts/tax_table_texts.h"
+#include "ui/main_window/main_window_tr.h"
 
 namespace tallimo {
 
@@ -160,7 +162,25 @@ void FieldBinding::showField(Field field) {
         // Like a text box of the platform, show a new text from its start.
         box->setCursorPosition(0);
     }
+    describePayTerms(field, *box);
     --showing_;
+}
+
+void FieldBinding::describePayTerms(Field field, QLineEdit& box) {
+    // The layout stays as it is; a screen reader hears what the salaries
+    // hold and what the month box is.
+    const PayTerms& terms = calculator_.payTerms();
+    const RegionalSymbols& symbols = calculator_.symbols();
+    QString description;
+    if ((field == Field::BeforeTax || field == Field::AfterTax) && !terms.extras.empty()) {
+        description = MainWindowTr::tr("Includes extra payments of %1 a year on top of the pay in the pay boxes")
+                          .arg(QString::fromStdU16String(
+                              FormatPattern(calculator_.state().extraPayments, kPatternGrouped, symbols)));
+    } else if (field == Field::PayPerMonth && terms.paymentsPerYear != 12) {
+        description = MainWindowTr::tr("One regular payment of %1 a year").arg(TaxTableTexts::paymentsPerYear(calculator_));
+    }
+    if (box.accessibleDescription() != description)
+        box.setAccessibleDescription(description);
 }
 
 void FieldBinding::showRateBox() {

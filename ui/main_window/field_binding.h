@@ -63,6 +63,9 @@ private:
     void refuseChange(Field field);
     void showPending();
     void showField(Field field);
+    // Says in the box's accessible description what extra payments and the
+    // payments per year make of it, where there are any.
+    void describePayTerms(Field field, QLineEdit& box);
     void showCaption(Caption caption);
     void showOffTax();
     // The tax rate box as the tables have it: the flat rate to edit, or with

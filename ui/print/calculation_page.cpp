@@ -67,6 +67,8 @@ public:
         pageBreak_ = true;
         listed(TaxTableTexts::bandsHeading(), TaxTableTexts::bands(calculator_), false);
         listed(TaxTableTexts::contributionsHeading(), TaxTableTexts::contributions(calculator_), true);
+        listed(TaxTableTexts::extrasHeading(), TaxTableTexts::extras(calculator_), true);
+        listed(TaxTableTexts::payTermsHeading(), TaxTableTexts::payTermsFigures(calculator_), true);
         return html_;
     }
 

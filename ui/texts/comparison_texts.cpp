@@ -51,8 +51,15 @@ static_assert(std::size(kCaptions) == static_cast<std::size_t>(ComparisonRow::Ne
 } // namespace
 
 QString ComparisonTexts::caption(ComparisonRow row) {
-    const RowCaption& caption = kCaptions[static_cast<std::size_t>(row)];
-    return TextsTr::tr(caption.text, caption.comment);
+    switch (row) {
+    case ComparisonRow::TotalPay: return TextsTr::tr("Total pay per YEAR (with extra payments)");
+    case ComparisonRow::AfterTaxPerPayment: return TextsTr::tr("After Tax per regular PAYMENT");
+    case ComparisonRow::EmployerCost: return TextsTr::tr("Employer's cost per YEAR");
+    default: {
+        const RowCaption& caption = kCaptions[static_cast<std::size_t>(row)];
+        return TextsTr::tr(caption.text, caption.comment);
+    }
+    }
 }
 
 QString ComparisonTexts::word(CellWord word) {

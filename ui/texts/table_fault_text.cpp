@@ -4,6 +4,8 @@
 
 #include "ui/texts/texts_tr.h"
 
+#include "ui/texts/texts_tr.h"
+
 namespace tallimo {
 namespace {
 
@@ -28,6 +30,8 @@ QString faultText(TableFault fault) {
         return TextsTr::tr("the name holds a character that a settings file cannot keep");
     case TableFault::NameTooLong:
         return TextsTr::tr("the name is longer than %1 characters").arg(static_cast<int>(kMaxNameLength));
+    case TableFault::EmployerBeforeTax:
+        return TextsTr::tr("a contribution the employer pays cannot be taken off before tax");
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include <QCheckBox>
 #include <QAccessible>
 #include <QDropEvent>
 #include <QMenu>
@@ -153,8 +154,8 @@ TEST_F(CompareWindowTest, TakesDroppedSettingsFilesUpToFourColumns) {
 TEST_F(CompareWindowTest, RemovesTheSelectedColumnFromTheKeyboard) {
     ASSERT_TRUE(compare->addFile(path("eight.tlm")));
     ASSERT_TRUE(compare->addFile(path("nine.tlm")));
-    compare->wantedBox()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(compare->wantedBox(), Qt::Key_Tab);
+    compare->matchBox()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(compare->matchBox(), Qt::Key_Tab);
     QTableWidget* view = compare->tableView();
     ASSERT_TRUE(view->hasFocus());
     view->setCurrentCell(0, 0);
@@ -185,7 +186,7 @@ TEST_F(CompareWindowTest, RemovesAColumnClickedWithTheMouse) {
 }
 
 TEST_F(CompareWindowTest, EveryControlIsReachedByTabAndNamed) {
-    const QList<QWidget*> order = {compare->wantedBox(), compare->tableView(), compare->addButton(),
+    const QList<QWidget*> order = {compare->wantedBox(), compare->matchBox(), compare->tableView(), compare->addButton(),
                                    compare->copyButton(), compare->exportButton(), compare->printButton(),
                                    compare->findChild<QPushButton*>(QStringLiteral("closeButton"))};
     compare->wantedBox()->setFocus(Qt::TabFocusReason);
@@ -213,6 +214,24 @@ TEST_F(CompareWindowTest, TheWantedBoxBringsAndTakesTheRowOfThePayNeeded) {
     EXPECT_EQ(view->item(rows, 0)->text(), QStringLiteral("Not reachable"));
     retype(compare->wantedBox(), QString());
     EXPECT_EQ(view->rowCount(), rows);
+}
+
+// Match, ticked by the keyboard, brings the row of the pay needed for as
+// much after tax per year as the first column, which needs its own rate, and
+// sets the wanted amount aside.
+TEST_F(CompareWindowTest, MatchBringsTheRowOfThePayThatLeavesAsMuchAsTheFirst) {
+    QTableWidget* view = compare->tableView();
+    const int rows = view->rowCount();
+    compare->wantedBox()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(compare->wantedBox(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), compare->matchBox());
+    QTest::keyClick(compare->matchBox(), Qt::Key_Space);
+    ASSERT_EQ(view->rowCount(), rows + 1);
+    EXPECT_EQ(view->item(rows, 0)->text(), QStringLiteral("40.00"));
+    EXPECT_FALSE(compare->wantedBox()->isEnabled());
+    QTest::keyClick(compare->matchBox(), Qt::Key_Space);
+    EXPECT_EQ(view->rowCount(), rows);
+    EXPECT_TRUE(compare->wantedBox()->isEnabled());
 }
 
 // The wanted amount is typed as the table writes figures in the user's

@@ -734,3 +734,34 @@ TEST(MainWindowBanner, OnlyALeftClickOpensAbout) {
 
 } // namespace
 } // namespace tallimo::test
+
+namespace tallimo::test {
+namespace {
+
+// The layout stays as it is; the salaries and the month box tell a screen
+// reader what extra payments and the payments per year make of them, and
+// say nothing for twelve payments with nothing on top.
+TEST(MainWindowPayTerms, AccessibleDescriptionsSayWhatTheTermsMakeOfTheBoxes) {
+    auto mainWindow = makeMainWindow();
+    QLineEdit* beforeTax = mainWindow->widgets().box(Field::BeforeTax);
+    QLineEdit* afterTax = mainWindow->widgets().box(Field::AfterTax);
+    QLineEdit* month = mainWindow->widgets().box(Field::PayPerMonth);
+    const QRect before = beforeTax->geometry();
+    EXPECT_TRUE(beforeTax->accessibleDescription().isEmpty());
+    EXPECT_TRUE(month->accessibleDescription().isEmpty());
+    // The start-up pay of 72,800 a year with 8 % on top: 5,824.00.
+    mainWindow->calculator().setPayTerms({14, {{u"Holiday allowance", 8, true}}});
+    EXPECT_TRUE(beforeTax->accessibleDescription().contains(QStringLiteral("5,824.00")))
+        << beforeTax->accessibleDescription().toStdString();
+    EXPECT_TRUE(afterTax->accessibleDescription().contains(QStringLiteral("5,824.00")));
+    EXPECT_TRUE(month->accessibleDescription().contains(QStringLiteral("14")))
+        << month->accessibleDescription().toStdString();
+    EXPECT_EQ(month->text(), QStringLiteral("5200"));
+    EXPECT_EQ(beforeTax->geometry(), before);
+    mainWindow->calculator().setPayTerms({});
+    EXPECT_TRUE(beforeTax->accessibleDescription().isEmpty());
+    EXPECT_TRUE(month->accessibleDescription().isEmpty());
+}
+
+} // namespace
+} // namespace tallimo::test

@@ -252,10 +252,6 @@ Aufruf: %1 [Optionen] [DATEI]
         <translation>--pdf braucht einen Dateinamen.</translation>
     </message>
     <message>
-        <source>With --report: types TEXT into the box NAME first, as a user would; repeat it for more boxes, in order. NAME is one of: %1 (off-tax=1 or 0; tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax] [NAME];...).</source>
-        <translation>Mit --report: tippt zuerst TEXT in das Feld NAME, wie es ein Benutzer täte; für weitere Felder wiederholen, der Reihe nach. NAME ist eines von: %1 (off-tax=1 oder 0; tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax] [NAME];...).</translation>
-    </message>
-    <message>
         <source>Tallimo works out pay, saving and tax in every period while you type.
 With --report it prints every figure instead of opening its window, and
 with --compare the figures of several settings files side by side.
@@ -334,6 +330,34 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
 </source>
         <translation>tallimo: die Ausgabe kann nicht geschrieben werden (%1)
 </translation>
+    </message>
+    <message>
+        <source>With --report: types TEXT into the box NAME first, as a user would; repeat it for more boxes, in order. NAME is one of: %1 (off-tax=1 or 0; tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax|employer] [NAME];...; payments-per-year=N from 1 to 24; extra-payments=AMOUNT|PERCENT% [NAME];..., on top of the pay in the pay boxes).</source>
+        <translation>Mit --report: tippt zuerst TEXT in das Feld NAME, wie es ein Benutzer täte; für weitere Felder wiederholen, der Reihe nach. NAME ist eines von: %1 (off-tax=1 oder 0; tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax|employer] [NAME];...; payments-per-year=N von 1 bis 24; extra-payments=AMOUNT|PERCENT% [NAME];..., zusätzlich zum Lohn in den Lohnfeldern).</translation>
+    </message>
+    <message>
+        <source>With --report: writes the situation after the --set edits to OUT as a settings file, exactly as Save Settings would, and prints nothing.</source>
+        <translation>Mit --report: schreibt die Lage nach den Änderungen von --set als Einstellungsdatei nach AUSGABE, genau wie »Einstellungen speichern«, und gibt nichts aus.</translation>
+    </message>
+    <message>
+        <source>--save goes with --report.</source>
+        <translation>--save gehört zu --report.</translation>
+    </message>
+    <message>
+        <source>--save prints nothing, so it is not given with --json or --pdf.</source>
+        <translation>--save gibt nichts aus und wird daher nicht mit --json oder --pdf angegeben.</translation>
+    </message>
+    <message>
+        <source>--save is given once.</source>
+        <translation>--save wird nur einmal angegeben.</translation>
+    </message>
+    <message>
+        <source>--save needs a file name.</source>
+        <translation>--save braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>--need match goes with --compare.</source>
+        <translation>--need match gehört zu --compare.</translation>
     </message>
 </context>
 <context>
@@ -438,6 +462,10 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
         <source>%1 (unsaved changes)</source>
         <translation>%1 (ungespeicherte Änderungen)</translation>
     </message>
+    <message>
+        <source>Or as much after tax per year as the first column</source>
+        <translation>Oder so viel netto pro Jahr wie die erste Spalte</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -508,6 +536,14 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
     <message>
         <source>Pay Chart</source>
         <translation>Lohndiagramm</translation>
+    </message>
+    <message>
+        <source>Includes extra payments of %1 a year on top of the pay in the pay boxes</source>
+        <translation>Enthält Sonderzahlungen von %1 im Jahr zusätzlich zum Lohn in den Lohnfeldern</translation>
+    </message>
+    <message>
+        <source>One regular payment of %1 a year</source>
+        <translation>Eine von %1 regulären Zahlungen im Jahr</translation>
     </message>
 </context>
 <context>
@@ -643,6 +679,10 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
     <message>
         <source>Other pay periods</source>
         <translation>Weitere Zahlungszeiträume</translation>
+    </message>
+    <message>
+        <source>Payment per HOUR needed for %1 after tax per regular payment: %2</source>
+        <translation>Erforderlicher Stundenlohn für %1 netto je regulärer Zahlung: %2</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1280,98 @@ SPAREN</translation>
         <source>Deductions (tax and contributions)</source>
         <comment>comparison row</comment>
         <translation>Abzüge (Steuer und Sozialabgaben)</translation>
+    </message>
+    <message>
+        <source>Total pay per YEAR (with extra payments)</source>
+        <translation>Gesamtlohn pro Jahr (mit Sonderzahlungen)</translation>
+    </message>
+    <message>
+        <source>After Tax per regular PAYMENT</source>
+        <translation>Netto je regulärer Zahlung</translation>
+    </message>
+    <message>
+        <source>Employer&apos;s cost per YEAR</source>
+        <translation>Kosten des Arbeitgebers pro Jahr</translation>
+    </message>
+    <message>
+        <source>Extra payment %1</source>
+        <translation>Sonderzahlung %1</translation>
+    </message>
+    <message>
+        <source>the payments per year must be from 1 to 24</source>
+        <translation>die Zahlungen pro Jahr müssen zwischen 1 und 24 liegen</translation>
+    </message>
+    <message>
+        <source>the amount or percentage must not be negative</source>
+        <translation>der Betrag oder Prozentsatz darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>the percentage must not be above 1,000</source>
+        <translation>der Prozentsatz darf nicht über 1.000 liegen</translation>
+    </message>
+    <message>
+        <source>write an amount such as 2000 or a percentage such as 8%, then the name</source>
+        <translation>einen Betrag wie 2000 oder einen Prozentsatz wie 8% schreiben, dann den Namen</translation>
+    </message>
+    <message>
+        <source>a contribution the employer pays cannot be taken off before tax</source>
+        <translation>ein Beitrag, den der Arbeitgeber zahlt, kann nicht vor der Steuer abgezogen werden</translation>
+    </message>
+    <message>
+        <source>Paid by</source>
+        <translation>Gezahlt von</translation>
+    </message>
+    <message>
+        <source>Employer</source>
+        <translation>Arbeitgeber</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Arbeitnehmer</translation>
+    </message>
+    <message>
+        <source>Extra payments on top of the pay</source>
+        <translation>Sonderzahlungen zusätzlich zum Lohn</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Prozentsatz</translation>
+    </message>
+    <message>
+        <source>After tax</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Payments per year and extra payments</source>
+        <translation>Zahlungen pro Jahr und Sonderzahlungen</translation>
+    </message>
+    <message>
+        <source>Payments per year</source>
+        <translation>Zahlungen pro Jahr</translation>
+    </message>
+    <message>
+        <source>Total pay per year (pay and extra payments)</source>
+        <translation>Gesamtlohn pro Jahr (Lohn und Sonderzahlungen)</translation>
+    </message>
+    <message>
+        <source>One regular payment after tax</source>
+        <translation>Eine reguläre Zahlung netto</translation>
+    </message>
+    <message>
+        <source>Extra payments after tax</source>
+        <translation>Sonderzahlungen netto</translation>
+    </message>
+    <message>
+        <source>Average month after tax (a twelfth of the year)</source>
+        <translation>Durchschnittlicher Monat netto (ein Zwölftel des Jahres)</translation>
+    </message>
+    <message>
+        <source>Employer&apos;s contributions</source>
+        <translation>Arbeitgeberbeiträge</translation>
+    </message>
+    <message>
+        <source>Employer&apos;s cost (total pay and employer&apos;s contributions)</source>
+        <translation>Kosten des Arbeitgebers (Gesamtlohn und Arbeitgeberbeiträge)</translation>
     </message>
 </context>
 <context>

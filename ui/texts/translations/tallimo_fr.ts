@@ -252,10 +252,6 @@ Essayez « %1 --help » pour plus d’informations.
         <translation>--pdf demande un nom de fichier.</translation>
     </message>
     <message>
-        <source>With --report: types TEXT into the box NAME first, as a user would; repeat it for more boxes, in order. NAME is one of: %1 (off-tax=1 or 0; tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax] [NAME];...).</source>
-        <translation>Avec --report : saisit d’abord TEXTE dans le champ NOM, comme le ferait un utilisateur ; à répéter pour d’autres champs, dans l’ordre. NOM est l’un de : %1 (off-tax=1 ou 0 ; tax-bands=FROM RATE;... ; contributions=RATE FROM UPTO|- [before-tax] [NAME];...).</translation>
-    </message>
-    <message>
         <source>Tallimo works out pay, saving and tax in every period while you type.
 With --report it prints every figure instead of opening its window, and
 with --compare the figures of several settings files side by side.
@@ -334,6 +330,34 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
 </source>
         <translation>tallimo : impossible d’écrire la sortie (%1)
 </translation>
+    </message>
+    <message>
+        <source>With --report: types TEXT into the box NAME first, as a user would; repeat it for more boxes, in order. NAME is one of: %1 (off-tax=1 or 0; tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax|employer] [NAME];...; payments-per-year=N from 1 to 24; extra-payments=AMOUNT|PERCENT% [NAME];..., on top of the pay in the pay boxes).</source>
+        <translation>Avec --report : saisit d’abord TEXTE dans le champ NOM, comme le ferait un utilisateur ; à répéter pour d’autres champs, dans l’ordre. NOM est l’un de : %1 (off-tax=1 ou 0 ; tax-bands=FROM RATE;... ; contributions=RATE FROM UPTO|- [before-tax|employer] [NAME];... ; payments-per-year=N de 1 à 24 ; extra-payments=AMOUNT|PERCENT% [NAME];..., en plus du salaire des champs de salaire).</translation>
+    </message>
+    <message>
+        <source>With --report: writes the situation after the --set edits to OUT as a settings file, exactly as Save Settings would, and prints nothing.</source>
+        <translation>Avec --report : écrit la situation après les modifications de --set dans SORTIE comme fichier de réglages, exactement comme « Enregistrer les réglages », et n’affiche rien.</translation>
+    </message>
+    <message>
+        <source>--save goes with --report.</source>
+        <translation>--save va avec --report.</translation>
+    </message>
+    <message>
+        <source>--save prints nothing, so it is not given with --json or --pdf.</source>
+        <translation>--save n’affiche rien ; il ne se donne donc pas avec --json ni --pdf.</translation>
+    </message>
+    <message>
+        <source>--save is given once.</source>
+        <translation>--save ne se donne qu’une fois.</translation>
+    </message>
+    <message>
+        <source>--save needs a file name.</source>
+        <translation>--save demande un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>--need match goes with --compare.</source>
+        <translation>--need match va avec --compare.</translation>
     </message>
 </context>
 <context>
@@ -438,6 +462,10 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
         <source>%1 (unsaved changes)</source>
         <translation>%1 (modifications non enregistrées)</translation>
     </message>
+    <message>
+        <source>Or as much after tax per year as the first column</source>
+        <translation>Ou autant de net par an que la première colonne</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -509,6 +537,14 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
         <source>Pay Chart</source>
         <translation>Graphique du salaire</translation>
     </message>
+    <message>
+        <source>Includes extra payments of %1 a year on top of the pay in the pay boxes</source>
+        <translation>Comprend des versements supplémentaires de %1 par an en plus du salaire des champs de salaire</translation>
+    </message>
+    <message>
+        <source>One regular payment of %1 a year</source>
+        <translation>Un des %1 versements réguliers de l’année</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -574,19 +610,19 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     </message>
     <message>
         <source>After tax per month wanted: %1</source>
-        <translation>Net mensuel souhaité : %1</translation>
+        <translation>Net mensuel souhaité&#xa0;: %1</translation>
     </message>
     <message>
         <source>After tax per year wanted: %1</source>
-        <translation>Net annuel souhaité : %1</translation>
+        <translation>Net annuel souhaité&#xa0;: %1</translation>
     </message>
     <message>
         <source>Before tax per year wanted: %1</source>
-        <translation>Brut annuel souhaité : %1</translation>
+        <translation>Brut annuel souhaité&#xa0;: %1</translation>
     </message>
     <message>
         <source>After saving per month wanted: %1</source>
-        <translation>Montant mensuel souhaité après épargne : %1</translation>
+        <translation>Montant mensuel souhaité après épargne&#xa0;: %1</translation>
     </message>
     <message>
         <source>The percentages compare each column with the first, %1.</source>
@@ -643,6 +679,10 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     <message>
         <source>Other pay periods</source>
         <translation>Autres périodes de paie</translation>
+    </message>
+    <message>
+        <source>Payment per HOUR needed for %1 after tax per regular payment: %2</source>
+        <translation>Salaire horaire nécessaire pour %1 net par versement régulier : %2</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1280,98 @@ SAVING</source>
         <source>Deductions (tax and contributions)</source>
         <comment>comparison row</comment>
         <translation>Retenues (impôt et cotisations)</translation>
+    </message>
+    <message>
+        <source>Total pay per YEAR (with extra payments)</source>
+        <translation>Salaire total par AN (avec versements supplémentaires)</translation>
+    </message>
+    <message>
+        <source>After Tax per regular PAYMENT</source>
+        <translation>Net par VERSEMENT régulier</translation>
+    </message>
+    <message>
+        <source>Employer&apos;s cost per YEAR</source>
+        <translation>Coût pour l’employeur par AN</translation>
+    </message>
+    <message>
+        <source>Extra payment %1</source>
+        <translation>Versement supplémentaire %1</translation>
+    </message>
+    <message>
+        <source>the payments per year must be from 1 to 24</source>
+        <translation>le nombre de versements par an doit être compris entre 1 et 24</translation>
+    </message>
+    <message>
+        <source>the amount or percentage must not be negative</source>
+        <translation>le montant ou le pourcentage ne doit pas être négatif</translation>
+    </message>
+    <message>
+        <source>the percentage must not be above 1,000</source>
+        <translation>le pourcentage ne doit pas dépasser 1 000</translation>
+    </message>
+    <message>
+        <source>write an amount such as 2000 or a percentage such as 8%, then the name</source>
+        <translation>écrivez un montant comme 2000 ou un pourcentage comme 8%, puis le nom</translation>
+    </message>
+    <message>
+        <source>a contribution the employer pays cannot be taken off before tax</source>
+        <translation>une cotisation payée par l’employeur ne peut pas être déduite avant l’impôt</translation>
+    </message>
+    <message>
+        <source>Paid by</source>
+        <translation>Payée par</translation>
+    </message>
+    <message>
+        <source>Employer</source>
+        <translation>Employeur</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Salarié</translation>
+    </message>
+    <message>
+        <source>Extra payments on top of the pay</source>
+        <translation>Versements supplémentaires en plus du salaire</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>After tax</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Payments per year and extra payments</source>
+        <translation>Versements par an et versements supplémentaires</translation>
+    </message>
+    <message>
+        <source>Payments per year</source>
+        <translation>Versements par an</translation>
+    </message>
+    <message>
+        <source>Total pay per year (pay and extra payments)</source>
+        <translation>Salaire total par an (salaire et versements supplémentaires)</translation>
+    </message>
+    <message>
+        <source>One regular payment after tax</source>
+        <translation>Un versement régulier net</translation>
+    </message>
+    <message>
+        <source>Extra payments after tax</source>
+        <translation>Versements supplémentaires nets</translation>
+    </message>
+    <message>
+        <source>Average month after tax (a twelfth of the year)</source>
+        <translation>Mois moyen net (un douzième de l’année)</translation>
+    </message>
+    <message>
+        <source>Employer&apos;s contributions</source>
+        <translation>Cotisations de l’employeur</translation>
+    </message>
+    <message>
+        <source>Employer&apos;s cost (total pay and employer&apos;s contributions)</source>
+        <translation>Coût pour l’employeur (salaire total et cotisations de l’employeur)</translation>
     </message>
 </context>
 <context>
