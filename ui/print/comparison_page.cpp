@@ -29,6 +29,8 @@ QString ComparisonPage::wantedLine(PayTarget target, double amount, const Region
     case PayTarget::AfterTaxPerYear: return PrintTr::tr("After tax per year wanted: %1").arg(figure);
     case PayTarget::BeforeTaxPerYear: return PrintTr::tr("Before tax per year wanted: %1").arg(figure);
     case PayTarget::AfterSavingPerMonth: return PrintTr::tr("After saving per month wanted: %1").arg(figure);
+    case PayTarget::AfterTaxPerPayment:
+        return PrintTr::tr("After tax per regular payment wanted: %1").arg(figure);
     }
     return {};
 }

@@ -609,6 +609,10 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
         <translation>Das PDF konnte nicht nach %1 geschrieben werden. %2</translation>
     </message>
     <message>
+        <source>After tax per regular payment wanted: %1</source>
+        <translation>Gewünschtes Netto je regulärer Zahlung: %1</translation>
+    </message>
+    <message>
         <source>After tax per month wanted: %1</source>
         <translation>Gewünschtes Netto pro Monat: %1</translation>
     </message>

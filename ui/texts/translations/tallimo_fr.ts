@@ -609,6 +609,10 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
         <translation>Le PDF n’a pas pu être écrit dans %1. %2</translation>
     </message>
     <message>
+        <source>After tax per regular payment wanted: %1</source>
+        <translation>Net par versement régulier souhaité&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>After tax per month wanted: %1</source>
         <translation>Net mensuel souhaité&#xa0;: %1</translation>
     </message>
