@@ -257,7 +257,7 @@ With --report it prints every figure instead of opening its window, and
 with --compare the figures of several settings files side by side.
 Numbers on the command line take one form in every language:
 &apos;.&apos; as the decimal point and no grouping, as in 2500.50.</source>
-        <translation>Tallimo rechnet Lohn, Sparbetrag und Steuer für jeden Zeitraum aus, während Sie tippen.
+        <translation>Tallimo rechnet Lohn, Sparbetrag und Steuer jedes Zeitraums beim Tippen aus.
 Mit --report gibt es alle Zahlen aus, statt sein Fenster zu öffnen, und
 mit --compare die Zahlen mehrerer Einstellungsdateien nebeneinander.
 Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
@@ -479,7 +479,7 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
     </message>
     <message>
         <source>Tax amount</source>
-        <translation>Steuerbetrag</translation>
+        <translation>Steuern und Abgaben</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -876,7 +876,7 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
     <message>
         <source>Off Tax</source>
         <comment>comparison row</comment>
-        <translation>Vor Steuer</translation>
+        <translation>Vom Brutto</translation>
     </message>
     <message>
         <source>Tax rate</source>
@@ -1235,8 +1235,8 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
     </message>
     <message>
         <source>Off Tax</source>
-        <translation>Vor
-Steuer</translation>
+        <translation>Vom
+Brutto</translation>
     </message>
     <message>
         <source>AFTER<byte value="xd"/>

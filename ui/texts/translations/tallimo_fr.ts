@@ -5,7 +5,7 @@
     <name>About</name>
     <message>
         <source>- FREEWARE -</source>
-        <translation>- GRATUICIEL -</translation>
+        <translation>- LOGICIEL GRATUIT -</translation>
     </message>
     <message>
         <source>About Tallimo</source>
@@ -150,8 +150,8 @@
 Usage: %1 [options] [FILE]
 Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>%1 : %2
-Usage : %1 [options] [FICHIER]
+        <translation>%1&#xa0;: %2
+Usage&#xa0;: %1 [options] [FICHIER]
 Essayez « %1 --help » pour plus d’informations.
 </translation>
     </message>
@@ -165,7 +165,7 @@ Essayez « %1 --help » pour plus d’informations.
     </message>
     <message>
         <source>With --report or --compare: prints one JSON object.</source>
-        <translation>Avec --report ou --compare : affiche un objet JSON.</translation>
+        <translation>Avec --report ou --compare&#xa0;: affiche un objet JSON.</translation>
     </message>
     <message>
         <source>A settings file (.tlm) to open, as Open Settings would.</source>
@@ -229,7 +229,7 @@ Essayez « %1 --help » pour plus d’informations.
     </message>
     <message>
         <source>With --report or --compare: writes the page that Print would print to OUT as a PDF instead, laid out without a display.</source>
-        <translation>Avec --report ou --compare : écrit plutôt dans SORTIE, en PDF, la page que « Imprimer » imprimerait, mise en page sans écran.</translation>
+        <translation>Avec --report ou --compare&#xa0;: écrit plutôt dans SORTIE, en PDF, la page que « Imprimer » imprimerait, mise en page sans écran.</translation>
     </message>
     <message>
         <source>OUT</source>
@@ -257,15 +257,15 @@ With --report it prints every figure instead of opening its window, and
 with --compare the figures of several settings files side by side.
 Numbers on the command line take one form in every language:
 &apos;.&apos; as the decimal point and no grouping, as in 2500.50.</source>
-        <translation>Tallimo calcule le salaire, l’épargne et l’impôt sur chaque période pendant la saisie.
+        <translation>Tallimo calcule salaire, épargne et impôt de chaque période pendant la saisie.
 Avec --report, il affiche tous les montants au lieu d’ouvrir sa fenêtre, et
 avec --compare, les montants de plusieurs fichiers de réglages côte à côte.
-Sur la ligne de commande, les nombres ont la même forme dans toutes les langues :
-« . » comme séparateur décimal et aucun séparateur de milliers, par exemple 2500.50.</translation>
+En ligne de commande, les nombres s’écrivent partout de la même façon&#xa0;:
+« . » comme séparateur décimal, sans séparateur de milliers, par ex. 2500.50.</translation>
     </message>
     <message>
         <source>With --report: types into the hourly box the smallest pay per hour, in whole cents, whose TARGET reaches AMOUNT, after the --set edits. With --compare: adds the row of the pay per hour each FILE needs for it. TARGET is one of: %1.</source>
-        <translation>Avec --report : saisit dans le champ du salaire horaire, après les saisies de --set, le plus petit salaire horaire en centimes entiers pour lequel CIBLE atteint MONTANT. Avec --compare : ajoute la ligne du salaire horaire nécessaire à chaque FICHIER pour y parvenir. CIBLE est l’une de : %1.</translation>
+        <translation>Avec --report&#xa0;: saisit dans le champ du salaire horaire, après les saisies de --set, le plus petit salaire horaire en centimes entiers pour lequel CIBLE atteint MONTANT. Avec --compare&#xa0;: ajoute la ligne du salaire horaire nécessaire à chaque FICHIER pour y parvenir. CIBLE est l’une de&#xa0;: %1.</translation>
     </message>
     <message>
         <source>--set goes with --report.</source>
@@ -274,7 +274,7 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     <message>
         <source>tallimo: cannot connect to a display (%1); only --help, --version, --report and --compare work without one
 </source>
-        <translation>tallimo : connexion à un écran impossible (%1) ; sans écran, seuls --help, --version, --report et --compare fonctionnent
+        <translation>tallimo&#xa0;: connexion à un écran impossible (%1) ; sans écran, seuls --help, --version, --report et --compare fonctionnent
 </translation>
     </message>
     <message>
@@ -299,11 +299,11 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     </message>
     <message>
         <source>--set &apos;%1&apos;: %2 takes 1 or 0</source>
-        <translation>--set « %1 » : %2 prend 1 ou 0</translation>
+        <translation>--set « %1 »&#xa0;: %2 prend 1 ou 0</translation>
     </message>
     <message>
         <source>--set &apos;%1&apos;: %2</source>
-        <translation>--set « %1 » : %2</translation>
+        <translation>--set « %1 »&#xa0;: %2</translation>
     </message>
     <message>
         <source>--set &apos;%1&apos; names no box</source>
@@ -319,7 +319,7 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     </message>
     <message>
         <source>--need &apos;%1&apos;: &apos;%2&apos; is not an amount such as 2500 or 2500.50</source>
-        <translation>--need « %1 » : « %2 » n’est pas un montant comme 2500 ou 2500.50</translation>
+        <translation>--need « %1 »&#xa0;: « %2 » n’est pas un montant comme 2500 ou 2500.50</translation>
     </message>
     <message>
         <source>--need &apos;%1&apos; names no target</source>
@@ -328,7 +328,7 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     <message>
         <source>tallimo: cannot write the output (%1)
 </source>
-        <translation>tallimo : impossible d’écrire la sortie (%1)
+        <translation>tallimo&#xa0;: impossible d’écrire la sortie (%1)
 </translation>
     </message>
     <message>
@@ -420,7 +420,7 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     </message>
     <message>
         <source>Not an amount; type it as %1</source>
-        <translation>Ce n’est pas un montant ; saisissez-le ainsi : %1</translation>
+        <translation>Ce n’est pas un montant ; saisissez-le ainsi&#xa0;: %1</translation>
     </message>
     <message>
         <source>This window (%1)</source>
@@ -436,7 +436,7 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     </message>
     <message>
         <source>The table is full: it compares at most %1 columns</source>
-        <translation>Le tableau est plein : il compare au plus %1 colonnes</translation>
+        <translation>Le tableau est plein&#xa0;: il compare au plus %1 colonnes</translation>
     </message>
     <message>
         <source>Adds a column for a settings file</source>
@@ -479,7 +479,7 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     </message>
     <message>
         <source>Tax amount</source>
-        <translation>Montant de l’impôt</translation>
+        <translation>Impôt et cotisations</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -566,7 +566,7 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     </message>
     <message>
         <source>Printing is not available: %1.</source>
-        <translation>L’impression n’est pas disponible : %1.</translation>
+        <translation>L’impression n’est pas disponible&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Print</source>
@@ -598,11 +598,11 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     </message>
     <message>
         <source>File: %1</source>
-        <translation>Fichier : %1</translation>
+        <translation>Fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation>Date : %1</translation>
+        <translation>Date&#xa0;: %1</translation>
     </message>
     <message>
         <source>The PDF could not be written to %1. %2</source>
@@ -638,7 +638,7 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     <message>
         <source>tallimo: cannot load the window (%1)
 </source>
-        <translation>tallimo : impossible de charger la fenêtre (%1)
+        <translation>tallimo&#xa0;: impossible de charger la fenêtre (%1)
 </translation>
     </message>
     <message>
@@ -655,30 +655,30 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     <message>
         <source>tallimo: --need %1: no pay per hour reaches it
 </source>
-        <translation>tallimo : --need %1 : aucun salaire horaire ne l’atteint
+        <translation>tallimo&#xa0;: --need %1&#xa0;: aucun salaire horaire ne l’atteint
 </translation>
     </message>
     <message>
         <source>tallimo: --set &apos;%1&apos;: %2
 </source>
-        <translation>tallimo : --set « %1 » : %2
+        <translation>tallimo&#xa0;: --set « %1 »&#xa0;: %2
 </translation>
     </message>
     <message>
         <source>Payment per HOUR needed for %1 after tax per month: %2</source>
-        <translation>Salaire horaire nécessaire pour %1 net par mois : %2</translation>
+        <translation>Salaire horaire nécessaire pour %1 net par mois&#xa0;: %2</translation>
     </message>
     <message>
         <source>Payment per HOUR needed for %1 after tax per year: %2</source>
-        <translation>Salaire horaire nécessaire pour %1 net par an : %2</translation>
+        <translation>Salaire horaire nécessaire pour %1 net par an&#xa0;: %2</translation>
     </message>
     <message>
         <source>Payment per HOUR needed for %1 before tax per year: %2</source>
-        <translation>Salaire horaire nécessaire pour %1 brut par an : %2</translation>
+        <translation>Salaire horaire nécessaire pour %1 brut par an&#xa0;: %2</translation>
     </message>
     <message>
         <source>Payment per HOUR needed for %1 after saving per month: %2</source>
-        <translation>Salaire horaire nécessaire pour %1 par mois après épargne : %2</translation>
+        <translation>Salaire horaire nécessaire pour %1 par mois après épargne&#xa0;: %2</translation>
     </message>
     <message>
         <source>Other pay periods</source>
@@ -983,7 +983,7 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     </message>
     <message>
         <source>Tallimo - Saving Error</source>
-        <translation>Tallimo - Erreur d&apos;enregistrement</translation>
+        <translation>Tallimo - Erreur d’enregistrement</translation>
     </message>
     <message>
         <source>File can&apos;t be loaded. File not found.</source>
@@ -991,7 +991,7 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     </message>
     <message>
         <source>File can&apos;t be loaded. It is a folder, not a settings file.</source>
-        <translation>Impossible de charger le fichier. C&apos;est un dossier, pas un fichier de réglages.</translation>
+        <translation>Impossible de charger le fichier. C’est un dossier, pas un fichier de réglages.</translation>
     </message>
     <message>
         <source>File can&apos;t be loaded. File not readable.</source>
@@ -1015,19 +1015,19 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     </message>
     <message>
         <source>The last save of this file did not finish. Its earlier contents were put back.</source>
-        <translation>Le dernier enregistrement de ce fichier ne s&apos;est pas terminé. Son contenu précédent a été rétabli.</translation>
+        <translation>Le dernier enregistrement de ce fichier ne s’est pas terminé. Son contenu précédent a été rétabli.</translation>
     </message>
     <message>
         <source>Can&apos;t load file, another program is saving it.</source>
-        <translation>Impossible de charger le fichier, un autre programme est en train de l&apos;enregistrer.</translation>
+        <translation>Impossible de charger le fichier, un autre programme est en train de l’enregistrer.</translation>
     </message>
     <message>
         <source>Can&apos;t load file, its last save did not finish, and its backup is not at %1.</source>
-        <translation>Impossible de charger le fichier : son dernier enregistrement ne s&apos;est pas terminé et sa copie de sauvegarde ne se trouve pas à %1.</translation>
+        <translation>Impossible de charger le fichier&#xa0;: son dernier enregistrement ne s’est pas terminé et sa copie de sauvegarde ne se trouve pas à %1.</translation>
     </message>
     <message>
         <source>Can&apos;t load file, the file is damaged. The backup of a save that did not finish is left at %1.</source>
-        <translation>Impossible de charger le fichier, le fichier est endommagé. La copie de sauvegarde d&apos;un enregistrement inachevé se trouve toujours à %1.</translation>
+        <translation>Impossible de charger le fichier, le fichier est endommagé. La copie de sauvegarde d’un enregistrement inachevé se trouve toujours à %1.</translation>
     </message>
     <message>
         <source>Open Recent</source>
@@ -1039,55 +1039,55 @@ Sur la ligne de commande, les nombres ont la même forme dans toutes les langues
     </message>
     <message>
         <source>Can&apos;t save file. %1</source>
-        <translation>Impossible d&apos;enregistrer le fichier. %1</translation>
+        <translation>Impossible d’enregistrer le fichier. %1</translation>
     </message>
     <message>
         <source>Working HOURS per week: </source>
-        <translation>Heures travaillées/semaine : </translation>
+        <translation>Heures travaillées/semaine&#xa0;: </translation>
     </message>
     <message>
         <source>Working HOURS per month: </source>
-        <translation>Heures travaillées/mois : </translation>
+        <translation>Heures travaillées/mois&#xa0;: </translation>
     </message>
     <message>
         <source>Working HOURS per year: </source>
-        <translation>Heures travaillées/an : </translation>
+        <translation>Heures travaillées/an&#xa0;: </translation>
     </message>
     <message>
         <source>Working DAYS per month: </source>
-        <translation>Jours travaillés/mois : </translation>
+        <translation>Jours travaillés/mois&#xa0;: </translation>
     </message>
     <message>
         <source>Working DAYS per year: </source>
-        <translation>Jours travaillés/an : </translation>
+        <translation>Jours travaillés/an&#xa0;: </translation>
     </message>
     <message>
         <source>Working WEEKS per year: </source>
-        <translation>Semaines travaillées/an : </translation>
+        <translation>Semaines travaillées/an&#xa0;: </translation>
     </message>
     <message>
         <source>Free HOURS per day: </source>
-        <translation>Heures libres/jour : </translation>
+        <translation>Heures libres/jour&#xa0;: </translation>
     </message>
     <message>
         <source>Free HOURS per week: </source>
-        <translation>Heures libres/semaine : </translation>
+        <translation>Heures libres/semaine&#xa0;: </translation>
     </message>
     <message>
         <source>Free DAYS per week: </source>
-        <translation>Jours libres/semaine : </translation>
+        <translation>Jours libres/semaine&#xa0;: </translation>
     </message>
     <message>
         <source>Free DAYS per month: </source>
-        <translation>Jours libres/mois : </translation>
+        <translation>Jours libres/mois&#xa0;: </translation>
     </message>
     <message>
         <source>Free DAYS per year: </source>
-        <translation>Jours libres/an : </translation>
+        <translation>Jours libres/an&#xa0;: </translation>
     </message>
     <message>
         <source>Holidays per month: </source>
-        <translation>Jours de congé/mois : </translation>
+        <translation>Jours de congé/mois&#xa0;: </translation>
     </message>
     <message>
         <source>the rate must be from 0 to 100</source>
