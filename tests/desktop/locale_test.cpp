@@ -74,10 +74,13 @@ constexpr Field kPointBoxes[] = {Field::HoursPerDay,
                                  Field::TaxRate};
 
 // Typed as a user would: working hours, hourly pay and tax with decimals.
+// Typed as a user of the window's regional format writes the numbers: the
+// box takes the regional decimal mark as its ".".
 void typeAWorkingYear(MainWindow& mainWindow) {
-    retype(mainWindow.widgets().box(Field::HoursPerDay), QStringLiteral("7.5"));
-    retype(mainWindow.widgets().box(Field::PayPerHour), QStringLiteral("42.4"));
-    retype(mainWindow.widgets().box(Field::TaxRate), QStringLiteral("22.5"));
+    const QString mark = QString::fromStdU16String(mainWindow.calculator().symbols().decimal);
+    retype(mainWindow.widgets().box(Field::HoursPerDay), QStringLiteral("7") + mark + QStringLiteral("5"));
+    retype(mainWindow.widgets().box(Field::PayPerHour), QStringLiteral("42") + mark + QStringLiteral("4"));
+    retype(mainWindow.widgets().box(Field::TaxRate), QStringLiteral("22") + mark + QStringLiteral("5"));
 }
 
 // 42.4 an hour, 37.5 hours a week, 52 weeks; 22.5 % tax.

@@ -333,11 +333,11 @@ En ligne de commande, les nombres s’écrivent partout de la même façon&#xa0;
     </message>
     <message>
         <source>With --report: types TEXT into the box NAME first, as a user would; repeat it for more boxes, in order. NAME is one of: %1 (off-tax=1 or 0; tax-bands=FROM RATE;...; contributions=RATE FROM UPTO|- [before-tax|employer] [NAME];...; payments-per-year=N from 1 to 24; extra-payments=AMOUNT|PERCENT% [NAME];..., on top of the pay in the pay boxes).</source>
-        <translation>Avec --report : saisit d’abord TEXTE dans le champ NOM, comme le ferait un utilisateur ; à répéter pour d’autres champs, dans l’ordre. NOM est l’un de : %1 (off-tax=1 ou 0 ; tax-bands=FROM RATE;... ; contributions=RATE FROM UPTO|- [before-tax|employer] [NAME];... ; payments-per-year=N de 1 à 24 ; extra-payments=AMOUNT|PERCENT% [NAME];..., en plus du salaire des champs de salaire).</translation>
+        <translation>Avec --report&#xa0;: saisit d’abord TEXTE dans le champ NOM, comme le ferait un utilisateur ; à répéter pour d’autres champs, dans l’ordre. NOM est l’un de&#xa0;: %1 (off-tax=1 ou 0 ; tax-bands=FROM RATE;... ; contributions=RATE FROM UPTO|- [before-tax|employer] [NAME];... ; payments-per-year=N de 1 à 24 ; extra-payments=AMOUNT|PERCENT% [NAME];..., en plus du salaire des champs de salaire).</translation>
     </message>
     <message>
         <source>With --report: writes the situation after the --set edits to OUT as a settings file, exactly as Save Settings would, and prints nothing.</source>
-        <translation>Avec --report : écrit la situation après les modifications de --set dans SORTIE comme fichier de réglages, exactement comme « Enregistrer les réglages », et n’affiche rien.</translation>
+        <translation>Avec --report&#xa0;: écrit la situation après les modifications de --set dans SORTIE comme fichier de réglages, exactement comme « Enregistrer les réglages », et n’affiche rien.</translation>
     </message>
     <message>
         <source>--save goes with --report.</source>
@@ -686,7 +686,7 @@ En ligne de commande, les nombres s’écrivent partout de la même façon&#xa0;
     </message>
     <message>
         <source>Payment per HOUR needed for %1 after tax per regular payment: %2</source>
-        <translation>Salaire horaire nécessaire pour %1 net par versement régulier : %2</translation>
+        <translation>Salaire horaire nécessaire pour %1 net par versement régulier&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1274,11 +1274,11 @@ SAVING</source>
     </message>
     <message>
         <source>Too many bands: a table takes at most %1 rows</source>
-        <translation>Trop de tranches : un tableau compte au plus %1 lignes</translation>
+        <translation>Trop de tranches&#xa0;: un tableau compte au plus %1 lignes</translation>
     </message>
     <message>
         <source>Too many contributions: a table takes at most %1 rows</source>
-        <translation>Trop de cotisations : un tableau compte au plus %1 lignes</translation>
+        <translation>Trop de cotisations&#xa0;: un tableau compte au plus %1 lignes</translation>
     </message>
     <message>
         <source>Deductions (tax and contributions)</source>
@@ -1405,7 +1405,7 @@ SAVING</source>
     <name>Window</name>
     <message>
         <source>tallimo: %1: cannot write the PDF. %2</source>
-        <translation>tallimo : %1 : impossible d’écrire le PDF. %2</translation>
+        <translation>tallimo&#xa0;: %1&#xa0;: impossible d’écrire le PDF. %2</translation>
     </message>
 </context>
 </TS>
