@@ -153,7 +153,7 @@ public:
 struct SwapCase {
     const char* name;
     std::function<void(const fs::path&)> swap; // replaces the file at the path
-    FileReport::Event told = FileReport::Event::FileNotFound;
+    FileReport::Event told = FileReport::Event::NotOrdinary;
 };
 
 void PrintTo(const SwapCase& c, std::ostream* out) { *out << c.name; }
@@ -163,7 +163,7 @@ class SwappedFile : public SettingsCommandsTest, public ::testing::WithParamInte
 // The path is looked up once, and what is found there is opened only when it
 // is an ordinary file: nothing waits, and a program waiting to write into a
 // fifo is not woken.
-TEST_P(SwappedFile, IsNotFoundAndChangesNothing) {
+TEST_P(SwappedFile, IsRefusedAndChangesNothing) {
     const fs::path path = folder.path("pay.tlm");
     folder.write("pay.tlm", WriteSettings(calculator));
     calculator.assign(Field::HoursPerDay, u"6");
