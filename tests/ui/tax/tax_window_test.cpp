@@ -21,11 +21,6 @@ namespace {
 using BandColumn = BandTableModel::Column;
 using ContributionColumn = ContributionTableModel::Column;
 
-// What a cell shows.
-QString cellText(const QTableView* view, int row, int column) {
-    return view->model()->index(row, column).data().toString();
-}
-
 // The number of a row as its header shows it ("2", or "2 !" when it is at fault).
 QString rowNumber(const QTableView* view, int row) {
     return view->model()->headerData(row, Qt::Vertical).toString();
@@ -60,12 +55,6 @@ protected:
 
     QLineEdit* box(Field field) const { return mainWindow->widgets().box(field); }
     QString taxAmount() const { return mainWindow->widgets().taxAmountLabel->text(); }
-
-    // Presses a button by the keyboard: Tab focus, then the space bar.
-    static void press(QPushButton* button) {
-        button->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(button, Qt::Key_Space);
-    }
 
     QLineEdit* bandCell(int row, int column) const { return editCell(window->bandView(), row, column); }
     QLineEdit* contributionCell(int row, int column) const {
