@@ -157,14 +157,17 @@ TaxWindow::TaxWindow(const Calculator& calculator, QWidget* parent)
     averageMonth_->setAccessibleDescription(TaxTr::tr("A twelfth of the year after tax, extra payments included"));
     employerCost_->setAccessibleDescription(
         TaxTr::tr("The total pay and the contributions the employer pays on top of it"));
-    figures->setColumnMinimumWidth(2, figures->spacing() * 4);
+    // A gap between the two columns as wide as a few letters.
+    figures->setColumnMinimumWidth(2, 4 * fontMetrics().averageCharWidth());
     figures->setColumnStretch(5, 1);
 
     // The pay beside the bands, which are narrow; the contributions, which
     // are wide, below both.
     auto* top = new QHBoxLayout;
-    top->addWidget(payBox, 1);
-    top->addWidget(bandsBox, 1);
+    // Each as wide as its columns need: equal shares would cut the
+    // extra payments' figures while the bands have room to spare.
+    top->addWidget(payBox);
+    top->addWidget(bandsBox);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addWidget(contributionsBox, 1);
