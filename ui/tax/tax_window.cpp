@@ -99,39 +99,7 @@ TaxWindow::TaxWindow(const Calculator& calculator, QWidget* parent)
         tableBox(TaxTr::tr("Contributions"), contributionView_, addContribution_, removeContribution_);
     contributionsBox->setObjectName(QStringLiteral("contributions"));
 
-    // The payments per year and the extra payments above the tables: the
-    // pay comes before what is taken from it.
-    paymentsPerYear_ = new QLineEdit;
-    paymentsPerYear_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    paymentsPerYear_->setPlaceholderText(extras_->numberText(12));
-    paymentsPerYear_->setAccessibleName(TaxTr::tr("Payments per year"));
-    paymentsPerYear_->setMaximumWidth(paymentsPerYear_->fontMetrics().horizontalAdvance(QStringLiteral("0000.00")) +
-                                      4 * paymentsPerYear_->fontMetrics().averageCharWidth());
-    paymentsFault_ = paymentsPerYear_->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
-                                                 QLineEdit::TrailingPosition);
-    paymentsFault_->setVisible(false);
-    auto* paymentsCaption = new QLabel(TaxTr::tr("&Payments per year:"));
-    paymentsCaption->setBuddy(paymentsPerYear_);
-    auto* paymentsRow = new QHBoxLayout;
-    paymentsRow->addWidget(paymentsCaption);
-    paymentsRow->addWidget(paymentsPerYear_);
-    paymentsRow->addStretch(1);
-    const QString onTop = TaxTr::tr("Extra payments come on top of the pay in the five pay boxes of the main "
-                                    "window, which hold the regular pay.");
-    auto* onTopLine = new QLabel(onTop);
-    onTopLine->setWordWrap(true);
-    extraView_ = tableView(extras_, TaxTr::tr("Extra payments"), this);
-    extraView_->setAccessibleDescription(onTop);
-    addExtra_ = new QPushButton(TaxTr::tr("Add Extra Payment"));
-    addExtra_->setAccessibleDescription(TaxTr::tr("Adds an extra payment at the end"));
-    removeExtra_ = new QPushButton(TaxTr::tr("Remove"));
-    auto* payBox = new QGroupBox(TaxTableTexts::payTermsHeading());
-    payBox->setObjectName(QStringLiteral("pay"));
-    auto* payLayout = new QVBoxLayout(payBox);
-    payLayout->addLayout(paymentsRow);
-    payLayout->addWidget(onTopLine);
-    payLayout->addWidget(extraView_, 1);
-    addButtons(*payLayout, addExtra_, removeExtra_);
+    QGroupBox* payBox = makePayBox();
 
     message_ = new QLabel;
     message_->setObjectName(QStringLiteral("message"));
@@ -208,6 +176,41 @@ TaxWindow::TaxWindow(const Calculator& calculator, QWidget* parent)
 }
 
 TaxWindow::~TaxWindow() = default;
+
+QGroupBox* TaxWindow::makePayBox() {
+    paymentsPerYear_ = new QLineEdit;
+    paymentsPerYear_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    paymentsPerYear_->setPlaceholderText(extras_->numberText(12));
+    paymentsPerYear_->setAccessibleName(TaxTr::tr("Payments per year"));
+    paymentsPerYear_->setMaximumWidth(paymentsPerYear_->fontMetrics().horizontalAdvance(QStringLiteral("0000.00")) +
+                                      4 * paymentsPerYear_->fontMetrics().averageCharWidth());
+    paymentsFault_ = paymentsPerYear_->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                                 QLineEdit::TrailingPosition);
+    paymentsFault_->setVisible(false);
+    auto* paymentsCaption = new QLabel(TaxTr::tr("&Payments per year:"));
+    paymentsCaption->setBuddy(paymentsPerYear_);
+    auto* paymentsRow = new QHBoxLayout;
+    paymentsRow->addWidget(paymentsCaption);
+    paymentsRow->addWidget(paymentsPerYear_);
+    paymentsRow->addStretch(1);
+    const QString onTop = TaxTr::tr("Extra payments come on top of the pay in the five pay boxes of the main "
+                                    "window, which hold the regular pay.");
+    auto* onTopLine = new QLabel(onTop);
+    onTopLine->setWordWrap(true);
+    extraView_ = tableView(extras_, TaxTr::tr("Extra payments"), this);
+    extraView_->setAccessibleDescription(onTop);
+    addExtra_ = new QPushButton(TaxTr::tr("Add Extra Payment"));
+    addExtra_->setAccessibleDescription(TaxTr::tr("Adds an extra payment at the end"));
+    removeExtra_ = new QPushButton(TaxTr::tr("Remove"));
+    auto* payBox = new QGroupBox(TaxTableTexts::payTermsHeading());
+    payBox->setObjectName(QStringLiteral("pay"));
+    auto* payLayout = new QVBoxLayout(payBox);
+    payLayout->addLayout(paymentsRow);
+    payLayout->addWidget(onTopLine);
+    payLayout->addWidget(extraView_, 1);
+    addButtons(*payLayout, addExtra_, removeExtra_);
+    return payBox;
+}
 
 void TaxWindow::showTables(const TaxTables& tables) {
     bands_->setBands(tables.bands);

@@ -6,6 +6,7 @@
 #include "model/tax_table.h"
 
 class QAction;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -69,6 +70,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The payments per year, the line that says where the extra payments
+    // stand, and their table with its buttons; above the tables, as the pay
+    // comes before what is taken from it.
+    QGroupBox* makePayBox();
     void showTables(const TaxTables& tables);
     void showTerms(const PayTerms& terms);
     void addExtra();
