@@ -191,6 +191,9 @@ TaxWindow* MainWindow::showTaxTables() {
         connect(taxWindow_, &TaxWindow::tablesEdited, this, [this](const TaxTables& tables) {
             binding_->runAsOneChange([this, &tables] { calculator_.setTaxTables(tables); });
         });
+        connect(taxWindow_, &TaxWindow::payTermsEdited, this, [this](const PayTerms& terms) {
+            binding_->runAsOneChange([this, &terms] { calculator_.setPayTerms(terms); });
+        });
         connect(binding_.get(), &FieldBinding::changesShown, taxWindow_, &TaxWindow::followMainWindow);
         // The tables are part of the settings: Open, Save and Print act
         // on them from there as from the main window.

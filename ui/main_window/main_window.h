@@ -58,7 +58,7 @@ public:
     // gone and taken off the list.
     void openRecent(const std::u16string& path);
 
-    // Shows the Tax and Contributions window (one for the window), as the
+    // Shows the Pay, Tax and Contributions window (one for the window), as the
     // File menu does; its tables are this window's.
     TaxWindow* showTaxTables();
 

@@ -36,7 +36,7 @@ MainWindowMenu MainWindowMenu::build(QMenuBar& bar) {
     menu.saveSettings = addCommand(menu.file, "FileSave", QT_TRANSLATE_NOOP("MainWindow", "Save Settings"));
     menu.saveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     menu.compareSettings = addCommand(menu.file, "FileCompare", QT_TRANSLATE_NOOP("MainWindow", "Compare Settings"));
-    menu.taxTables = addCommand(menu.file, "FileTax", QT_TRANSLATE_NOOP("MainWindow", "Tax and Contributions"));
+    menu.taxTables = addCommand(menu.file, "FileTax", QT_TRANSLATE_NOOP("MainWindow", "Pay, Tax and Contributions"));
     menu.payChart = addCommand(menu.file, "FileChart", QT_TRANSLATE_NOOP("MainWindow", "Pay Chart"));
     menu.payChart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     menu.file->addSeparator();

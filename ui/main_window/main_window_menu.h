@@ -7,7 +7,7 @@ class QMenuBar;
 namespace tallimo {
 
 // The main window's menu bar: "File" with the two settings commands, Open
-// Recent, Compare Settings, Tax and Contributions, Pay Chart, Export as
+// Recent, Compare Settings, Pay, Tax and Contributions, Pay Chart, Export as
 // PDF, Print
 // Preview, Print and Exit, and "About" as a command on the bar itself. No
 // caption carries an access key.

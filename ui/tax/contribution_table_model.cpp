@@ -12,6 +12,7 @@ const char* const kHeadings[] = {
     QT_TRANSLATE_NOOP("Tax", "From"),
     QT_TRANSLATE_NOOP("Tax", "Up to"),
     QT_TRANSLATE_NOOP("Tax", "Before tax"),
+    QT_TRANSLATE_NOOP("Tax", "Employer"),
     QT_TRANSLATE_NOOP("Tax", "Amount"),
 };
 
@@ -38,6 +39,8 @@ QVariant ContributionTableModel::data(const QModelIndex& index, int role) const 
     case Qt::CheckStateRole:
         if (column == BeforeTax)
             return row.beforeTax ? Qt::Checked : Qt::Unchecked;
+        if (column == Employer)
+            return row.employer ? Qt::Checked : Qt::Unchecked;
         break;
     case PlaceholderRole:
         if (column == UpTo)
@@ -55,11 +58,13 @@ QVariant ContributionTableModel::data(const QModelIndex& index, int role) const 
             return TaxTr::tr("Contribution %1, up to").arg(n);
         case BeforeTax:
             return TaxTr::tr("Contribution %1, taken off before tax").arg(n);
+        case Employer:
+            return TaxTr::tr("Contribution %1, paid by the employer on top of the pay").arg(n);
         default:
             return TaxTr::tr("Contribution %1, amount").arg(n);
         }
     case Qt::TextAlignmentRole:
-        if (column != Name && column != BeforeTax)
+        if (column != Name && column != BeforeTax && column != Employer)
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         break;
     default:
@@ -74,6 +79,7 @@ Qt::ItemFlags ContributionTableModel::flags(const QModelIndex& index) const {
     case Amount:
         return flags;
     case BeforeTax:
+    case Employer:
         return flags | Qt::ItemIsUserCheckable;
     default:
         return flags | Qt::ItemIsEditable;
@@ -84,11 +90,11 @@ bool ContributionTableModel::setData(const QModelIndex& index, const QVariant& v
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return false;
     Row& row = rows_[static_cast<std::size_t>(index.row())];
-    if (index.column() == BeforeTax && role == Qt::CheckStateRole) {
+    if (bool* check = checkOf(row, index.column()); check != nullptr && role == Qt::CheckStateRole) {
         const bool checked = value.value<Qt::CheckState>() == Qt::Checked;
-        if (checked == row.beforeTax)
+        if (checked == *check)
             return true;
-        row.beforeTax = checked;
+        *check = checked;
     } else if (QString* text = textOf(row, index.column()); text != nullptr && role == Qt::EditRole) {
         if (*text == value.toString())
             return true;
@@ -101,9 +107,20 @@ bool ContributionTableModel::setData(const QModelIndex& index, const QVariant& v
     return true;
 }
 
+bool* ContributionTableModel::checkOf(Row& row, int column) {
+    switch (column) {
+    case BeforeTax:
+        return &row.beforeTax;
+    case Employer:
+        return &row.employer;
+    default:
+        return nullptr;
+    }
+}
+
 ContributionTableModel::Row ContributionTableModel::rowOf(const Contribution& c) const {
     return {QString::fromStdU16String(c.name), numberText(c.rate), numberText(c.from),
-            c.upTo ? numberText(*c.upTo) : QString(), c.beforeTax};
+            c.upTo ? numberText(*c.upTo) : QString(), c.beforeTax, c.employer};
 }
 
 void ContributionTableModel::setContributions(const std::vector<Contribution>& contributions) {
@@ -150,6 +167,7 @@ TaxTableModel::UnreadableCell ContributionTableModel::read(std::vector<Contribut
                 return {i, UpTo};
         }
         c.beforeTax = row.beforeTax;
+        c.employer = row.employer;
         contributions.push_back(std::move(c));
     }
     return {};
@@ -161,6 +179,11 @@ int ContributionTableModel::faultColumn(const TableCheck& check, const Contribut
         return Rate;
     case TableFault::UpToBelowFrom:
         return UpTo;
+    case TableFault::EmployerBeforeTax:
+        return Employer;
+    case TableFault::NameNotStorable:
+    case TableFault::NameTooLong:
+        return Name;
     case TableFault::RatesReachHundred:
         return -1;
     default:

@@ -9,12 +9,13 @@ namespace tallimo {
 
 // The contributions as typed: name, rate, "from" and "up to" in the
 // regional format (an empty "up to" is no ceiling), whether it is taken off
-// before tax, and the amount each took at the last recalculation.
+// before tax, whether the employer pays it, and the amount each took at the
+// last recalculation.
 class ContributionTableModel : public TaxTableModel {
     Q_OBJECT
 
 public:
-    enum Column { Name, Rate, From, UpTo, BeforeTax, Amount, ColumnCount };
+    enum Column { Name, Rate, From, UpTo, BeforeTax, Employer, Amount, ColumnCount };
 
     ContributionTableModel(const RegionalSymbols& symbols, QObject* parent);
 
@@ -40,7 +41,10 @@ private:
         QString from;
         QString upTo;
         bool beforeTax = false;
+        bool employer = false;
     };
+    // The check box of a column, or nullptr.
+    static bool* checkOf(Row& row, int column);
     Row rowOf(const Contribution& contribution) const;
     // The text of a column typed in, or nullptr; const or not as the row.
     template <typename R>

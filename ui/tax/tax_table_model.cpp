@@ -38,7 +38,7 @@ QVariant TaxTableModel::sharedData(const QModelIndex& index, int role) const {
         const auto row = static_cast<std::size_t>(index.row());
         // Rows added since the tables in force have no figure yet.
         if ((role == Qt::DisplayRole || role == Qt::AccessibleTextRole) && row < figures_.size())
-            return QString::fromStdU16String(FormatPattern(figures_[row], kPatternGrouped, symbols_));
+            return figureText(figures_[row]);
     }
     switch (role) {
     case BadCellRole:
@@ -80,6 +80,10 @@ void TaxTableModel::rowsChanged() {
 
 QString TaxTableModel::numberText(double value) const {
     return QString::fromStdU16String(RegionalNumberText(value, symbols_));
+}
+
+QString TaxTableModel::figureText(double value) const {
+    return QString::fromStdU16String(FormatPattern(value, kPatternGrouped, symbols_));
 }
 
 std::optional<double> TaxTableModel::readNumber(const QString& text) const {

@@ -10,7 +10,7 @@
 
 namespace tallimo {
 
-// What the two tables of the Tax and Contributions window share: rows of
+// What the tables of the Payments, Tax and Contributions window share: rows of
 // texts as the user typed them, numbered in the vertical header, a last
 // column of figures the window works out, and the one cell that breaks a
 // rule, marked for the delegate to draw and named in the row's number ("2 !").
@@ -49,6 +49,8 @@ public:
     // A number in the regional format, as the tables are typed.
     QString numberText(double value) const;
     std::optional<double> readNumber(const QString& text) const;
+    // A figure the window works out, grouped with two decimals.
+    QString figureText(double value) const;
 
 signals:
     // The user changed a cell.

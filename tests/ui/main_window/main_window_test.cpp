@@ -426,7 +426,7 @@ TEST(MainWindowMenu, FileMenuHoldsTheCommandsInOrderWithShortcuts) {
     EXPECT_EQ(items[3]->shortcut(), QKeySequence("Ctrl+S"));
     EXPECT_EQ(items[4]->text(), "Compare Settings");
     EXPECT_TRUE(items[4]->shortcut().isEmpty());
-    EXPECT_EQ(items[5]->text(), "Tax and Contributions");
+    EXPECT_EQ(items[5]->text(), "Pay, Tax and Contributions");
     EXPECT_TRUE(items[5]->shortcut().isEmpty());
     EXPECT_EQ(items[6]->text(), "Pay Chart");
     EXPECT_EQ(items[6]->shortcut(), QKeySequence("Ctrl+G"));

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(WindowShortcutsTest, OpenAndSaveReachTheSettingsFromEitherWindow) {
     for (const bool tax : {true, false}) {
-        SCOPED_TRACE(tax ? "Tax and Contributions" : "Compare");
+        SCOPED_TRACE(tax ? "Pay, Tax and Contributions" : "Compare");
         QWidget* window = tax ? static_cast<QWidget*>(mainWindow->showTaxTables()) : mainWindow->showCompare();
         const int opened = dialogs.openAsked;
         const int saved = dialogs.saveAsked;

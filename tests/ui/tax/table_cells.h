@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -19,6 +20,17 @@ inline QLineEdit* editCell(QTableView* view, int row, int column) {
     auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell));
     EXPECT_NE(editor, nullptr) << "no editor in row " << row << ", column " << column;
     return editor;
+}
+
+// What a cell shows.
+inline QString cellText(const QTableView* view, int row, int column) {
+    return view->model()->index(row, column).data().toString();
+}
+
+// Presses a button by the keyboard: Tab focus, then the space bar.
+inline void press(QPushButton* button) {
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Space);
 }
 
 } // namespace tallimo::test

@@ -11,16 +11,18 @@
 #include "table_cells.h"
 #include "ui/tax/band_table_model.h"
 #include "ui/tax/contribution_table_model.h"
+#include "ui/tax/extra_payment_table_model.h"
 #include "ui/tax/tax_window.h"
 #include "widget_test_support.h"
 
-// The Tax and Contributions window on a laptop's screen of 1366 x 768, at
+// The Pay, Tax and Contributions window on a laptop's screen of 1366 x 768, at
 // the scale each test run gives it, in each language the program speaks.
 namespace tallimo::test {
 namespace {
 
 using BandColumn = BandTableModel::Column;
 using ContributionColumn = ContributionTableModel::Column;
+using ExtraColumn = ExtraPaymentTableModel::Column;
 
 // The widget lies whole inside the window.
 void expectInside(const QWidget& window, const QWidget* widget) {
@@ -59,22 +61,26 @@ protected:
     TaxWindow* window = nullptr;
 };
 
-// Forty bands and ten contributions: the window stays on the screen, its
-// buttons and rates in sight, and every row scrolls into view.
+// Forty bands, ten contributions and ten extra payments: the window stays
+// on the screen, its buttons and figures in sight, and every row scrolls
+// into view.
 TEST_F(TaxWindowScreenTest, EveryRowOfLongTablesIsReachable) {
     for (int i = 0; i < 40; ++i)
         window->addBandButton()->click();
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 10; ++i) {
         window->addContributionButton()->click();
+        window->addExtraButton()->click();
+    }
     QApplication::processEvents();
     EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()))
         << window->frameGeometry().height();
     for (const QWidget* widget : std::initializer_list<const QWidget*>{
              window->addBandButton(), window->removeBandButton(), window->addContributionButton(),
-             window->removeContributionButton(), window->taxable(), window->effectiveRate(),
-             window->marginalRate()})
+             window->removeContributionButton(), window->addExtraButton(), window->removeExtraButton(),
+             window->paymentsPerYear(), window->taxable(), window->effectiveRate(), window->marginalRate(),
+             window->afterTaxPerPayment(), window->averageMonth(), window->employerCost()})
         expectInside(*window, widget);
-    for (QTableView* view : {window->bandView(), window->contributionView()}) {
+    for (QTableView* view : {window->bandView(), window->contributionView(), window->extraView()}) {
         expectInside(*window, view);
         for (int row = 0; row < view->model()->rowCount(); ++row) {
             const QModelIndex cell = view->model()->index(row, 1);
@@ -203,10 +209,17 @@ TEST_P(TaxWindowLanguageTest, EveryCellShowsWhatItHolds) {
     type(contributions, 0, ContributionColumn::From, QStringLiteral("450"));
     type(contributions, 0, ContributionColumn::UpTo, QStringLiteral("90") + group + QStringLiteral("600"));
     type(contributions, 1, ContributionColumn::Name, QStringLiteral("Assurance chômage"));
+    window->addExtraButton()->click();
+    window->addExtraButton()->click();
+    QTableView* extras = window->extraView();
+    type(extras, 0, ExtraColumn::Name, QStringLiteral("Urlaubsgeld"));
+    type(extras, 0, ExtraColumn::Value, QStringLiteral("8") + point + QStringLiteral("5%"));
+    type(extras, 1, ExtraColumn::Name, QStringLiteral("Prime de fin d’année"));
+    type(extras, 1, ExtraColumn::Value, QStringLiteral("12") + group + QStringLiteral("500"));
     ASSERT_EQ(window->message()->text(), QString());
     QApplication::processEvents();
 
-    for (QTableView* view : {bands, contributions}) {
+    for (QTableView* view : {bands, contributions, extras}) {
         QHeaderView* header = view->horizontalHeader();
         for (int column = 0; column < header->count(); ++column) {
             EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column))

@@ -21,11 +21,6 @@ namespace {
 using BandColumn = BandTableModel::Column;
 using ContributionColumn = ContributionTableModel::Column;
 
-// What a cell shows.
-QString cellText(const QTableView* view, int row, int column) {
-    return view->model()->index(row, column).data().toString();
-}
-
 // The number of a row as its header shows it ("2", or "2 !" when it is at fault).
 QString rowNumber(const QTableView* view, int row) {
     return view->model()->headerData(row, Qt::Vertical).toString();
@@ -60,12 +55,6 @@ protected:
 
     QLineEdit* box(Field field) const { return mainWindow->widgets().box(field); }
     QString taxAmount() const { return mainWindow->widgets().taxAmountLabel->text(); }
-
-    // Presses a button by the keyboard: Tab focus, then the space bar.
-    static void press(QPushButton* button) {
-        button->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(button, Qt::Key_Space);
-    }
 
     QLineEdit* bandCell(int row, int column) const { return editCell(window->bandView(), row, column); }
     QLineEdit* contributionCell(int row, int column) const {
@@ -105,7 +94,7 @@ protected:
 };
 
 TEST_F(TaxWindowTest, TypedTablesGiveTheWorkedExample) {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tax and Contributions"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pay, Tax and Contributions"));
     typeExample();
     EXPECT_EQ(window->message()->text(), QString());
     EXPECT_EQ(bandText(1, BandColumn::Tax), QStringLiteral("7,540.00"));
@@ -177,7 +166,8 @@ TEST_F(TaxWindowTest, BadRowsAreMarkedAndTheLastGoodTablesStay) {
          TableFault::RateOutOfRange},
         {"rate below 0", 2, BandColumn::Rate, "4", "-", true, "Band 3: the rate must be from 0 to 100",
          TableFault::RateOutOfRange},
-        {"from not rising", 2, BandColumn::From, "50270", "-", true,
+        // "0.0" before it: 0.05027, below band 2 yet not below 0.
+        {"from not rising", 2, BandColumn::From, "50270", "0.0", true,
          "Band 3: the \"from\" amounts must rise from band to band", TableFault::FromNotRising},
         {"unreadable", 1, BandColumn::From, "12570", "x", false, "Band 2: a number cannot be read",
          TableFault::Unreadable},

@@ -510,10 +510,6 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
         <translation>Einstellungen vergleichen</translation>
     </message>
     <message>
-        <source>Tax and Contributions</source>
-        <translation>Steuern und Beiträge</translation>
-    </message>
-    <message>
         <source>Export as PDF…</source>
         <translation>Als PDF exportieren…</translation>
     </message>
@@ -544,6 +540,10 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
     <message>
         <source>One regular payment of %1 a year</source>
         <translation>Eine von %1 regulären Zahlungen im Jahr</translation>
+    </message>
+    <message>
+        <source>Pay, Tax and Contributions</source>
+        <translation>Lohn, Steuern und Beiträge</translation>
     </message>
 </context>
 <context>
@@ -760,10 +760,6 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
         <translation>Beitrag %1, Betrag</translation>
     </message>
     <message>
-        <source>Tax and Contributions</source>
-        <translation>Steuern und Beiträge</translation>
-    </message>
-    <message>
         <source>Tax bands</source>
         <translation>Steuerstufen</translation>
     </message>
@@ -814,6 +810,98 @@ Zahlen auf der Befehlszeile haben in jeder Sprache dieselbe Form:
     <message>
         <source>Remove contribution %1</source>
         <translation>Beitrag %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Employer</source>
+        <translation>Arbeitgeber</translation>
+    </message>
+    <message>
+        <source>Contribution %1, paid by the employer on top of the pay</source>
+        <translation>Beitrag %1, vom Arbeitgeber zusätzlich zum Lohn bezahlt</translation>
+    </message>
+    <message>
+        <source>Amount or %</source>
+        <translation>Betrag oder %</translation>
+    </message>
+    <message>
+        <source>After tax</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Extra payment %1, name</source>
+        <translation>Sonderzahlung %1, Name</translation>
+    </message>
+    <message>
+        <source>Extra payment %1, yearly amount, or percentage of the pay per year with %</source>
+        <translation>Sonderzahlung %1, Jahresbetrag oder Prozentsatz des Jahreslohns mit %</translation>
+    </message>
+    <message>
+        <source>Extra payment %1, amount</source>
+        <translation>Sonderzahlung %1, Betrag</translation>
+    </message>
+    <message>
+        <source>Extra payment %1, after tax</source>
+        <translation>Sonderzahlung %1, netto</translation>
+    </message>
+    <message>
+        <source>Pay, Tax and Contributions</source>
+        <translation>Lohn, Steuern und Beiträge</translation>
+    </message>
+    <message>
+        <source>Payments per year</source>
+        <translation>Zahlungen pro Jahr</translation>
+    </message>
+    <message>
+        <source>&amp;Payments per year:</source>
+        <translation>&amp;Zahlungen pro Jahr:</translation>
+    </message>
+    <message>
+        <source>Extra payments come on top of the pay in the five pay boxes of the main window, which hold the regular pay.</source>
+        <translation>Sonderzahlungen kommen zum Lohn in den fünf Lohnfeldern des Hauptfensters hinzu; diese enthalten den regulären Lohn.</translation>
+    </message>
+    <message>
+        <source>Extra payments</source>
+        <translation>Sonderzahlungen</translation>
+    </message>
+    <message>
+        <source>Add Extra Payment</source>
+        <translation>Sonderzahlung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds an extra payment at the end</source>
+        <translation>Fügt am Ende eine Sonderzahlung hinzu</translation>
+    </message>
+    <message>
+        <source>One regular payment after tax</source>
+        <translation>Eine reguläre Zahlung netto</translation>
+    </message>
+    <message>
+        <source>Average month after tax</source>
+        <translation>Durchschnittlicher Monat netto</translation>
+    </message>
+    <message>
+        <source>Employer&apos;s cost</source>
+        <translation>Kosten des Arbeitgebers</translation>
+    </message>
+    <message>
+        <source>A twelfth of the year after tax, extra payments included</source>
+        <translation>Ein Zwölftel des Jahres netto, Sonderzahlungen eingeschlossen</translation>
+    </message>
+    <message>
+        <source>The total pay and the contributions the employer pays on top of it</source>
+        <translation>Der Gesamtlohn und die Beiträge, die der Arbeitgeber zusätzlich bezahlt</translation>
+    </message>
+    <message>
+        <source>Remove extra payment %1</source>
+        <translation>Sonderzahlung %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Extra payment %1: a number cannot be read</source>
+        <translation>Sonderzahlung %1: eine Zahl ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Extra payment %1: the name holds a character that a settings file cannot keep</source>
+        <translation>Sonderzahlung %1: der Name enthält ein Zeichen, das eine Einstellungsdatei nicht speichern kann</translation>
     </message>
 </context>
 <context>

@@ -510,10 +510,6 @@ En ligne de commande, les nombres s’écrivent partout de la même façon&#xa0;
         <translation>Comparer les réglages</translation>
     </message>
     <message>
-        <source>Tax and Contributions</source>
-        <translation>Impôts et cotisations</translation>
-    </message>
-    <message>
         <source>Export as PDF…</source>
         <translation>Exporter en PDF…</translation>
     </message>
@@ -544,6 +540,10 @@ En ligne de commande, les nombres s’écrivent partout de la même façon&#xa0;
     <message>
         <source>One regular payment of %1 a year</source>
         <translation>Un des %1 versements réguliers de l’année</translation>
+    </message>
+    <message>
+        <source>Pay, Tax and Contributions</source>
+        <translation>Salaire, impôts et cotisations</translation>
     </message>
 </context>
 <context>
@@ -760,10 +760,6 @@ En ligne de commande, les nombres s’écrivent partout de la même façon&#xa0;
         <translation>Cotisation %1, montant</translation>
     </message>
     <message>
-        <source>Tax and Contributions</source>
-        <translation>Impôts et cotisations</translation>
-    </message>
-    <message>
         <source>Tax bands</source>
         <translation>Tranches d’imposition</translation>
     </message>
@@ -814,6 +810,98 @@ En ligne de commande, les nombres s’écrivent partout de la même façon&#xa0;
     <message>
         <source>Remove contribution %1</source>
         <translation>Supprimer la cotisation %1</translation>
+    </message>
+    <message>
+        <source>Employer</source>
+        <translation>Employeur</translation>
+    </message>
+    <message>
+        <source>Contribution %1, paid by the employer on top of the pay</source>
+        <translation>Cotisation %1, payée par l’employeur en plus du salaire</translation>
+    </message>
+    <message>
+        <source>Amount or %</source>
+        <translation>Montant ou %</translation>
+    </message>
+    <message>
+        <source>After tax</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Extra payment %1, name</source>
+        <translation>Versement supplémentaire %1, nom</translation>
+    </message>
+    <message>
+        <source>Extra payment %1, yearly amount, or percentage of the pay per year with %</source>
+        <translation>Versement supplémentaire %1, montant annuel, ou pourcentage du salaire annuel avec %</translation>
+    </message>
+    <message>
+        <source>Extra payment %1, amount</source>
+        <translation>Versement supplémentaire %1, montant</translation>
+    </message>
+    <message>
+        <source>Extra payment %1, after tax</source>
+        <translation>Versement supplémentaire %1, net</translation>
+    </message>
+    <message>
+        <source>Pay, Tax and Contributions</source>
+        <translation>Salaire, impôts et cotisations</translation>
+    </message>
+    <message>
+        <source>Payments per year</source>
+        <translation>Versements par an</translation>
+    </message>
+    <message>
+        <source>&amp;Payments per year:</source>
+        <translation>&amp;Versements par an :</translation>
+    </message>
+    <message>
+        <source>Extra payments come on top of the pay in the five pay boxes of the main window, which hold the regular pay.</source>
+        <translation>Les versements supplémentaires s’ajoutent au salaire des cinq cases de salaire de la fenêtre principale, qui contiennent le salaire régulier.</translation>
+    </message>
+    <message>
+        <source>Extra payments</source>
+        <translation>Versements supplémentaires</translation>
+    </message>
+    <message>
+        <source>Add Extra Payment</source>
+        <translation>Ajouter un versement supplémentaire</translation>
+    </message>
+    <message>
+        <source>Adds an extra payment at the end</source>
+        <translation>Ajoute un versement supplémentaire à la fin</translation>
+    </message>
+    <message>
+        <source>One regular payment after tax</source>
+        <translation>Un versement régulier net</translation>
+    </message>
+    <message>
+        <source>Average month after tax</source>
+        <translation>Mois moyen net</translation>
+    </message>
+    <message>
+        <source>Employer&apos;s cost</source>
+        <translation>Coût pour l’employeur</translation>
+    </message>
+    <message>
+        <source>A twelfth of the year after tax, extra payments included</source>
+        <translation>Un douzième de l’année net, versements supplémentaires compris</translation>
+    </message>
+    <message>
+        <source>The total pay and the contributions the employer pays on top of it</source>
+        <translation>Le salaire total et les cotisations que l’employeur paie en plus</translation>
+    </message>
+    <message>
+        <source>Remove extra payment %1</source>
+        <translation>Supprimer le versement supplémentaire %1</translation>
+    </message>
+    <message>
+        <source>Extra payment %1: a number cannot be read</source>
+        <translation>Versement supplémentaire %1 : un nombre est illisible</translation>
+    </message>
+    <message>
+        <source>Extra payment %1: the name holds a character that a settings file cannot keep</source>
+        <translation>Versement supplémentaire %1 : le nom contient un caractère qu’un fichier de paramètres ne peut pas conserver</translation>
     </message>
 </context>
 <context>
