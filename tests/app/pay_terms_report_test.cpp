@@ -165,9 +165,10 @@ TEST(PayTermsReport, RandomOffersGiveTheFiguresOfTheRulesToTheCent) {
             const QJsonObject entry = list[static_cast<qsizetype>(i)].toObject();
             EXPECT_NEAR(entry.value(QLatin1String("amount")).toDouble(), amounts[i], kCent);
             EXPECT_EQ(entry.value(QLatin1String("percent")).isNull(), !o.extras[i].percent);
-            if (extras > 0)
+            if (extras > 0) {
                 EXPECT_NEAR(entry.value(QLatin1String("after-tax")).toDouble(), afterTaxExtras * amounts[i] / extras,
                             kCent);
+            }
         }
         const QJsonArray levies = report.value(QLatin1String("contributions")).toArray();
         ASSERT_EQ(levies.size(), static_cast<qsizetype>(o.levies.size()));
