@@ -217,10 +217,13 @@ TEST(ReportPdf, ListsTheTablesOfTaxBandsAndContributions) {
     // the tables follow on the next.
     const QString tables = pdfText(inFolder(folder, "tables.pdf"));
     EXPECT_LT(tables.indexOf(QLatin1Char('\f')), tables.indexOf(QStringLiteral("Tax bands"))) << tables.toStdString();
+    // Without tables every figure is on the first page; the pay chart's
+    // pictures may follow on a page of their own.
     const QString flat = pdfText(inFolder(folder, "flat.pdf"));
-    EXPECT_EQ(flat.count(QLatin1Char('\f')), 1) << flat.toStdString();
-    EXPECT_TRUE(flat.contains(QRegularExpression(QStringLiteral("After Tax per MONTH +4,246.67")))) << flat.toStdString();
-    EXPECT_TRUE(flat.contains(QStringLiteral("30 % (21,840.00)"))) << flat.toStdString();
+    const QString firstPage = flat.left(flat.indexOf(QLatin1Char('\f')));
+    EXPECT_TRUE(firstPage.contains(QRegularExpression(QStringLiteral("After Tax per MONTH +4,246.67"))))
+        << flat.toStdString();
+    EXPECT_TRUE(firstPage.contains(QStringLiteral("30 % (21,840.00)"))) << flat.toStdString();
     EXPECT_FALSE(flat.contains(QStringLiteral("Effective")));
     EXPECT_FALSE(flat.contains(QStringLiteral("Tax bands")));
     EXPECT_FALSE(flat.contains(QStringLiteral("Up to")));
