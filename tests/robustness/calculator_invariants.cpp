@@ -27,6 +27,27 @@ std::u16string asFileKeepsIt(std::u16string_view text) {
     return kept;
 }
 
+// A name in the tables keeps every character but a lone surrogate and the
+// controls U+0080 to U+009F, which go as a field's text goes.
+std::u16string asTablesKeepIt(std::u16string_view name) {
+    const auto high = [](char16_t c) { return c >= 0xD800 && c <= 0xDBFF; };
+    const auto low = [](char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
+    std::u16string kept;
+    kept.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i];
+        if (high(c) && i + 1 < name.size() && low(name[i + 1])) {
+            kept += c;
+            kept += name[++i];
+        } else if (high(c) || low(c) || (c >= 0x80 && c <= 0x9F)) {
+            kept += asFileKeepsIt(std::u16string_view(&name[i], 1));
+        } else {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
 } // namespace
 
 std::optional<std::string> BrokenInvariant(const Calculator& calculator) {
@@ -102,7 +123,7 @@ KeptInputs KeptInFile(const Calculator& calculator) {
         text = asFileKeepsIt(text);
     }
     for (Contribution& contribution : inputs.taxTables.contributions) {
-        contribution.name = asFileKeepsIt(contribution.name);
+        contribution.name = asTablesKeepIt(contribution.name);
     }
     return inputs;
 }

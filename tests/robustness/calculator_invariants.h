@@ -27,8 +27,8 @@ struct KeptInputs {
 
 // The inputs as they stand.
 KeptInputs InputsOf(const Calculator& calculator);
-// The inputs as a file holds them: each character as the file's 8-bit
-// character set keeps it ("?" for one that it lacks).
+// The inputs as a file holds them: each field character as the file's 8-bit
+// character set keeps it ("?" for one that it lacks), the tables' names whole.
 KeptInputs KeptInFile(const Calculator& calculator);
 // The inputs that a record read from a file puts into the calculator.
 KeptInputs InputsOf(const SettingsRecord& record);
