@@ -218,6 +218,9 @@ std::optional<std::string> EditSequence::setTaxTables(EditChooser& chooser) {
     for (std::uint32_t i = chooser.below(4); i > 0; --i) {
         Contribution c;
         c.name = anyText(chooser);
+        // A name longer than a table takes breaks a rule of its own.
+        if (c.name.size() > kMaxNameLength)
+            c.name.resize(kMaxNameLength);
         c.rate = chooser.below(1001) / 100.0;
         c.from = chooser.below(6000000) / 100.0;
         if (chooser.below(2) == 0)
